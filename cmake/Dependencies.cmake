@@ -1,0 +1,23 @@
+# Finds the Debian packages the game is built on and wraps them as imported targets.
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(nlohmann_json CONFIG REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+find_path(CLI11_INCLUDE_DIR CLI/CLI.hpp REQUIRED)
+add_library(sinkhole_cli11 INTERFACE)
+target_include_directories(sinkhole_cli11 SYSTEM INTERFACE ${CLI11_INCLUDE_DIR})
+
+if(SINKHOLE_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(SINKHOLE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,2 @@
+// main.cpp: entry point of the sinkhole executable.
+int main() { return 0; }
