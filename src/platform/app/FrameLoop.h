@@ -30,6 +30,7 @@ public:
 
     const FrameLoopStats& Stats() const { return stats_; }
     IGame& Game() { return game_; }
+    const IGame& Game() const { return game_; }
 
 private:
     IGame& game_;

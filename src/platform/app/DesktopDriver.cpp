@@ -1,0 +1,263 @@
+// DesktopDriver.cpp: the SDL2 window, GL context, ImGui, audio and app events around the frame loop.
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/app/AudioDevice.h"
+#include "platform/app/DevOverlay.h"
+#include "platform/app/Drivers.h"
+#include "platform/app/ImGuiCanvas.h"
+#include "platform/app/QuitReason.h"
+#include "platform/app/Screenshot.h"
+#include "platform/app/SdlInput.h"
+#include "platform/log/Log.h"
+
+namespace sinkhole {
+namespace {
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+ImFont* LoadFont(const char* const* candidates, float size) {
+    ImGuiIO& io = ImGui::GetIO();
+    for (const char* const* path = candidates; *path; ++path) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(*path, ec)) return io.Fonts->AddFontFromFileTTF(*path, size);
+    }
+    return nullptr;
+}
+
+// Everything SDL, GL and ImGui need, torn down in reverse order whatever happens.
+class DesktopSession {
+public:
+    ~DesktopSession() {
+        if (imguiGl_) ImGui_ImplOpenGL3_Shutdown();
+        if (imguiSdl_) ImGui_ImplSDL2_Shutdown();
+        if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+        audio.Close();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (sdl_) SDL_Quit();
+    }
+
+    // Returns an error text, or empty when the window and context are up.
+    std::string Open(bool screenshot) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // our own handlers turn signals into one orderly quit
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // one press is one input
+        if (screenshot && !HasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+            return SDL_GetError();
+        }
+        sdl_ = true;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (screenshot ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+        // Multisampling where the driver offers it; without it when it does not.
+        for (int samples : {4, 0}) {
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+            window = SDL_CreateWindow("Sinkhole", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                      kDefaultHeight, flags);
+            if (window) context = SDL_GL_CreateContext(window);
+            if (context) break;
+            if (window) SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+        if (!context) return std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        SDL_GL_MakeCurrent(window, context);
+        vsync = !screenshot && SDL_GL_SetSwapInterval(1) == 0;
+        if (screenshot) SDL_GL_SetSwapInterval(0);
+        log::Info("app", "window ", kDefaultWidth, "x", kDefaultHeight, ", video driver ", SDL_GetCurrentVideoDriver(),
+                  ", GL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
+                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)), vsync ? ", vsync" : "");
+
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        static const char* const kRegular[] = {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+                                               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", nullptr};
+        static const char* const kBold[] = {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                                            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", nullptr};
+        overlayFont = LoadFont(kRegular + 1, 15.0f);  // DejaVu reads best at small sizes
+        regularFont = LoadFont(kRegular, 40.0f);
+        boldFont = LoadFont(kBold, 56.0f);
+        if (!regularFont) log::Warn("app", "no Comfortaa or DejaVu font found; using ImGui's built-in font");
+        ImGui::StyleColorsDark();
+        imguiSdl_ = ImGui_ImplSDL2_InitForOpenGL(window, context);
+        imguiGl_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+        if (!imguiSdl_ || !imguiGl_) return "cannot initialise Dear ImGui's SDL2/OpenGL3 backends";
+        return {};
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    AudioDevice audio;
+    bool vsync = false;
+    ImFont* regularFont = nullptr;
+    ImFont* boldFont = nullptr;
+    ImFont* overlayFont = nullptr;
+
+private:
+    bool sdl_ = false;
+    bool imguiSdl_ = false;
+    bool imguiGl_ = false;
+};
+
+}  // namespace
+
+int RunDesktop(FrameLoop& loop, const Options& options, RunSummary& summary) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool screenshot = !options.screenshot.empty();
+    summary.mode = screenshot ? "screenshot" : "desktop";
+
+    DesktopSession session;
+    if (std::string error = session.Open(screenshot); !error.empty()) {
+        if (!screenshot && !HasDisplay()) {
+            std::fprintf(stderr,
+                         "sinkhole: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so there is no "
+                         "window to play in.\n"
+                         "  Run `sinkhole --headless` to run the game without a window, or\n"
+                         "  `sinkhole --screenshot shot.png --at 1` to render a frame off-screen.\n");
+        } else {
+            std::fprintf(stderr, "sinkhole: cannot open the game window: %s\n", error.c_str());
+        }
+        log::Error("app", "cannot open the game window: ", error);
+        return 1;
+    }
+    session.audio.Open(/*forceDummy=*/screenshot);
+
+    IGame& game = loop.Game();
+    SdlInput input;
+    ImGuiCanvas canvas;
+    DevOverlay overlay;
+    std::string reason;
+    const Ticks fixedFrameTicks = SecondsToTicks(options.frameTime);
+    const Ticks screenshotTicks = SecondsToTicks(options.screenshotAt);
+    const double targetFrameSeconds = 1.0 / options.targetFps;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double tickRemainder = 0;
+    int exitCode = 0;
+
+    while (reason.empty()) {
+        int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
+        SDL_GetWindowSize(session.window, &windowW, &windowH);
+        SDL_GL_GetDrawableSize(session.window, &drawableW, &drawableH);
+        const ContentRect content = FitPortrait(windowW, windowH);
+        const ContentRect drawContent = FitPortrait(drawableW, drawableH);
+        input.Frame().contentWidth = static_cast<float>(content.width);
+        input.Frame().contentHeight = static_cast<float>(content.height);
+
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            if (event.type == SDL_QUIT) {
+                reason = "window closed";
+            } else if (event.type == SDL_WINDOWEVENT) {
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game.OnAppEvent(AppEvent::FocusLost);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game.OnAppEvent(AppEvent::FocusGained);
+            } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+                game.OnAppEvent(AppEvent::Pause);
+            } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
+                game.OnAppEvent(AppEvent::Resume);
+            } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F1) {
+                overlay.Toggle();
+            } else {
+                input.Handle(event, content, windowW, windowH);
+            }
+        }
+        if (!reason.empty()) break;
+        input.SampleHeldState();
+
+        // Frame time: measured on the desktop, fixed when rendering a screenshot.
+        Ticks frameTicks = fixedFrameTicks;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (!screenshot) {
+            const double exact = static_cast<double>(now - last) * kTicksPerSecond / frequency + tickRemainder;
+            frameTicks = static_cast<Ticks>(exact);
+            tickRemainder = exact - static_cast<double>(frameTicks);
+        }
+        last = now;
+        const auto updateStart = std::chrono::steady_clock::now();
+        loop.RunFrame(frameTicks, input.Frame());
+        input.Frame().ClearEvents();
+        const double updateMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updateStart).count();
+        overlay.Record(updateMs, loop.Stats().lastFrameFixedSteps, game.DebugStats());
+
+        const bool captureNow = screenshot && loop.Stats().simulatedTicks >= screenshotTicks;
+        if (!screenshot || captureNow) {
+            // Letterbox bars, then the content area, then the game, then ImGui on top.
+            glDisable(GL_SCISSOR_TEST);
+            glViewport(0, 0, drawableW, drawableH);
+            glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glViewport(drawContent.x, drawableH - drawContent.y - drawContent.height, drawContent.width,
+                       drawContent.height);
+
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplSDL2_NewFrame();
+            ImGui::NewFrame();
+            canvas.Begin(ImGui::GetBackgroundDrawList(), glm::vec2(content.x, content.y), session.regularFont,
+                         session.boldFont);
+            DrawContext draw(canvas, glm::vec2(content.width, content.height), TicksToSeconds(loop.Stats().realTicks));
+            game.Draw(draw);
+            overlay.Draw(session.overlayFont);
+            ImGui::Render();
+            glViewport(0, 0, drawableW, drawableH);
+            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+            if (captureNow) {
+                const std::string error = WriteFramebufferPng(options.screenshot, drawContent, drawableH);
+                if (error.empty()) {
+                    log::Info("app", "screenshot written to ", options.screenshot, " at ",
+                              TicksToSeconds(loop.Stats().simulatedTicks), " s");
+                    reason = "screenshot taken";
+                } else {
+                    std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
+                    log::Error("app", error);
+                    reason = "screenshot failed";
+                    exitCode = 1;
+                }
+            }
+            SDL_GL_SwapWindow(session.window);
+        }
+        if (reason.empty()) reason = QuitReasonAfterFrame(game);
+        if (options.frames && loop.Stats().frames >= *options.frames && reason.empty()) reason = "frame limit reached";
+        if (options.seconds && loop.Stats().simulatedTicks >= SecondsToTicks(*options.seconds) && reason.empty()) {
+            reason = "time limit reached";
+        }
+
+        // Frame pacing when vsync does not hold us to the target rate (30 fps, or no vsync at all).
+        if (!screenshot) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            const double budget = session.vsync && options.targetFps == 60 ? 0 : targetFrameSeconds;
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+    RunQuitPath(game, reason);
+    summary.quitReason = reason;
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return exitCode;
+}
+
+}  // namespace sinkhole

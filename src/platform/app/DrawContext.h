@@ -1,0 +1,36 @@
+// DrawContext.h: what a drawn frame offers the game: the portrait content area and a 2D canvas.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string_view>
+
+namespace sinkhole {
+
+// Flat 2D drawing in content pixels (origin top left of the portrait area). Colours are linear RGBA 0..1.
+class Canvas2D {
+public:
+    virtual ~Canvas2D() = default;
+    virtual void FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float rounding = 0) = 0;
+    virtual void FillRectGradient(glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom) = 0;
+    virtual void FillEllipse(glm::vec2 centre, glm::vec2 radii, glm::vec4 colour) = 0;
+    // alignX: 0 puts `pos` at the text's left edge, 0.5 at its centre, 1 at its right edge.
+    virtual void Text(glm::vec2 pos, float size, glm::vec4 colour, std::string_view text, float alignX = 0,
+                      bool bold = false) = 0;
+};
+
+class DrawContext {
+public:
+    DrawContext(Canvas2D& canvas, glm::vec2 contentSize, double realSeconds)
+        : canvas_(canvas), contentSize_(contentSize), realSeconds_(realSeconds) {}
+    Canvas2D& Canvas() { return canvas_; }
+    glm::vec2 ContentSize() const { return contentSize_; }
+    double RealSeconds() const { return realSeconds_; }
+
+private:
+    Canvas2D& canvas_;
+    glm::vec2 contentSize_;
+    double realSeconds_;
+};
+
+}  // namespace sinkhole

@@ -1,0 +1,85 @@
+// Options.cpp: command-line parsing with CLI11, with one-line errors and exit code 2 for bad input.
+#include "platform/app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/app/Version.h"
+
+namespace sinkhole {
+namespace {
+
+// Accepts a finite number >= 0, with a short message otherwise.
+const CLI::Validator kNonNegative(
+    [](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0) {
+            return "expects a number >= 0, got '" + text + "'";
+        }
+        return {};
+    },
+    "NUMBER >= 0");
+
+}  // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    ParseResult result;
+    Options& o = result.options;
+    CLI::App app{"Sinkhole: steer a hole, swallow the town, sell it, grow.", "sinkhole"};
+    app.set_version_flag("--version", std::string("sinkhole ") + kVersion);
+
+    std::int64_t frames = -1;
+    double seconds = -1;
+    std::string logLevel = "info";
+    app.add_flag("--headless", o.headless, "Run with no window and no audio device (null renderer)");
+    app.add_option("--frames", frames, "Stop after N frames")->check(kNonNegative);
+    app.add_option("--seconds", seconds, "Stop after S seconds of simulated time")->check(kNonNegative);
+    app.add_option("--seed", o.seed, "Seed of the game's random source (default 1)");
+    app.add_option("--frame-time", o.frameTime, "Frame time in seconds for headless runs and screenshots")
+        ->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--target-fps", o.targetFps, "Desktop frame rate: 60 or 30")->check(CLI::IsMember({30, 60}));
+    app.add_option("--data-dir", o.dataDir, "Folder for saves and the log (default $XDG_DATA_HOME/sinkhole)");
+    app.add_option("--assets", o.assetsDir, "Folder of the game's data (default: found next to the executable)");
+    auto* shot = app.add_option("--screenshot", o.screenshot, "Render off-screen and write this PNG, then exit");
+    app.add_option("--at", o.screenshotAt, "Simulated second at which --screenshot is taken")
+        ->check(kNonNegative)
+        ->needs(shot);
+    app.add_option("--report", o.report, "Write a JSON report of the run to this file at exit");
+    app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        result.kind = ParseResult::Kind::Exit;
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("sinkhole %s\n", kVersion);
+        result.kind = ParseResult::Kind::Exit;
+        return result;
+    } catch (const CLI::ParseError& e) {
+        std::string message = e.what();
+        for (char& c : message) {
+            if (c == '\n') c = ' ';
+        }
+        std::fprintf(stderr, "sinkhole: %s (see sinkhole --help)\n", message.c_str());
+        result.kind = ParseResult::Kind::Exit;
+        result.exitCode = 2;
+        return result;
+    }
+    if (frames >= 0) o.frames = frames;
+    if (seconds >= 0) o.seconds = seconds;
+    log::ParseLevel(logLevel, o.logLevel);
+    if (!o.screenshot.empty() && o.headless) {
+        std::fprintf(stderr, "sinkhole: --screenshot renders a frame and cannot be combined with --headless\n");
+        result.kind = ParseResult::Kind::Exit;
+        result.exitCode = 2;
+    }
+    return result;
+}
+
+}  // namespace sinkhole

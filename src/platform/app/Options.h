@@ -1,0 +1,38 @@
+// Options.h: the command-line options of the sinkhole executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace sinkhole {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::int64_t> frames;   // stop after this many frames
+    std::optional<double> seconds;        // stop after this much simulated time
+    std::uint64_t seed = 1;
+    double frameTime = 1.0 / 60.0;        // headless and screenshot frame time
+    int targetFps = 60;                   // desktop frame pacing: 60 or 30
+    std::string dataDir;                  // saves; empty: the platform's per-user data folder
+    std::string assetsDir;                // game data; empty: found next to the executable
+    std::string screenshot;               // write a PNG of the frame at `screenshotAt` and exit
+    double screenshotAt = 0;
+    std::string report;                   // JSON report at exit
+    log::Level logLevel = log::Level::Info;
+};
+
+struct ParseResult {
+    enum class Kind { Run, Exit } kind = Kind::Run;
+    int exitCode = 0;
+    Options options;
+};
+
+// Parses argv. Help and version print to stdout and ask for exit 0; an unknown option or a bad value
+// prints one line to stderr and asks for exit 2.
+ParseResult ParseOptions(int argc, const char* const* argv);
+
+}  // namespace sinkhole

@@ -1,0 +1,26 @@
+// RunReport.h: the JSON report a run writes at exit (frames, steps, time, memory and the game's figures).
+#pragma once
+
+#include <string>
+
+#include "platform/app/FrameLoop.h"
+
+namespace sinkhole {
+
+// Peak resident memory of this process, in kilobytes.
+long PeakResidentKb();
+// Current resident memory of this process, in kilobytes.
+long CurrentResidentKb();
+
+struct RunSummary {
+    std::string mode;  // "headless", "desktop" or "screenshot"
+    std::uint64_t seed = 0;
+    double frameTime = 0;
+    double wallSeconds = 0;
+    std::string quitReason;
+};
+
+// Writes the report; returns an error text, or empty on success.
+std::string WriteRunReport(const std::string& path, const FrameLoop& loop, const RunSummary& summary);
+
+}  // namespace sinkhole

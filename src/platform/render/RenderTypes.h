@@ -1,0 +1,116 @@
+// RenderTypes.h: handles, materials, lights, the hole's opening and quality settings shared by every renderer.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace sinkhole::render {
+
+// Handles into a RenderWorld. Index 0 with generation 0 is never issued, so a default handle is "none".
+struct MeshId {
+    std::uint32_t value = 0;
+    bool operator==(const MeshId&) const = default;
+    explicit operator bool() const { return value != 0; }
+};
+struct MaterialId {
+    std::uint32_t value = 0;
+    bool operator==(const MaterialId&) const = default;
+    explicit operator bool() const { return value != 0; }
+};
+struct InstanceId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    bool operator==(const InstanceId&) const = default;
+    explicit operator bool() const { return generation != 0; }
+};
+struct ParticleSystemId {
+    std::uint32_t value = 0;
+    bool operator==(const ParticleSystemId&) const = default;
+    explicit operator bool() const { return value != 0; }
+};
+
+// Colours are linear RGB(A) 0..1; the renderer converts to the display's gamma at the end.
+struct Material {
+    glm::vec4 baseColour{1.0f};
+    glm::vec3 emissive{0.0f};
+    bool unlit = false;      // base colour as is: no light, no shadow
+    bool castShadow = true;  // takes part in the shadow pass
+    bool rim = true;         // receives the rim light (props); off for flat things like pads
+};
+
+// Pixel rectangle in the GL framebuffer's convention: origin at the bottom left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Viewport&) const = default;
+
+    // From a rectangle measured from the top of a window of the given height.
+    static Viewport FromTopLeft(int x, int yFromTop, int width, int height, int windowHeight) {
+        return {x, windowHeight - yFromTop - height, width, height};
+    }
+    glm::vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+};
+
+// The sun, the sky and the rim light.
+struct Lighting {
+    glm::vec3 direction{-0.45f, -1.0f, -0.55f};  // the way the light travels; normalised by the renderer
+    glm::vec3 colour{1.0f, 0.96f, 0.9f};
+    float intensity = 0.95f;
+    glm::vec3 skyAmbient{0.56f, 0.66f, 0.82f};     // ambient from above
+    glm::vec3 groundAmbient{0.36f, 0.33f, 0.30f};  // ambient bounced from below
+    glm::vec3 rimColour{1.0f, 1.0f, 1.0f};
+    float rimStrength = 0.22f;  // 0 turns the rim light off
+    float shadowStrength = 0.55f;  // how much of the sun a shadow removes
+    glm::vec3 clearColour{0.50f, 0.74f, 0.95f};
+};
+
+// The ground plane at y = 0: a two-tone tiled surface (one of the map's ground materials).
+struct Ground {
+    bool visible = true;
+    glm::vec2 centre{0.0f};
+    float halfExtent = 60.0f;
+    glm::vec3 colourA{0.46f, 0.78f, 0.36f};
+    glm::vec3 colourB{0.40f, 0.72f, 0.32f};
+    float tileSize = 2.0f;
+};
+
+// The opening the hole makes in the ground: a round cut with a dark pit below and a rim around its edge.
+struct HoleOpening {
+    bool open = false;
+    glm::vec2 centre{0.0f};  // on the ground plane (world x, z)
+    float radius = 1.0f;
+    float depth = 3.0f;              // how deep the pit walls go, in units of the radius
+    glm::vec3 pitColour{0.10f, 0.06f, 0.20f};  // the walls' colour at the top edge; they fade to black
+    glm::vec3 rimColour{0.98f, 0.98f, 1.0f};
+    float rimWidth = 0.08f;  // as a fraction of the radius, so the rim scales with the hole
+};
+
+struct RenderQuality {
+    bool shadows = true;
+    int shadowMapSize = 2048;
+    int msaaSamples = 4;  // 1 turns multisampling off; clamped to what the device offers
+    float renderScale = 1.0f;  // the scene is drawn at this fraction of the viewport and scaled up
+
+    static RenderQuality High() { return {}; }
+    static RenderQuality Low() { return {true, 1024, 1, 0.75f}; }
+    bool operator==(const RenderQuality&) const = default;
+};
+
+// What one frame drew (or, for the null renderer, would have drawn).
+struct FrameStats {
+    int drawCalls = 0;
+    int batches = 0;          // distinct mesh and material pairs in the main pass
+    int instancesDrawn = 0;   // after culling
+    int instancesCulled = 0;
+    int shadowDrawCalls = 0;
+    int particles = 0;
+    int debugLines = 0;
+    bool holeDrawn = false;
+};
+
+}  // namespace sinkhole::render

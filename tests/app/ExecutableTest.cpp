@@ -1,0 +1,187 @@
+// ExecutableTest.cpp: the sinkhole executable end to end: reports, bad options, quit paths, screenshots.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stb_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/ProcessRunner.h"
+
+namespace sinkhole::test {
+namespace {
+
+const std::string kExe = SINKHOLE_EXE;
+
+std::vector<std::string> GameArgs(const std::string& dataDir, std::vector<std::string> extra) {
+    std::vector<std::string> args{kExe, "--data-dir", dataDir};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+// Waits until `path` contains `text`, up to `seconds`.
+bool WaitForText(const std::string& path, const std::string& text, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ReadFile(path).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(Executable, HeadlessReportCountsFramesAndFixedSteps) {
+    const std::string dir = MakeTempDir("report");
+    const std::string report = dir + "/r.json";
+    std::string output;
+    ASSERT_EQ(RunProcess(GameArgs(dir + "/data", {"--headless", "--frames", "600", "--report", report}), &output), 0)
+        << output;
+    const auto json = nlohmann::json::parse(ReadFile(report));
+    EXPECT_EQ(json["frames"], 600);
+    EXPECT_EQ(json["fixed_steps"], 500);
+    EXPECT_DOUBLE_EQ(json["simulated_seconds"].get<double>(), 10.0);
+    EXPECT_GT(json["peak_memory_kb"].get<long>(), 0);
+    // Saves live in a private folder.
+    struct stat info {};
+    ASSERT_EQ(stat((dir + "/data").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(Executable, SecondsLimitAndFrameTimeAgree) {
+    const std::string dir = MakeTempDir("seconds");
+    const std::string report = dir + "/r.json";
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--headless", "--seconds", "3", "--frame-time", "0.0333333333333", "--report",
+                                 report})),
+              0);
+    const auto json = nlohmann::json::parse(ReadFile(report));
+    EXPECT_EQ(json["frames"], 90);
+    EXPECT_EQ(json["fixed_steps"], 150);
+}
+
+TEST(Executable, BadInputIsOneLineAndExitCodeTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--frames", "abc"},
+        {"--frames", "-3"},
+        {"--seconds", "nan"},
+        {"--frame-time", "0"},
+        {"--at", "1"},
+        {"--target-fps", "45"},
+        {"--log-level", "loud"},
+        {"--headless", "--screenshot", "x.png"},
+        {"--headless", "--assets", "/nonexistent/sinkhole-data"},
+    };
+    const std::string dir = MakeTempDir("bad");
+    for (const auto& c : cases) {
+        std::string output;
+        EXPECT_EQ(RunProcess(GameArgs(dir, c), &output), 2) << c[0];
+        EXPECT_EQ(output.rfind("sinkhole: ", 0), 0u) << output;
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    }
+}
+
+TEST(Executable, SignalsRunTheQuitPathAndExitZero) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        const std::string dir = MakeTempDir("signal");
+        ChildProcess child = Start(GameArgs(dir, {"--headless"}));
+        ASSERT_TRUE(WaitForText(dir + "/sinkhole.log", "headless run", 20)) << ReadOutput(child);
+        kill(child.pid, sig);
+        EXPECT_EQ(Wait(child, 20), 0) << "signal " << sig;
+        const std::string log = ReadFile(dir + "/sinkhole.log");
+        EXPECT_NE(log.find("quit path done"), std::string::npos) << log;
+    }
+}
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+Image LoadPng(const std::string& path) {
+    Image image;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 3);
+    if (!data) return image;
+    image.rgb.assign(data, data + static_cast<size_t>(image.width) * image.height * 3);
+    stbi_image_free(data);
+    return image;
+}
+
+TEST(Executable, OffscreenScreenshotShowsTheGameWithoutAnXServer) {
+    const std::string dir = MakeTempDir("shot");
+    const std::string png = dir + "/shot.png";
+    std::string output;
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "1"}), &output, {"DISPLAY=", "WAYLAND_DISPLAY="}), 0)
+        << output;
+    const Image image = LoadPng(png);
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    // Sky on top, a lighter title in it, and a dark pit somewhere below the middle.
+    const unsigned char* sky = image.At(20, 20);
+    EXPECT_GT(sky[2], sky[0] + 60) << "the top should be sky blue";
+    int dark = 0, white = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* p = image.At(x, y);
+            if (y > image.height / 2 && p[0] < 30 && p[1] < 30 && p[2] < 40) ++dark;
+            if (y < image.height / 6 && p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+        }
+    }
+    EXPECT_GT(dark, 2000) << "the hole should be drawn as a dark pit";
+    EXPECT_GT(white, 1000) << "the title should be drawn";
+}
+
+// Desktop runs need an X server; the test starts its own Xvfb.
+class DesktopUnderXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+        display_ = std::to_string(90 + (getpid() % 60));
+        display_.insert(display_.begin(), ':');
+        xvfb_ = Start({"/usr/bin/Xvfb", display_, "-screen", "0", "800x1000x24", "-nolisten", "tcp"});
+        std::string socket = "/tmp/.X11-unix/X";
+        socket.append(display_, 1);
+        for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    void TearDown() override {
+        if (xvfb_.pid > 0) {
+            kill(xvfb_.pid, SIGTERM);
+            Wait(xvfb_, 10);
+        }
+    }
+    ChildProcess StartGame(const std::string& dir) {
+        return Start(GameArgs(dir, {}), {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"});
+    }
+    std::string display_;
+    ChildProcess xvfb_;
+};
+
+TEST_F(DesktopUnderXvfb, ClosingTheWindowRunsTheQuitPath) {
+    const std::string dir = MakeTempDir("close");
+    ChildProcess game = StartGame(dir);
+    ASSERT_TRUE(WaitForText(dir + "/sinkhole.log", "window 540x960", 30)) << ReadOutput(game);
+    std::string output;
+    ASSERT_EQ(RunProcess({CLOSE_WINDOW_TOOL, "Sinkhole"}, &output, {"DISPLAY=" + display_}), 0) << output;
+    EXPECT_EQ(Wait(game, 20), 0) << ReadOutput(game);
+    const std::string log = ReadFile(dir + "/sinkhole.log");
+    EXPECT_NE(log.find("quit requested (window closed)"), std::string::npos) << log;
+    EXPECT_NE(log.find("quit path done"), std::string::npos) << log;
+}
+
+TEST_F(DesktopUnderXvfb, SigtermClosesTheWindowInOrder) {
+    const std::string dir = MakeTempDir("term");
+    ChildProcess game = StartGame(dir);
+    ASSERT_TRUE(WaitForText(dir + "/sinkhole.log", "window 540x960", 30)) << ReadOutput(game);
+    kill(game.pid, SIGTERM);
+    EXPECT_EQ(Wait(game, 20), 0) << ReadOutput(game);
+    EXPECT_NE(ReadFile(dir + "/sinkhole.log").find("quit requested (SIGTERM)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sinkhole::test
