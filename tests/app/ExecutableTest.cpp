@@ -17,6 +17,11 @@ namespace {
 
 const std::string kExe = SINKHOLE_EXE;
 
+// Mesa's GL driver is loaded and unloaded behind SDL's back and leaves allocations that only the leak
+// checker of a sanitizer build sees (in code that is gone by exit, so they cannot be suppressed by name).
+// Runs that open a GL context check memory errors but not leaks; the headless runs check both.
+const std::string kGlRunSanitizer = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
+
 std::vector<std::string> GameArgs(const std::string& dataDir, std::vector<std::string> extra) {
     std::vector<std::string> args{kExe, "--data-dir", dataDir};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -115,7 +120,8 @@ TEST(Executable, OffscreenScreenshotShowsTheGameWithoutAnXServer) {
     const std::string dir = MakeTempDir("shot");
     const std::string png = dir + "/shot.png";
     std::string output;
-    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "1"}), &output, {"DISPLAY=", "WAYLAND_DISPLAY="}), 0)
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "1"}), &output, {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
+              0)
         << output;
     const Image image = LoadPng(png);
     ASSERT_EQ(image.width, 540);
@@ -156,7 +162,7 @@ protected:
         }
     }
     ChildProcess StartGame(const std::string& dir) {
-        return Start(GameArgs(dir, {}), {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"});
+        return Start(GameArgs(dir, {}), {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", kGlRunSanitizer});
     }
     std::string display_;
     ChildProcess xvfb_;
