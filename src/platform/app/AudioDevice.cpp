@@ -4,9 +4,30 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/log/Log.h"
 
 namespace sinkhole {
+namespace {
+
+// A sound server socket or a sound card device. Without either, trying the real drivers only fills the log
+// with the sound library's complaints, so the game goes straight to the dummy driver.
+bool AudioDeviceLikely() {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec)) {
+            return true;
+        }
+    }
+    const char* pulse = std::getenv("PULSE_SERVER");
+    return pulse && *pulse;
+}
+
+}  // namespace
 
 AudioDevice::~AudioDevice() { Close(); }
 
@@ -24,12 +45,16 @@ bool AudioDevice::TryOpen() {
 
 bool AudioDevice::Open(bool forceDummy) {
     if (open_) return true;
-    if (!forceDummy && TryOpen()) {
+    const char* requested = std::getenv("SDL_AUDIODRIVER");
+    const bool tryReal = !forceDummy && (AudioDeviceLikely() || (requested && *requested));
+    if (tryReal && TryOpen()) {
         log::Info("audio", "audio device open (driver ", driver_, ")");
         return true;
     }
-    if (!forceDummy) {
+    if (tryReal) {
         log::Info("audio", "no usable audio device (", SDL_GetError(), "); using the silent dummy driver");
+    } else if (!forceDummy) {
+        log::Info("audio", "no sound card or sound server found; using the silent dummy driver");
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (TryOpen()) return true;

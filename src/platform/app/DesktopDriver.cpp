@@ -61,6 +61,12 @@ public:
             return SDL_GetError();
         }
         sdl_ = true;
+        // SDL falls back to its invisible drivers when there is no display; a player would see nothing.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* requested = std::getenv("SDL_VIDEODRIVER");
+        if (!screenshot && (driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+            return "no display (SDL found only its " + driver + " video driver)";
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -131,7 +137,7 @@ int RunDesktop(FrameLoop& loop, const Options& options, RunSummary& summary) {
 
     DesktopSession session;
     if (std::string error = session.Open(screenshot); !error.empty()) {
-        if (!screenshot && !HasDisplay()) {
+        if (!screenshot && (!HasDisplay() || error.rfind("no display", 0) == 0)) {
             std::fprintf(stderr,
                          "sinkhole: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so there is no "
                          "window to play in.\n"
