@@ -100,6 +100,16 @@ TEST(Executable, SignalsRunTheQuitPathAndExitZero) {
     }
 }
 
+TEST(Executable, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
+    const std::string dir = MakeTempDir("nodisplay");
+    std::string output;
+    EXPECT_EQ(RunProcess(GameArgs(dir, {}), &output,
+                         {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", kGlRunSanitizer}),
+              1);
+    EXPECT_NE(output.find("no display"), std::string::npos) << output;
+    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+}
+
 struct Image {
     int width = 0, height = 0;
     std::vector<unsigned char> rgb;
