@@ -35,21 +35,15 @@ int main(int argc, char** argv) {
 
     log::Info("app", "game data in ", assets->string());
 
-    BootGame game(options.seed);
-    FrameLoop loop(game);
-    RunSummary summary;
-    summary.seed = options.seed;
-    summary.frameTime = options.frameTime;
-    const int exitCode = options.headless ? RunHeadless(loop, options, summary) : RunDesktop(loop, options, summary);
-
-    if (!options.report.empty()) {
-        if (const std::string error = WriteRunReport(options.report, loop, summary); !error.empty()) {
-            std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
-            log::CloseFile();
-            return exitCode == 0 ? 1 : exitCode;
-        }
-    }
-    log::Info("app", "exit ", exitCode, " after ", loop.Stats().frames, " frames");
+    RunContext context;
+    context.options = options;
+    context.dataDir = dataDir;
+    context.assetsDir = *assets;
+    context.makeGame = [](PlatformServices& services) -> std::unique_ptr<IGame> {
+        return std::make_unique<BootGame>(services.options->seed);
+    };
+    const int exitCode = options.headless ? RunHeadless(context) : RunDesktop(context);
+    log::Info("app", "exit ", exitCode);
     log::CloseFile();
     return exitCode;
 }

@@ -12,10 +12,14 @@
 #include "platform/app/AudioDevice.h"
 #include "platform/app/DevOverlay.h"
 #include "platform/app/Drivers.h"
+#include "platform/app/RunReport.h"
 #include "platform/app/ImGuiCanvas.h"
 #include "platform/app/QuitReason.h"
 #include "platform/app/Screenshot.h"
 #include "platform/app/SdlInput.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 
 namespace sinkhole {
@@ -130,10 +134,14 @@ private:
 
 }  // namespace
 
-int RunDesktop(FrameLoop& loop, const Options& options, RunSummary& summary) {
+int RunDesktop(const RunContext& context) {
     const auto start = std::chrono::steady_clock::now();
+    const Options& options = context.options;
     const bool screenshot = !options.screenshot.empty();
+    RunSummary summary;
     summary.mode = screenshot ? "screenshot" : "desktop";
+    summary.seed = options.seed;
+    summary.frameTime = options.frameTime;
 
     DesktopSession session;
     if (std::string error = session.Open(screenshot); !error.empty()) {
@@ -150,8 +158,18 @@ int RunDesktop(FrameLoop& loop, const Options& options, RunSummary& summary) {
         return 1;
     }
     session.audio.Open(/*forceDummy=*/screenshot);
-
-    IGame& game = loop.Game();
+    // Sound goes through the mixer when it opened; otherwise the game still runs, silently recorded.
+    std::unique_ptr<AudioBackend> audio;
+    if (session.audio.IsOpen()) {
+        audio = std::make_unique<MixerAudioBackend>();
+    } else {
+        audio = std::make_unique<RecordingAudioBackend>();
+    }
+    ControllerHaptics haptics;
+    PlatformServices services{&options, context.dataDir, context.assetsDir, audio.get(), &haptics, false};
+    std::unique_ptr<IGame> gameOwner = context.makeGame(services);
+    IGame& game = *gameOwner;
+    FrameLoop loop(game);
     SdlInput input;
     ImGuiCanvas canvas;
     DevOverlay overlay;
@@ -263,6 +281,9 @@ int RunDesktop(FrameLoop& loop, const Options& options, RunSummary& summary) {
     RunQuitPath(game, reason);
     summary.quitReason = reason;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    exitCode = FinishRun(options.report, loop, summary, exitCode);
+    gameOwner.reset();  // the game lets go of its sounds before the mixer closes
+    audio.reset();
     return exitCode;
 }
 

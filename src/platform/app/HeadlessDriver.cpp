@@ -2,14 +2,26 @@
 #include <chrono>
 
 #include "platform/app/Drivers.h"
+#include "platform/app/RunReport.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/app/QuitReason.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 
 namespace sinkhole {
 
-int RunHeadless(FrameLoop& loop, const Options& options, RunSummary& summary) {
+int RunHeadless(const RunContext& context) {
     const auto start = std::chrono::steady_clock::now();
+    const Options& options = context.options;
+    RecordingAudioBackend audio;
+    RecordingHaptics haptics;
+    PlatformServices services{&options, context.dataDir, context.assetsDir, &audio, &haptics, true};
+    std::unique_ptr<IGame> game = context.makeGame(services);
+    FrameLoop loop(*game);
+    RunSummary summary;
+    summary.seed = options.seed;
+    summary.frameTime = options.frameTime;
     const Ticks frameTicks = SecondsToTicks(options.frameTime);
     const Ticks simulatedLimit = options.seconds ? SecondsToTicks(*options.seconds) : -1;
     summary.mode = "headless";
@@ -34,7 +46,7 @@ int RunHeadless(FrameLoop& loop, const Options& options, RunSummary& summary) {
     RunQuitPath(loop.Game(), reason);
     summary.quitReason = reason;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return 0;
+    return FinishRun(options.report, loop, summary, 0);
 }
 
 }  // namespace sinkhole

@@ -48,4 +48,12 @@ std::string WriteRunReport(const std::string& path, const FrameLoop& loop, const
     return {};
 }
 
+int FinishRun(const std::string& reportPath, const FrameLoop& loop, const RunSummary& summary, int exitCode) {
+    if (reportPath.empty()) return exitCode;
+    const std::string error = WriteRunReport(reportPath, loop, summary);
+    if (error.empty()) return exitCode;
+    std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
+    return exitCode == 0 ? 1 : exitCode;
+}
+
 }  // namespace sinkhole

@@ -23,4 +23,7 @@ struct RunSummary {
 // Writes the report; returns an error text, or empty on success.
 std::string WriteRunReport(const std::string& path, const FrameLoop& loop, const RunSummary& summary);
 
+// The end of every run: writes the report when one was asked for; returns the exit code to use.
+int FinishRun(const std::string& reportPath, const FrameLoop& loop, const RunSummary& summary, int exitCode);
+
 }  // namespace sinkhole
