@@ -48,34 +48,12 @@ BootGame::BootGame(std::uint64_t seed) {
 
 void BootGame::OnAppEvent(AppEvent event) { log::Info("game", "app event: ", AppEventName(event)); }
 
-void BootGame::OnInput(const InputFrame& input) {
-    // A floating stick: where the press goes down is the centre; the drag sets direction and strength.
-    for (const PointerEvent& p : input.pointers) {
-        const glm::vec2 at{p.x, p.y};
-        if (p.phase == PointerPhase::Down) {
-            dragging_ = true;
-            dragStart_ = at;
-        } else if (p.phase == PointerPhase::Up) {
-            dragging_ = false;
-            stick_ = {0, 0};
-        } else if (dragging_) {
-            const glm::vec2 d = (at - dragStart_) / (input.contentWidth * 0.12f);
-            const float length = std::sqrt(d.x * d.x + d.y * d.y);
-            stick_ = length > 1 ? d / length : d;
-        }
-    }
-    if (!dragging_) {
-        stick_ = {static_cast<float>(input.keys.right - input.keys.left) + input.stickX,
-                  static_cast<float>(input.keys.down - input.keys.up) - input.stickY};
-        stick_.x = std::clamp(stick_.x, -1.0f, 1.0f);
-        stick_.y = std::clamp(stick_.y, -1.0f, 1.0f);
-    }
-}
+void BootGame::OnInput(const InputFrame& input) { joystick_.Feed(input); }
 
 void BootGame::FixedStep(double fixedSeconds) {
     ++fixedSteps_;
     const float dt = static_cast<float>(fixedSeconds);
-    hole_ += stick_ * kHoleSpeed * dt;
+    hole_ += glm::vec2(joystick_.Horizontal(), -joystick_.Vertical()) * kHoleSpeed * dt;
     hole_.x = std::clamp(hole_.x, kHoleRadius, 1 - kHoleRadius);
     hole_.y = std::clamp(hole_.y, kHoleRadius, 1 - kHoleRadius);
     for (Prop& p : props_) {
@@ -130,6 +108,7 @@ void BootGame::Draw(DrawContext& draw) {
     const std::string count = "Swallowed " + std::to_string(swallowed_);
     c.Text({w * 0.5f, h * 0.142f}, h * 0.034f, {1, 0.95f, 0.6f, 1}, count, 0.5f);
     c.Text({w * 0.5f, h * 0.93f}, h * 0.028f, {1, 1, 1, 0.9f}, "Drag to steer the hole", 0.5f);
+    joystick_.Draw(c);
 }
 
 GameDebugStats BootGame::DebugStats() const {

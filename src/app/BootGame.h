@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app/Game.h"
+#include "platform/input/FloatingJoystick.h"
 
 namespace sinkhole {
 
@@ -30,9 +31,7 @@ private:
     };
     std::vector<Prop> props_;
     glm::vec2 hole_{0.5f, 0.62f};
-    glm::vec2 stick_{0};
-    glm::vec2 dragStart_{0};
-    bool dragging_ = false;
+    FloatingJoystick joystick_;
     int swallowed_ = 0;
     int fixedSteps_ = 0;
     double gameSeconds_ = 0;
