@@ -1,0 +1,110 @@
+// WorldImpl.h: the Bullet side of PhysicsWorld (body records, the Bullet world, the pair filter); physics sources only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PairIgnoreSet.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/ShapeBuilder.h"
+#include "platform/physics/TriggerListener.h"
+#include "platform/physics/TriggerPairs.h"
+
+namespace sinkhole::physics {
+
+// Everything the world knows about one body. Records live in stable slots: Bullet's user pointer on
+// each collision object points at its record.
+struct BodyRecord {
+    BodyId id{};
+    bool alive = false;
+    bool enabled = true;
+    bool inWorld = false;
+    BodyType type = BodyType::Dynamic;
+    bool trigger = false;
+    bool canSleep = true;
+    int layer = 0;
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    std::uint8_t freeze = kFreezeNone;
+    std::string tag;
+    std::uint64_t user = 0;
+    BuiltShape shape;
+    std::unique_ptr<btRigidBody> body;
+};
+
+class WorldImpl;
+
+// Decides in the broadphase which pairs may meet: layers, and at least one body that moves (a trigger
+// also meets a kinematic body, so pads see the player's capsule).
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const WorldImpl& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+private:
+    const WorldImpl& world_;
+};
+
+class WorldImpl {
+public:
+    WorldImpl();
+    ~WorldImpl();
+
+    BodyRecord* Find(BodyId id);
+    const BodyRecord* Find(BodyId id) const;
+    static BodyRecord* RecordOf(const btCollisionObject* object) {
+        return object ? static_cast<BodyRecord*>(object->getUserPointer()) : nullptr;
+    }
+
+    bool PairAllowed(const BodyRecord& a, const BodyRecord& b) const;
+    bool QueryAccepts(const BodyRecord* record, const QueryFilter& filter) const;
+
+    BodyId Create(const BodyDesc& desc);
+    void Destroy(BodyRecord& record);
+    void AddToWorld(BodyRecord& record);
+    // Takes the body out of Bullet and forgets its trigger pairs and ignored pairs.
+    void LeaveWorld(BodyRecord& record);
+    // Applies type, trigger, mass, damping, freeze and sleep settings to the Bullet body.
+    void ApplySettings(BodyRecord& record);
+    // Drops every cached pair of the body and finds its overlaps again through the filter.
+    void RefreshPairs(BodyRecord& record);
+    // Drops the cached pair of two bodies (and its contacts); re-adds it when `readd` and they overlap.
+    void ResetPair(BodyRecord& a, BodyRecord& b, bool readd);
+    void Wake(BodyRecord& record);
+    void CollectTriggerPairs();
+    void Dispatch();
+
+    btDiscreteDynamicsWorld& Bullet() { return *world_; }
+    const btDiscreteDynamicsWorld& Bullet() const { return *world_; }
+
+    LayerMatrix layers;
+    PairIgnoreSet ignored;
+    TriggerPairs triggers;
+    TriggerListener* listener = nullptr;
+    std::uint64_t steps = 0;
+    int triggerBodies = 0;  // bodies with the trigger flag in the world; none means no pairs to look for
+    std::vector<std::unique_ptr<BodyRecord>> records;
+    std::vector<std::uint32_t> freeSlots;
+    std::size_t liveCount = 0;
+
+private:
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    PairFilter filter_;
+    std::vector<BodyPair> pending_;            // reused buffer for events being delivered
+    std::vector<btBroadphaseProxy*> scratch_;  // reused buffer for broadphase box queries
+};
+
+// Damping as Bullet applies it, (1 - d)^dt per step, chosen so a step keeps 1 - drag * dt of the velocity.
+float DampingForDrag(float drag, float stepSeconds);
+
+}  // namespace sinkhole::physics
