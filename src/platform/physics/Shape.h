@@ -32,6 +32,10 @@ struct Shape {
     static Shape Compound(std::vector<CompoundChild> children);
     // Only for static bodies: a mesh is hollow and cannot be given mass.
     static Shape TriangleMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> indices);
+
+    // The shape as seen on an object of this scale. Round shapes take the largest scale of the axes they
+    // span, so a sphere stays a sphere; boxes, hulls and meshes scale exactly.
+    Shape Scaled(glm::vec3 scale) const;
 };
 
 struct CompoundChild {

@@ -1,4 +1,4 @@
-// CharacterMover.h: a kinematic capsule moved by code that slides along walls instead of entering them.
+// CapsuleMover.h: a kinematic capsule moved by code that slides along walls instead of entering them.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -26,14 +26,14 @@ struct MoveResult {
 // The capsule is a kinematic body of the world, so triggers see it. Move() sweeps it through static and
 // kinematic solids of layers its own layer meets, and slides along what it hits. Dynamic bodies never
 // stop it; it pushes them only when the layer matrix lets its layer meet theirs.
-class CharacterMover {
+class CapsuleMover {
 public:
     static constexpr float kSkin = 0.01f;  // gap kept to a wall so the next sweep does not start inside it
 
-    CharacterMover(PhysicsWorld& world, const MoverDesc& desc);
-    ~CharacterMover();
-    CharacterMover(const CharacterMover&) = delete;
-    CharacterMover& operator=(const CharacterMover&) = delete;
+    CapsuleMover(PhysicsWorld& world, const MoverDesc& desc);
+    ~CapsuleMover();
+    CapsuleMover(const CapsuleMover&) = delete;
+    CapsuleMover& operator=(const CapsuleMover&) = delete;
 
     MoveResult Move(glm::vec3 displacement);
     // Puts the capsule somewhere without sweeping (spawning, scripted walks).

@@ -1,5 +1,5 @@
-// CharacterMover.cpp: sweep-and-slide of the capsule mover.
-#include "platform/physics/CharacterMover.h"
+// CapsuleMover.cpp: sweep-and-slide of the capsule mover.
+#include "platform/physics/CapsuleMover.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-CharacterMover::CharacterMover(PhysicsWorld& world, const MoverDesc& desc)
+CapsuleMover::CapsuleMover(PhysicsWorld& world, const MoverDesc& desc)
     : world_(world), radius_(desc.radius), height_(desc.height) {
     BodyDesc body;
     body.type = BodyType::Kinematic;
@@ -59,15 +59,15 @@ CharacterMover::CharacterMover(PhysicsWorld& world, const MoverDesc& desc)
     body_ = world_.CreateBody(body);
 }
 
-CharacterMover::~CharacterMover() { world_.DestroyBody(body_); }
+CapsuleMover::~CapsuleMover() { world_.DestroyBody(body_); }
 
-glm::vec3 CharacterMover::Position() const { return world_.Position(body_); }
+glm::vec3 CapsuleMover::Position() const { return world_.Position(body_); }
 
-void CharacterMover::Teleport(glm::vec3 position) {
+void CapsuleMover::Teleport(glm::vec3 position) {
     world_.SetPose(body_, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-MoveResult CharacterMover::Move(glm::vec3 displacement) {
+MoveResult CapsuleMover::Move(glm::vec3 displacement) {
     MoveResult result;
     BodyRecord* self = world_.Impl().Find(body_);
     if (!self) return result;
@@ -103,18 +103,18 @@ MoveResult CharacterMover::Move(glm::vec3 displacement) {
     return result;
 }
 
-void CharacterMover::SetRadius(float radius) {
+void CapsuleMover::SetRadius(float radius) {
     if (radius == radius_) return;
     radius_ = radius;
     Rebuild();
 }
 
-void CharacterMover::SetHeight(float height) {
+void CapsuleMover::SetHeight(float height) {
     if (height == height_) return;
     height_ = height;
     Rebuild();
 }
 
-void CharacterMover::Rebuild() { world_.SetShape(body_, Shape::Capsule(radius_, height_)); }
+void CapsuleMover::Rebuild() { world_.SetShape(body_, Shape::Capsule(radius_, height_)); }
 
 }  // namespace sinkhole::physics

@@ -1,8 +1,8 @@
-// CharacterMoverTest.cpp: the capsule mover sliding along walls, crossing triggers and meeting props by layer.
+// CapsuleMoverTest.cpp: the capsule mover sliding along walls, crossing triggers and meeting props by layer.
 #include <gtest/gtest.h>
 
 #include "platform/physics/PhysicsTestContext.h"
-#include "platform/physics/CharacterMover.h"
+#include "platform/physics/CapsuleMover.h"
 
 namespace sinkhole::physics::testing {
 namespace {
@@ -18,7 +18,7 @@ struct MoverScene : PhysicsTestContext {
         d.position = glm::vec3(0.0f, 1.0f, 0.0f);  // standing on the floor
         d.layer = kMoverLayer;
         d.tag = "Player";
-        mover = std::make_unique<CharacterMover>(world, d);
+        mover = std::make_unique<CapsuleMover>(world, d);
     }
     // Moves in equal parts, one fixed step after each, as the game moves the hole every frame.
     void Walk(glm::vec3 total, int parts) {
@@ -28,10 +28,10 @@ struct MoverScene : PhysicsTestContext {
         }
     }
     BodyId wall;
-    std::unique_ptr<CharacterMover> mover;
+    std::unique_ptr<CapsuleMover> mover;
 };
 
-TEST(CharacterMover, SlidesAlongAWallInsteadOfEnteringIt) {
+TEST(CapsuleMover, SlidesAlongAWallInsteadOfEnteringIt) {
     MoverScene s;
     s.Walk(glm::vec3(3.0f, 0.0f, 3.0f), 10);
     glm::vec3 p = s.mover->Position();
@@ -45,7 +45,7 @@ TEST(CharacterMover, SlidesAlongAWallInsteadOfEnteringIt) {
     EXPECT_NEAR(glm::length(blocked.moved), 0.0f, 0.02f);
 }
 
-TEST(CharacterMover, RadiusChangesWhereItStops) {
+TEST(CapsuleMover, RadiusChangesWhereItStops) {
     MoverScene s;
     s.mover->SetRadius(1.0f);
     EXPECT_FLOAT_EQ(s.mover->Radius(), 1.0f);
@@ -53,14 +53,14 @@ TEST(CharacterMover, RadiusChangesWhereItStops) {
     EXPECT_NEAR(s.mover->Position().x, 1.0f, 0.03f);
 }
 
-TEST(CharacterMover, PassesThroughAWallItIgnores) {
+TEST(CapsuleMover, PassesThroughAWallItIgnores) {
     MoverScene s;
     s.world.SetPairIgnored(s.mover->Body(), s.wall, true);
     s.Walk(glm::vec3(5.0f, 0.0f, 0.0f), 10);
     EXPECT_NEAR(s.mover->Position().x, 5.0f, 1e-4f);
 }
 
-TEST(CharacterMover, PassesOverATriggerEnteringAndLeavingOnce) {
+TEST(CapsuleMover, PassesOverATriggerEnteringAndLeavingOnce) {
     MoverScene s;
     BodyId pad = s.CreateTrigger(glm::vec3(0.0f, 0.05f, 3.0f), glm::vec3(1.0f, 0.05f, 1.0f));
     s.Walk(glm::vec3(0.0f, 0.0f, 6.0f), 30);
@@ -70,7 +70,7 @@ TEST(CharacterMover, PassesOverATriggerEnteringAndLeavingOnce) {
     EXPECT_EQ(s.world.Tag(s.mover->Body()), "Player");
 }
 
-TEST(CharacterMover, MeetsPropsOnlyWhenLayersSaySo) {
+TEST(CapsuleMover, MeetsPropsOnlyWhenLayersSaySo) {
     for (bool layersMeet : {false, true}) {
         MoverScene s;
         BodyId prop = s.CreateBox(glm::vec3(0.0f, 1.0f, -3.0f), glm::vec3(0.5f), BodyType::Dynamic, /*layer=*/2);
