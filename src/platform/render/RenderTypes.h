@@ -58,15 +58,15 @@ struct Viewport {
 
 // The sun, the sky and the rim light.
 struct Lighting {
-    glm::vec3 direction{-0.45f, -1.0f, -0.55f};  // the way the light travels; normalised by the renderer
+    glm::vec3 direction{0.5f, -1.0f, -0.45f};  // the way the light travels; normalised by the renderer
     glm::vec3 colour{1.0f, 0.96f, 0.9f};
-    float intensity = 0.95f;
-    glm::vec3 skyAmbient{0.56f, 0.66f, 0.82f};     // ambient from above
-    glm::vec3 groundAmbient{0.36f, 0.33f, 0.30f};  // ambient bounced from below
+    float intensity = 0.9f;
+    glm::vec3 skyAmbient{0.42f, 0.50f, 0.64f};     // ambient from above
+    glm::vec3 groundAmbient{0.30f, 0.27f, 0.25f};  // ambient bounced from below
     glm::vec3 rimColour{1.0f, 1.0f, 1.0f};
     float rimStrength = 0.22f;  // 0 turns the rim light off
     float shadowStrength = 0.55f;  // how much of the sun a shadow removes
-    glm::vec3 clearColour{0.50f, 0.74f, 0.95f};
+    glm::vec3 clearColour{0.32f, 0.60f, 0.92f};
 };
 
 // The ground plane at y = 0: a two-tone tiled surface (one of the map's ground materials).
@@ -74,8 +74,8 @@ struct Ground {
     bool visible = true;
     glm::vec2 centre{0.0f};
     float halfExtent = 60.0f;
-    glm::vec3 colourA{0.46f, 0.78f, 0.36f};
-    glm::vec3 colourB{0.40f, 0.72f, 0.32f};
+    glm::vec3 colourA{0.26f, 0.60f, 0.16f};
+    glm::vec3 colourB{0.22f, 0.53f, 0.14f};
     float tileSize = 2.0f;
 };
 

@@ -1,0 +1,85 @@
+// RenderBench.cpp: the CPU cost of building and submitting a frame of 1,000 props, and its draw calls.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "BenchScene.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+
+namespace sinkhole::render::bench {
+namespace {
+
+const Viewport kViewport{0, 0, 540, 960};
+
+// Build and submit up to glFlush; the rasteriser's work (glFinish) is left out of the timing.
+void FrameSubmit(benchmark::State& state, RenderQuality quality) {
+    BenchContext context;
+    if (!context.Ok()) {
+        state.SkipWithError("no off-screen GL context");
+        return;
+    }
+    PropMap map;
+    GlRenderer renderer(quality);
+    if (!renderer.Ready()) {
+        state.SkipWithError(renderer.Error().c_str());
+        return;
+    }
+    renderer.Render(map.world, map.camera, kViewport);  // first frame uploads the meshes
+    glFinish();
+    std::vector<double> times;
+    times.reserve(1 << 16);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        renderer.Render(map.world, map.camera, kViewport);
+        glFlush();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+        glFinish();
+    }
+    std::sort(times.begin(), times.end());
+    const FrameStats& stats = renderer.LastFrame();
+    state.counters["props"] = map.props;
+    state.counters["instances"] = stats.instancesDrawn;
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2] * 1e3;
+}
+
+void BM_FrameSubmitHigh(benchmark::State& state) { FrameSubmit(state, RenderQuality::High()); }
+void BM_FrameSubmitLow(benchmark::State& state) { FrameSubmit(state, RenderQuality::Low()); }
+BENCHMARK(BM_FrameSubmitHigh)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSubmitLow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole frame, rasteriser included, at the low preset: what the software renderer can hold.
+void BM_FrameFinishedLow(benchmark::State& state) {
+    BenchContext context;
+    if (!context.Ok()) {
+        state.SkipWithError("no off-screen GL context");
+        return;
+    }
+    PropMap map;
+    GlRenderer renderer(RenderQuality::Low());
+    for (auto _ : state) {
+        renderer.Render(map.world, map.camera, kViewport);
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameFinishedLow)->Unit(benchmark::kMillisecond);
+
+// Culling and batching alone, as the headless runs do it.
+void BM_NullFrame(benchmark::State& state) {
+    PropMap map;
+    NullRenderer renderer(RenderQuality::High());
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.Render(map.world, map.camera, kViewport));
+    state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
+}
+BENCHMARK(BM_NullFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sinkhole::render::bench

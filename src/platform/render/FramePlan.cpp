@@ -1,0 +1,26 @@
+// FramePlan.cpp: counts the calls of a frame from its draw list and the world's extras.
+#include "platform/render/FramePlan.h"
+
+#include "platform/render/RenderWorld.h"
+
+namespace sinkhole::render {
+
+FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const RenderQuality& quality) {
+    FrameStats stats;
+    stats.batches = static_cast<int>(list.Batches().size());
+    stats.instancesDrawn = static_cast<int>(list.Instances().size());
+    stats.instancesCulled = list.Culled();
+    stats.shadowDrawCalls = quality.shadows ? static_cast<int>(list.ShadowRuns().size()) : 0;
+    stats.holeDrawn = world.hole.open && world.hole.radius > 0.0f;
+    stats.particles = world.ParticleCount();
+    stats.debugLines = world.Debug().LineCount();
+    int main = stats.batches;
+    if (stats.holeDrawn) main += 2;
+    if (world.ground.visible) main += 1;
+    if (stats.particles > 0) main += 1;
+    if (stats.debugLines > 0) main += 1;
+    stats.drawCalls = stats.shadowDrawCalls + main;
+    return stats;
+}
+
+}  // namespace sinkhole::render

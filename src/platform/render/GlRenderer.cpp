@@ -1,0 +1,462 @@
+// GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (ground, props, pit, rim, particles,
+// lines) and present. Every pass sets the GL state it needs; nothing is read back during the frame.
+#include "platform/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FramePlan.h"
+#include "platform/render/GlMesh.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlTargets.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/ShadowFit.h"
+
+namespace sinkhole::render {
+namespace {
+
+// Uniform locations of the programs that light things, looked up once.
+struct LightingUniforms {
+    GLint viewProj, lightViewProj, lightDir, lightColour, sky, groundAmbient, shadowStrength, shadowOn,
+        shadowTexel, shadowMap;
+    void Find(const GlProgram& p) {
+        viewProj = p.Uniform("uViewProj");
+        lightViewProj = p.Uniform("uLightViewProj");
+        lightDir = p.Uniform("uLightDir");
+        lightColour = p.Uniform("uLightColour");
+        sky = p.Uniform("uSky");
+        groundAmbient = p.Uniform("uGroundAmbient");
+        shadowStrength = p.Uniform("uShadowStrength");
+        shadowOn = p.Uniform("uShadowOn");
+        shadowTexel = p.Uniform("uShadowTexel");
+        shadowMap = p.Uniform("uShadowMap");
+    }
+};
+
+struct ParticleGpu {
+    glm::vec4 positionSize;
+    glm::vec4 colour;
+    glm::vec4 params;  // angle, shape
+};
+
+glm::vec3 ToDisplay(glm::vec3 linear) { return glm::pow(glm::max(linear, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f)); }
+
+}  // namespace
+
+struct GlRenderer::State {
+    RenderQuality quality;
+    ShaderDialect dialect;
+    std::string error;
+    bool ready = false;
+    GLuint output = 0;
+    int maxSamples = 1;
+
+    GlProgram lit, depth, ground, pit, particle, line;
+    LightingUniforms litLight{}, groundLight{};
+    GLint litBase = -1, litEmissive = -1, litUnlit = -1, litRim = -1, litRimColour = -1, litCamera = -1,
+          litSinkFade = -1;
+    GLint depthLightViewProj = -1;
+    GLint groundColourA = -1, groundColourB = -1, groundTile = -1, groundHole = -1, groundRimOuter = -1,
+          groundPlace = -1;
+    GLint pitViewProj = -1, pitPlace = -1, pitColour = -1, pitLightDir = -1;
+    GLint particleViewProj = -1, particleRight = -1, particleUp = -1;
+    GLint lineViewProj = -1;
+
+    const RenderWorld* world = nullptr;
+    std::vector<GlMesh> meshes;
+    GlMesh groundMesh, pitMesh, rimMesh;
+    float rimWidth = -1.0f;
+    GLuint instanceBuffer = 0;
+    GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
+    GLuint lineVao = 0, lineBuffer = 0;
+    GlSceneTarget scene;
+    GlShadowMap shadowMap;
+
+    DrawList list;
+    std::vector<InstanceGpu> upload;
+    std::vector<ParticleGpu> particles;
+    FrameStats last;
+    int calls = 0;
+
+    bool Build();
+    void SyncMeshes(const RenderWorld& w);
+    void SetLighting(const LightingUniforms& u, const Lighting& l, const glm::mat4& viewProj,
+                     const glm::mat4& lightViewProj, bool shadows) const;
+    int ShadowPass(const ShadowView& view);
+    void DrawGround(const RenderWorld& w);
+    void DrawProps(const RenderWorld& w, const Camera& camera);
+    void DrawHole(const RenderWorld& w, const glm::mat4& viewProj);
+    void DrawParticles(const RenderWorld& w, const Camera& camera, const glm::mat4& viewProj);
+    void DrawLines(const RenderWorld& w, const glm::mat4& viewProj);
+};
+
+bool GlRenderer::State::Build() {
+    GlProgram* programs[] = {&lit, &depth, &ground, &pit, &particle, &line};
+    for (int i = 0; i < 6; ++i) {
+        std::string why;
+        if (!programs[i]->Build(dialect, shaders::kAll[i], why)) {
+            error = std::string("shader '") + std::string(shaders::kAll[i].name) + "' failed: " + why;
+            return false;
+        }
+    }
+    litLight.Find(lit);
+    groundLight.Find(ground);
+    litBase = lit.Uniform("uBase");
+    litEmissive = lit.Uniform("uEmissive");
+    litUnlit = lit.Uniform("uUnlit");
+    litRim = lit.Uniform("uRim");
+    litRimColour = lit.Uniform("uRimColour");
+    litCamera = lit.Uniform("uCameraPos");
+    litSinkFade = lit.Uniform("uSinkFade");
+    depthLightViewProj = depth.Uniform("uLightViewProj");
+    groundColourA = ground.Uniform("uColourA");
+    groundColourB = ground.Uniform("uColourB");
+    groundTile = ground.Uniform("uTile");
+    groundHole = ground.Uniform("uHole");
+    groundRimOuter = ground.Uniform("uRimOuter");
+    groundPlace = ground.Uniform("uPlace");
+    pitViewProj = pit.Uniform("uViewProj");
+    pitPlace = pit.Uniform("uPlace");
+    pitColour = pit.Uniform("uPitColour");
+    pitLightDir = pit.Uniform("uLightDir");
+    particleViewProj = particle.Uniform("uViewProj");
+    particleRight = particle.Uniform("uCameraRight");
+    particleUp = particle.Uniform("uCameraUp");
+    lineViewProj = line.Uniform("uViewProj");
+    for (const GlProgram* p : {&lit, &ground}) {
+        glUseProgram(p->Id());
+        glUniform1i(p->Uniform("uShadowMap"), 0);
+    }
+    glUseProgram(0);
+
+    groundMesh.Upload(primitives::Plane(1.0f, 1.0f, 1), false);
+    pitMesh.Upload(primitives::PitWalls(48), false);
+    glGenBuffers(1, &instanceBuffer);
+
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleCorners);
+    glGenBuffers(1, &particleBuffer);
+    glBindVertexArray(particleVao);
+    const float corners[8] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    glBindBuffer(GL_ARRAY_BUFFER, particleCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    for (GLuint a = 1; a <= 3; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleGpu),
+                              reinterpret_cast<const void*>((a - 1) * sizeof(glm::vec4)));
+        glVertexAttribDivisor(a, 1);
+    }
+    glGenVertexArrays(1, &lineVao);
+    glGenBuffers(1, &lineBuffer);
+    glBindVertexArray(lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<const void*>(sizeof(glm::vec3)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    maxSamples = std::max(maxSamples, 1);
+    upload.reserve(1024);
+    particles.reserve(1024);
+    return glGetError() == GL_NO_ERROR || (error = "GL error while setting up the renderer", false);
+}
+
+void GlRenderer::State::SyncMeshes(const RenderWorld& w) {
+    if (world != &w) {
+        meshes.clear();
+        world = &w;
+    }
+    const auto count = static_cast<std::size_t>(w.MeshCount());
+    if (meshes.size() < count) meshes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const RenderWorld::MeshRecord* record = w.Mesh(MeshId{static_cast<std::uint32_t>(i + 1)});
+        if (meshes[i].version != record->version) {
+            meshes[i].Upload(record->data);
+            meshes[i].version = record->version;
+        }
+    }
+}
+
+void GlRenderer::State::SetLighting(const LightingUniforms& u, const Lighting& l, const glm::mat4& viewProj,
+                                    const glm::mat4& lightViewProj, bool shadows) const {
+    const glm::vec3 towardsSun = -glm::normalize(l.direction);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3fv(u.lightDir, 1, glm::value_ptr(towardsSun));
+    const glm::vec3 sun = l.colour * l.intensity;
+    glUniform3fv(u.lightColour, 1, glm::value_ptr(sun));
+    glUniform3fv(u.sky, 1, glm::value_ptr(l.skyAmbient));
+    glUniform3fv(u.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
+    glUniform1f(u.shadowStrength, l.shadowStrength);
+    glUniform1f(u.shadowOn, shadows ? 1.0f : 0.0f);
+    const float texel = shadowMap.Size() > 0 ? 1.0f / static_cast<float>(shadowMap.Size()) : 0.0f;
+    glUniform2f(u.shadowTexel, texel, texel);
+}
+
+int GlRenderer::State::ShadowPass(const ShadowView& view) {
+    shadowMap.Ensure(quality.shadowMapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.Framebuffer());
+    glViewport(0, 0, shadowMap.Size(), shadowMap.Size());
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(depth.Id());
+    glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    int drawn = 0;
+    for (const Batch& run : list.ShadowRuns()) {
+        const GlMesh& mesh = meshes[run.mesh.value - 1];
+        mesh.BindInstances(instanceBuffer, run.first);
+        mesh.DrawInstanced(static_cast<GLsizei>(run.count));
+        ++drawn;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return drawn;
+}
+
+void GlRenderer::State::DrawGround(const RenderWorld& w) {
+    const Ground& g = w.ground;
+    const HoleOpening& h = w.hole;
+    glUseProgram(ground.Id());
+    glUniform4f(groundPlace, g.centre.x, g.centre.y, g.halfExtent, 0.0f);
+    glUniform3fv(groundColourA, 1, glm::value_ptr(g.colourA));
+    glUniform3fv(groundColourB, 1, glm::value_ptr(g.colourB));
+    glUniform1f(groundTile, std::max(g.tileSize, 0.01f));
+    glUniform4f(groundHole, h.centre.x, h.centre.y, h.radius, h.open ? 1.0f : 0.0f);
+    glUniform1f(groundRimOuter, h.radius * (1.0f + h.rimWidth));
+    groundMesh.Draw();
+    ++calls;
+}
+
+void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera) {
+    glUseProgram(lit.Id());
+    glUniform3fv(litRimColour, 1, glm::value_ptr(w.lighting.rimColour));
+    glUniform3fv(litCamera, 1, glm::value_ptr(camera.position));
+    glUniform1f(litSinkFade, 0.9f / std::max(w.hole.radius, 0.25f));
+    for (const Batch& batch : list.Batches()) {
+        const Material& m = w.GetMaterial(batch.material);
+        glUniform4fv(litBase, 1, glm::value_ptr(m.baseColour));
+        glUniform3fv(litEmissive, 1, glm::value_ptr(m.emissive));
+        glUniform1f(litUnlit, m.unlit ? 1.0f : 0.0f);
+        glUniform1f(litRim, m.rim ? w.lighting.rimStrength : 0.0f);
+        const GlMesh& mesh = meshes[batch.mesh.value - 1];
+        mesh.BindInstances(instanceBuffer, batch.first);
+        mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
+        ++calls;
+    }
+}
+
+void GlRenderer::State::DrawHole(const RenderWorld& w, const glm::mat4& viewProj) {
+    const HoleOpening& h = w.hole;
+    const glm::vec3 towardsSun = -glm::normalize(w.lighting.direction);
+    glUseProgram(pit.Id());
+    glUniformMatrix4fv(pitViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform4f(pitPlace, h.centre.x, h.centre.y, h.radius, h.radius * h.depth);
+    glUniform3fv(pitColour, 1, glm::value_ptr(h.pitColour));
+    glUniform3fv(pitLightDir, 1, glm::value_ptr(towardsSun));
+    pitMesh.Draw();
+    ++calls;
+
+    // The rim: a flattened torus on the edge, in the lit program with its own instance after the props.
+    if (rimWidth != h.rimWidth) {
+        rimWidth = h.rimWidth;
+        rimMesh.Upload(primitives::Torus(1.0f + h.rimWidth * 0.5f, h.rimWidth * 0.5f, 64, 10));
+    }
+    glUseProgram(lit.Id());
+    glUniform4f(litBase, 1.0f, 1.0f, 1.0f, 1.0f);
+    glUniform3f(litEmissive, 0.0f, 0.0f, 0.0f);
+    glUniform1f(litUnlit, 0.0f);
+    glUniform1f(litRim, 0.0f);
+    rimMesh.BindInstances(instanceBuffer, static_cast<std::uint32_t>(list.Instances().size()));
+    rimMesh.DrawInstanced(1);
+    ++calls;
+}
+
+void GlRenderer::State::DrawParticles(const RenderWorld& w, const Camera& camera, const glm::mat4& viewProj) {
+    particles.clear();
+    for (const auto& system : w.ParticleSystems()) {
+        if (!system) continue;
+        const float shape = system->Settings().shape == ParticleShape::Square ? 1.0f : 0.0f;
+        for (const Particle& p : system->Live()) {
+            particles.push_back({glm::vec4(p.position, system->SizeOf(p)), system->ColourOf(p),
+                                 glm::vec4(p.angle, shape, 0.0f, 0.0f)});
+        }
+    }
+    if (particles.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(particle.Id());
+    glUniformMatrix4fv(particleViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const glm::vec3 right = camera.Right();
+    const glm::vec3 up = camera.Up();
+    glUniform3fv(particleRight, 1, glm::value_ptr(right));
+    glUniform3fv(particleUp, 1, glm::value_ptr(up));
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleGpu)), particles.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(particleVao);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+    ++calls;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::State::DrawLines(const RenderWorld& w, const glm::mat4& viewProj) {
+    const auto vertices = w.Debug().Vertices();
+    if (vertices.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(line.Id());
+    glUniformMatrix4fv(lineViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBindVertexArray(lineVao);
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+    ++calls;
+    glDisable(GL_BLEND);
+}
+
+GlRenderer::GlRenderer(const RenderQuality& quality, ShaderDialect dialect) : state_(std::make_unique<State>()) {
+    state_->quality = quality;
+    state_->dialect = dialect;
+    state_->ready = state_->Build();
+    if (!state_->ready) log::Error("render", state_->error);
+}
+
+GlRenderer::~GlRenderer() {
+    State& s = *state_;
+    const GLuint buffers[] = {s.instanceBuffer, s.particleCorners, s.particleBuffer, s.lineBuffer};
+    glDeleteBuffers(4, buffers);
+    const GLuint arrays[] = {s.particleVao, s.lineVao};
+    glDeleteVertexArrays(2, arrays);
+}
+
+bool GlRenderer::Ready() const { return state_->ready; }
+const std::string& GlRenderer::Error() const { return state_->error; }
+void GlRenderer::SetOutputFramebuffer(unsigned framebuffer) { state_->output = framebuffer; }
+int GlRenderer::MaxSamples() const { return state_->maxSamples; }
+void GlRenderer::SetQuality(const RenderQuality& quality) { state_->quality = quality; }
+RenderQuality GlRenderer::Quality() const { return state_->quality; }
+const FrameStats& GlRenderer::LastFrame() const { return state_->last; }
+
+FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, const Viewport& viewport) {
+    State& s = *state_;
+    if (!s.ready || viewport.width <= 0 || viewport.height <= 0) return {};
+    s.calls = 0;
+
+    // Upload: new or changed meshes, then this frame's visible instances (and the rim's) in one buffer.
+    s.SyncMeshes(world);
+    const float aspect = viewport.Aspect();
+    const glm::mat4 viewProj = camera.ViewProjection(aspect);
+    s.list.Build(world, Frustum(viewProj));
+    const bool holeOpen = world.hole.open && world.hole.radius > 0.0f;
+    s.upload.assign(s.list.Instances().begin(), s.list.Instances().end());
+    if (holeOpen) {
+        const HoleOpening& h = world.hole;
+        InstanceGpu rim;
+        rim.model = glm::mat4(h.radius, 0, 0, 0, 0, h.radius * 0.6f, 0, 0, 0, 0, h.radius, 0, h.centre.x, 0.0f,
+                              h.centre.y, 1);
+        rim.colour = glm::vec4(h.rimColour, 1.0f);
+        s.upload.push_back(rim);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.upload.size() * sizeof(InstanceGpu)), s.upload.data(),
+                 GL_STREAM_DRAW);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+
+    // Shadow pass.
+    const bool shadows = s.quality.shadows && s.quality.shadowMapSize > 0;
+    ShadowView shadowView;
+    int shadowCalls = 0;
+    if (shadows) {
+        shadowView = FitShadow(camera, aspect, world.lighting.direction, s.quality.shadowMapSize);
+        shadowCalls = s.ShadowPass(shadowView);
+    }
+
+    // Scene pass into the off-screen target at the render scale.
+    const float scale = std::clamp(s.quality.renderScale, 0.25f, 1.0f);
+    const int width = std::max(1, static_cast<int>(std::lround(viewport.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(viewport.height * scale)));
+    s.scene.Ensure(width, height, std::clamp(s.quality.msaaSamples, 1, s.maxSamples));
+    glBindFramebuffer(GL_FRAMEBUFFER, s.scene.Framebuffer());
+    glViewport(0, 0, width, height);
+    const glm::vec3 clear = ToDisplay(world.lighting.clearColour);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? s.shadowMap.Texture() : 0);
+
+    glUseProgram(s.ground.Id());
+    s.SetLighting(s.groundLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
+    glUseProgram(s.lit.Id());
+    s.SetLighting(s.litLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
+
+    if (world.ground.visible) s.DrawGround(world);
+    s.DrawProps(world, camera);
+    if (holeOpen) s.DrawHole(world, viewProj);
+    s.DrawParticles(world, camera, viewProj);
+    s.DrawLines(world, viewProj);
+
+    // Present: resolve and scale into the output.
+    s.scene.Present(s.output, viewport);
+    glBindVertexArray(0);
+    glUseProgram(0);
+
+    s.last = PlanFrame(s.list, world, s.quality);
+    s.last.shadowDrawCalls = shadowCalls;
+    s.last.drawCalls = shadowCalls + s.calls;
+    return s.last;
+}
+
+Image GlRenderer::Capture(const Viewport& v) const {
+    Image image;
+    if (v.width <= 0 || v.height <= 0) return image;
+    image.width = v.width;
+    image.height = v.height;
+    const std::size_t stride = static_cast<std::size_t>(v.width) * 4;
+    std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(v.height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state_->output);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(v.x, v.y, v.width, v.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    image.rgba.resize(rows.size());
+    for (int y = 0; y < v.height; ++y) {
+        const std::uint8_t* src = rows.data() + static_cast<std::size_t>(v.height - 1 - y) * stride;
+        std::copy(src, src + stride, image.rgba.data() + static_cast<std::size_t>(y) * stride);
+    }
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace sinkhole::render

@@ -1,0 +1,97 @@
+// RenderWorld.h: everything there is to draw, pushed in by handle: meshes, materials, instances, ground,
+// the hole's opening, light, particles and debug lines. Plain data, so it works with or without a GPU.
+#pragma once
+
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/render/DebugLines.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/Particles.h"
+#include "platform/render/RenderTypes.h"
+
+namespace sinkhole::render {
+
+struct InstanceRecord {
+    MeshId mesh;
+    MaterialId material;
+    glm::mat4 world{1.0f};
+    glm::vec4 colour{1.0f};
+    glm::vec3 boundsCentre{0.0f};  // world bounding sphere, kept up to date with the transform
+    float boundsRadius = 0.0f;
+    std::uint32_t generation = 0;
+    bool alive = false;
+    bool visible = true;
+};
+
+class RenderWorld {
+public:
+    struct MeshRecord {
+        MeshData data;
+        BoundingSphere bounds;
+        std::uint32_t version = 1;  // bumped by ReplaceMesh so renderers upload again
+    };
+
+    RenderWorld();
+
+    MeshId AddMesh(MeshData mesh);
+    void ReplaceMesh(MeshId id, MeshData mesh);
+    const MeshRecord* Mesh(MeshId id) const;
+    int MeshCount() const { return static_cast<int>(meshes_.size()); }
+
+    MaterialId AddMaterial(const Material& material);
+    void SetMaterial(MaterialId id, const Material& material);
+    // The material, or a plain white one for an unknown id.
+    const Material& GetMaterial(MaterialId id) const;
+    int MaterialCount() const { return static_cast<int>(materials_.size()); }
+
+    // Returns a null handle when the mesh or the material is unknown.
+    InstanceId AddInstance(MeshId mesh, MaterialId material, const glm::mat4& world, glm::vec4 colour = glm::vec4(1));
+    // Removing a stale or null handle does nothing; the slot is reused with a new generation.
+    void RemoveInstance(InstanceId id);
+    bool Contains(InstanceId id) const;
+    void SetTransform(InstanceId id, const glm::mat4& world);
+    void SetColour(InstanceId id, glm::vec4 colour);
+    void SetVisible(InstanceId id, bool visible);
+    void SetInstanceMaterial(InstanceId id, MaterialId material);
+    const InstanceRecord* Instance(InstanceId id) const;
+    // Every slot, dead ones included (check `alive`); index order.
+    std::span<const InstanceRecord> Instances() const { return instances_; }
+    int InstanceCount() const { return liveInstances_; }
+
+    Ground ground;
+    HoleOpening hole;
+    Lighting lighting;
+
+    ParticleSystemId AddParticles(ParticleSettings settings, std::uint32_t seed);
+    void RemoveParticles(ParticleSystemId id);
+    ParticleSystem* Particles(ParticleSystemId id);
+    void UpdateParticles(float dt);
+    // Every live particle system (null entries are removed ones).
+    std::span<const std::unique_ptr<ParticleSystem>> ParticleSystems() const { return particles_; }
+    int ParticleCount() const;
+
+    DebugLines& Debug() { return debug_; }
+    const DebugLines& Debug() const { return debug_; }
+
+    // Drops everything (between maps): meshes and materials stay, instances and particles go.
+    void ClearInstances();
+
+private:
+    InstanceRecord* Slot(InstanceId id);
+    void UpdateBounds(InstanceRecord& record);
+
+    std::vector<MeshRecord> meshes_;
+    std::vector<Material> materials_;
+    Material fallback_;
+    std::vector<InstanceRecord> instances_;
+    std::vector<std::uint32_t> freeSlots_;
+    int liveInstances_ = 0;
+    std::vector<std::unique_ptr<ParticleSystem>> particles_;
+    DebugLines debug_;
+};
+
+}  // namespace sinkhole::render

@@ -1,0 +1,265 @@
+// ShaderSources.cpp: GLSL bodies; the shared lighting text goes in front of the lit fragment shaders.
+#include "platform/render/ShaderSources.h"
+
+namespace sinkhole::render {
+
+std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_view body, bool withLighting) {
+    std::string text;
+    if (dialect == ShaderDialect::Desktop330) {
+        text = "#version 330 core\n";
+    } else {
+        // Vertex stages need highp or depth fights on phones; fragments use it too for the shadow lookups.
+        text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+        if (stage == ShaderStage::Fragment) text += "precision highp sampler2DShadow;\n";
+    }
+    if (withLighting) text += shaders::kLighting;
+    text += body;
+    return text;
+}
+
+namespace shaders {
+
+const std::string_view kLighting = R"(
+uniform vec3 uLightDir;
+uniform vec3 uLightColour;
+uniform vec3 uSky;
+uniform vec3 uGroundAmbient;
+uniform float uShadowStrength;
+uniform float uShadowOn;
+uniform vec2 uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+in vec4 vShadowPos;
+float Shadow(vec3 n) {
+    if (uShadowOn < 0.5) return 1.0;
+    vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(n, uLightDir), 0.0, 1.0);
+    float z = p.z - (0.0008 + 0.0025 * slope);
+    vec2 t = uShadowTexel * 0.9;
+    float s = texture(uShadowMap, vec3(p.xy + vec2(-t.x, -t.y), z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(t.x, -t.y), z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(-t.x, t.y), z));
+    s += texture(uShadowMap, vec3(p.xy + vec2(t.x, t.y), z));
+    return s * 0.25;
+}
+vec3 Light(vec3 albedo, vec3 n, float shadow) {
+    float wrap = max((dot(n, uLightDir) + 0.3) / 1.3, 0.0);
+    vec3 ambient = mix(uGroundAmbient, uSky, n.y * 0.5 + 0.5);
+    float sun = wrap * mix(1.0 - uShadowStrength, 1.0, shadow);
+    return albedo * (ambient + uLightColour * sun);
+}
+vec4 Display(vec3 linear, float alpha) {
+    vec3 c = max(linear, vec3(0.0));
+    c = c / (1.0 + 0.12 * c);
+    return vec4(pow(c, vec3(1.0 / 2.2)), alpha);
+}
+)";
+
+const std::string_view kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColour;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColour;
+out vec4 vShadowPos;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    // Cofactor columns: the normal matrix up to scale, right for any scaled or sheared prop.
+    vNormal = cross(m[1], m[2]) * aNormal.x + cross(m[2], m[0]) * aNormal.y + cross(m[0], m[1]) * aNormal.z;
+    vWorld = world.xyz;
+    vColour = aColour;
+    vShadowPos = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const std::string_view kLitFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColour;
+uniform vec4 uBase;
+uniform vec3 uEmissive;
+uniform float uUnlit;
+uniform float uRim;
+uniform vec3 uRimColour;
+uniform vec3 uCameraPos;
+uniform float uSinkFade;
+out vec4 fragColour;
+void main() {
+    vec4 albedo = uBase * vColour;
+    if (uUnlit > 0.5) {
+        fragColour = Display(albedo.rgb + uEmissive, albedo.a);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 c = Light(albedo.rgb, n, Shadow(n));
+    vec3 v = normalize(uCameraPos - vWorld);
+    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * uRim;
+    c += uRimColour * rim * albedo.rgb * 1.5 + uRimColour * rim * 0.25;
+    c += uEmissive;
+    // Whatever has sunk below the ground fades into the darkness of the pit.
+    c *= 1.0 - clamp(-vWorld.y * uSinkFade, 0.0, 0.9);
+    fragColour = Display(c, albedo.a);
+}
+)";
+
+const std::string_view kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uLightViewProj;
+void main() {
+    gl_Position = uLightViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const std::string_view kDepthFragment = R"(
+void main() {}
+)";
+
+const std::string_view kGroundVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec4 uPlace; // centre x, centre z, half extent
+out vec3 vWorld;
+out vec4 vShadowPos;
+void main() {
+    vec4 world = vec4(uPlace.x + aPosition.x * uPlace.z * 2.0, 0.0, uPlace.y + aPosition.z * uPlace.z * 2.0, 1.0);
+    vWorld = world.xyz;
+    vShadowPos = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const std::string_view kGroundFragment = R"(
+in vec3 vWorld;
+uniform vec3 uColourA;
+uniform vec3 uColourB;
+uniform float uTile;
+uniform vec4 uHole; // centre x, centre z, radius, open
+uniform float uRimOuter;
+out vec4 fragColour;
+void main() {
+    float dist = length(vWorld.xz - uHole.xy);
+    if (uHole.w > 0.5 && dist < uHole.z) discard;
+    vec2 cell = floor(vWorld.xz / uTile);
+    vec3 albedo = mix(uColourA, uColourB, mod(cell.x + cell.y, 2.0));
+    vec3 up = vec3(0.0, 1.0, 0.0);
+    vec3 c = Light(albedo, up, Shadow(up));
+    if (uHole.w > 0.5) {
+        // A soft darkening just outside the rim sets the opening into the ground.
+        float t = clamp((dist - uRimOuter) / max(uHole.z * 0.45, 0.01), 0.0, 1.0);
+        c *= mix(0.72, 1.0, t * t * (3.0 - 2.0 * t));
+    }
+    fragColour = Display(c, 1.0);
+}
+)";
+
+const std::string_view kPitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProj;
+uniform vec4 uPlace; // centre x, centre z, radius, depth in world units
+out vec3 vNormal;
+out float vDepth;
+void main() {
+    vec3 world = vec3(uPlace.x + aPosition.x * uPlace.z, aPosition.y * uPlace.w, uPlace.y + aPosition.z * uPlace.z);
+    vNormal = aNormal;
+    vDepth = -aPosition.y;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const std::string_view kPitFragment = R"(
+in vec3 vNormal;
+in float vDepth;
+uniform vec3 uPitColour;
+uniform vec3 uLightDir;
+out vec4 fragColour;
+void main() {
+    float fade = 1.0 - clamp(vDepth * 1.6, 0.0, 1.0);
+    float facing = 0.6 + 0.4 * max(dot(normalize(vNormal), uLightDir), 0.0);
+    vec3 c = uPitColour * facing * fade * fade;
+    fragColour = vec4(pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+const std::string_view kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aPositionSize;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aParams; // angle, shape
+uniform mat4 uViewProj;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColour;
+out float vShape;
+void main() {
+    float c = cos(aParams.x);
+    float s = sin(aParams.x);
+    vec2 q = vec2(aCorner.x * c - aCorner.y * s, aCorner.x * s + aCorner.y * c);
+    if (aParams.y > 0.5) q.x *= 0.3 + 0.7 * abs(cos(aParams.x * 1.7)); // confetti flutters
+    vec3 world = aPositionSize.xyz + (uCameraRight * q.x + uCameraUp * q.y) * aPositionSize.w;
+    vCorner = aCorner;
+    vColour = aColour;
+    vShape = aParams.y;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const std::string_view kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColour;
+in float vShape;
+out vec4 fragColour;
+void main() {
+    float alpha = vColour.a;
+    if (vShape < 0.5) alpha *= 1.0 - smoothstep(0.3, 0.5, length(vCorner));
+    if (alpha < 0.01) discard;
+    fragColour = vec4(pow(max(vColour.rgb, vec3(0.0)), vec3(1.0 / 2.2)), alpha);
+}
+)";
+
+const std::string_view kLineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColour;
+uniform mat4 uViewProj;
+out vec4 vColour;
+void main() {
+    vColour = aColour;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const std::string_view kLineFragment = R"(
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(pow(max(vColour.rgb, vec3(0.0)), vec3(1.0 / 2.2)), vColour.a);
+}
+)";
+
+const ProgramSource kAll[6] = {
+    {"lit", kLitVertex, kLitFragment, true},
+    {"depth", kDepthVertex, kDepthFragment, false},
+    {"ground", kGroundVertex, kGroundFragment, true},
+    {"pit", kPitVertex, kPitFragment, false},
+    {"particle", kParticleVertex, kParticleFragment, false},
+    {"line", kLineVertex, kLineFragment, false},
+};
+
+}  // namespace shaders
+}  // namespace sinkhole::render

@@ -1,0 +1,202 @@
+// GlRendererTest.cpp: off-screen frames of a fixed scene, checked by structure: the pit is dark, a sinking
+// prop is cut at the ground line, props shade the ground, and the GL frame counts what the null one counts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "GlTestContext.h"
+#include "platform/log/Log.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderWorld.h"
+
+namespace sinkhole::render {
+namespace {
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+const glm::vec4 kMagenta{0.95f, 0.1f, 0.85f, 1.0f};
+
+glm::mat4 At(glm::vec3 position, float turnY = 0.0f) {
+    return glm::rotate(glm::translate(glm::mat4(1.0f), position), turnY, glm::vec3(0, 1, 0));
+}
+
+// Ground, one prop of every primitive around the hole, the hole at the origin with a prop half sunk at its edge.
+struct FixedScene {
+    RenderWorld world;
+    Camera camera;
+    glm::vec3 tallProp{-2.8f, 0.0f, 2.2f};  // a column whose shadow falls on open ground
+    float tallHeight = 3.0f;
+    glm::vec3 sunk{1.35f, 0.0f, 0.0f};      // the half-sunk box straddles the hole's edge
+    glm::vec3 sunkHalf{0.6f, 0.8f, 0.6f};
+
+    FixedScene() {
+        world.hole.open = true;
+        world.hole.centre = {0.0f, 0.0f};
+        world.hole.radius = 1.6f;
+        const MaterialId paint = world.AddMaterial({});
+        const MaterialId pad = world.AddMaterial({{1, 1, 1, 1}, {}, false, false, false});
+        auto add = [&](MeshData mesh, glm::mat4 m, glm::vec4 colour, MaterialId material) {
+            world.AddInstance(world.AddMesh(std::move(mesh)), material, m, colour);
+        };
+        add(primitives::Box({1.0f, 1.0f, 1.0f}), At({3.4f, 0.5f, -2.6f}, 0.5f), {1.0f, 0.55f, 0.1f, 1}, paint);
+        add(primitives::RoundedBox({1.4f, 0.9f, 1.0f}, 0.25f), At({-2.6f, 0.45f, -2.8f}, -0.3f),
+            {0.25f, 0.6f, 1.0f, 1}, paint);
+        add(primitives::Cylinder(0.45f, tallHeight), At(tallProp + glm::vec3(0, tallHeight * 0.5f, 0)),
+            {1.0f, 0.85f, 0.2f, 1}, paint);
+        add(primitives::Cone(0.7f, 1.6f), At({3.4f, 0.8f, 2.2f}), {0.3f, 0.85f, 0.4f, 1}, paint);
+        add(primitives::Sphere(0.6f), At({0.2f, 0.6f, -3.6f}), {1.0f, 0.3f, 0.35f, 1}, paint);
+        add(primitives::Capsule(0.35f, 1.6f), At({-1.2f, 0.8f, 3.4f}), {0.6f, 0.4f, 1.0f, 1}, paint);
+        add(primitives::Torus(0.5f, 0.18f), At({1.6f, 0.18f, 3.3f}), {0.2f, 0.9f, 0.9f, 1}, paint);
+        add(primitives::Plane(1.6f, 1.6f), At({-3.6f, 0.01f, -0.8f}), {0.95f, 0.95f, 0.95f, 1}, pad);
+        add(primitives::Ring(0.4f, 0.7f), At({3.6f, 0.01f, 0.2f}), {1.0f, 0.9f, 0.3f, 1}, pad);
+        add(primitives::Box(sunkHalf * 2.0f), At(sunk), kMagenta, paint);
+
+        camera.position = {0.0f, 14.0f, 11.5f};
+        camera.LookAt({0.0f, 0.0f, 0.2f});
+    }
+
+    glm::vec2 Pixel(glm::vec3 world) const { return camera.WorldToScreen(world, {kWidth, kHeight}).pixels; }
+};
+
+float Luma(glm::vec4 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+bool IsMagenta(glm::vec4 c) { return c.r > c.g + 0.2f && c.b > c.g + 0.2f; }
+bool IsGround(glm::vec4 c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; }
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!context_.Ok()) GTEST_SKIP() << "no off-screen GL: " << context_.Error();
+        output_ = context_.Output(kWidth, kHeight);
+    }
+
+    Image Draw(GlRenderer& renderer, const FixedScene& scene) {
+        renderer.SetOutputFramebuffer(output_);
+        renderer.Render(scene.world, scene.camera, context_.OutputViewport());
+        return renderer.Capture(context_.OutputViewport());
+    }
+
+    void Save(const Image& image, const std::string& name) {
+        const char* dir = std::getenv("SINKHOLE_RENDER_SHOTS");
+        const std::filesystem::path folder = dir ? dir : ::testing::TempDir();
+        EXPECT_EQ(WritePng(image, (folder / name).string()), "");
+    }
+
+    testing::GlTestContext context_;
+    unsigned output_ = 0;
+};
+
+TEST_F(GlRendererTest, FixedSceneShowsThePitTheCutAndTheShadows) {
+    FixedScene scene;
+    GlRenderer renderer(RenderQuality::High());
+    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+    const Image image = Draw(renderer, scene);
+    Save(image, "render-scene.png");
+
+    // The pit, between the hole's centre and its far edge, away from the sinking box.
+    const glm::vec2 pit = scene.Pixel({-0.6f, 0.0f, -0.5f});
+    const glm::vec2 open = scene.Pixel({0.6f, 0.0f, 2.2f});
+    const float pitLuma = image.MeanLuma(int(pit.x) - 4, int(pit.y) - 4, int(pit.x) + 4, int(pit.y) + 4);
+    const float groundLuma = image.MeanLuma(int(open.x) - 4, int(open.y) - 4, int(open.x) + 4, int(open.y) + 4);
+    EXPECT_LT(pitLuma, groundLuma * 0.35f) << "pit " << pitLuma << " ground " << groundLuma;
+    EXPECT_TRUE(IsGround(image.At(int(open.x), int(open.y))));
+
+    // The half-sunk box: above the ground it shows; below the ground outside the opening the ground hides it;
+    // below the ground inside the opening it is seen, darker, down in the pit.
+    const glm::vec3 front = scene.sunk + glm::vec3(0, 0, scene.sunkHalf.z);
+    const glm::vec2 above = scene.Pixel(front + glm::vec3(0.3f, 0.35f, 0));
+    const glm::vec2 hidden = scene.Pixel(front + glm::vec3(0.45f, -0.35f, 0));
+    const glm::vec2 inPit = scene.Pixel(front + glm::vec3(-0.4f, -0.2f, 0));
+    const glm::vec4 aboveColour = image.At(int(above.x), int(above.y));
+    EXPECT_TRUE(IsMagenta(aboveColour));
+    EXPECT_TRUE(IsGround(image.At(int(hidden.x), int(hidden.y))));
+    const glm::vec4 pitColour = image.At(int(inPit.x), int(inPit.y));
+    EXPECT_TRUE(IsMagenta(pitColour) || Luma(pitColour) < 0.15f);
+    EXPECT_LT(Luma(pitColour), Luma(aboveColour));
+
+    // Shadows: the ground beside the column, where the sun's ray through its middle lands, is darker than
+    // the same spot drawn without shadows.
+    const glm::vec3 sun = glm::normalize(scene.world.lighting.direction);
+    const glm::vec3 middle = scene.tallProp + glm::vec3(0, scene.tallHeight * 0.6f, 0);
+    const glm::vec3 shade = middle + sun * (middle.y / -sun.y);
+    const glm::vec2 shadePixel = scene.Pixel(shade);
+    const float shaded = image.MeanLuma(int(shadePixel.x) - 2, int(shadePixel.y) - 2, int(shadePixel.x) + 2,
+                                        int(shadePixel.y) + 2);
+    RenderQuality noShadows = RenderQuality::High();
+    noShadows.shadows = false;
+    renderer.SetQuality(noShadows);
+    const Image flat = Draw(renderer, scene);
+    const float unshaded = flat.MeanLuma(int(shadePixel.x) - 2, int(shadePixel.y) - 2, int(shadePixel.x) + 2,
+                                         int(shadePixel.y) + 2);
+    EXPECT_LT(shaded, unshaded * 0.85f) << "shaded " << shaded << " unshaded " << unshaded;
+    EXPECT_TRUE(IsGround(image.At(int(shadePixel.x), int(shadePixel.y))));
+}
+
+TEST_F(GlRendererTest, LowPresetKeepsTheLookAndCountsLikeTheNullRenderer) {
+    FixedScene scene;
+    scene.world.Debug().Circle({0, 0.05f, 0}, 2.0f, {1, 1, 0, 1});
+    const ParticleSystemId confetti = scene.world.AddParticles(ConfettiSettings(), 7);
+    scene.world.Particles(confetti)->Burst({0, 0.5f, 0}, 60);
+    scene.world.UpdateParticles(0.1f);
+
+    for (const RenderQuality& quality : {RenderQuality::High(), RenderQuality::Low()}) {
+        SCOPED_TRACE(quality.msaaSamples);
+        GlRenderer renderer(quality);
+        ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+        NullRenderer null(quality);
+        const Image image = Draw(renderer, scene);
+        const FrameStats& gl = renderer.LastFrame();
+        const FrameStats counted = null.Render(scene.world, scene.camera, context_.OutputViewport());
+        EXPECT_EQ(gl.drawCalls, counted.drawCalls);
+        EXPECT_EQ(gl.shadowDrawCalls, counted.shadowDrawCalls);
+        EXPECT_EQ(gl.instancesDrawn, counted.instancesDrawn);
+        EXPECT_EQ(gl.particles, 60);
+        EXPECT_TRUE(gl.holeDrawn);
+
+        const glm::vec2 pit = scene.Pixel({-0.6f, 0.0f, -0.5f});
+        const glm::vec2 open = scene.Pixel({0.6f, 0.0f, 2.2f});
+        EXPECT_LT(Luma(image.At(int(pit.x), int(pit.y))), Luma(image.At(int(open.x), int(open.y))) * 0.35f);
+        if (quality == RenderQuality::Low()) Save(image, "render-scene-low.png");
+    }
+}
+
+TEST_F(GlRendererTest, ClosedHoleLeavesTheGroundWhole) {
+    FixedScene scene;
+    scene.world.hole.open = false;
+    GlRenderer renderer(RenderQuality::Low());
+    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+    const Image image = Draw(renderer, scene);
+    const glm::vec2 centre = scene.Pixel({-0.6f, 0.0f, -0.5f});
+    EXPECT_TRUE(IsGround(image.At(int(centre.x), int(centre.y))));
+    EXPECT_FALSE(renderer.LastFrame().holeDrawn);
+}
+
+TEST(GlShaders, CompileAsDesktopAndEmbeddedGlsl) {
+    {
+        testing::GlTestContext desktop(testing::GlTestContext::Api::Desktop33);
+        if (!desktop.Ok()) GTEST_SKIP() << "no off-screen GL: " << desktop.Error();
+        GlRenderer renderer(RenderQuality::High(), ShaderDialect::Desktop330);
+        EXPECT_TRUE(renderer.Ready()) << renderer.Error();
+    }
+    testing::GlTestContext es(testing::GlTestContext::Api::Es30);
+    if (!es.Ok()) GTEST_SKIP() << "no off-screen GLES 3: " << es.Error();
+    GlRenderer renderer(RenderQuality::High(), ShaderDialect::Es300);
+    EXPECT_TRUE(renderer.Ready()) << renderer.Error();
+}
+
+TEST(GlShaders, ABrokenShaderReportsWhichOneAndWhy) {
+    // Compiling the desktop text in an ES context must fail with a named program and the compiler's log.
+    testing::GlTestContext es(testing::GlTestContext::Api::Es30);
+    if (!es.Ok()) GTEST_SKIP() << "no off-screen GLES 3: " << es.Error();
+    log::Capture capture;
+    GlRenderer renderer(RenderQuality::High(), ShaderDialect::Desktop330);
+    EXPECT_FALSE(renderer.Ready());
+    EXPECT_NE(renderer.Error().find("shader 'lit' failed"), std::string::npos) << renderer.Error();
+    EXPECT_EQ(capture.Count("shader 'lit' failed"), 1);
+}
+
+}  // namespace
+}  // namespace sinkhole::render
