@@ -1,0 +1,115 @@
+// ComponentRegistry.cpp: binding named component fields from JSON, with errors that say where and what.
+#include "platform/runtime/ComponentRegistry.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Transform.h"
+
+namespace sinkhole {
+
+glm::quat EulerDegreesToQuat(glm::vec3 degrees) { return Transform::EulerToQuat(degrees); }
+
+TemplateError::TemplateError(std::string file, std::string pointer, std::string problem)
+    : std::runtime_error(file + ": " + (pointer.empty() ? std::string("(root)") : pointer) + ": " + problem),
+      file_(std::move(file)),
+      pointer_(std::move(pointer)),
+      problem_(std::move(problem)) {}
+
+std::string DescribeJson(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: return "a number (" + value.dump() + ")";
+        case Json::value_t::string: return "a string (" + value.dump() + ")";
+        case Json::value_t::array: return "an array of " + std::to_string(value.size());
+        case Json::value_t::object: return "an object";
+        default: return "something else";
+    }
+}
+
+namespace {
+// Escapes a key for a JSON pointer ("~" and "/").
+std::string PointerToken(const std::string& key) {
+    std::string out;
+    for (char ch : key) {
+        if (ch == '~') {
+            out += "~0";
+        } else if (ch == '/') {
+            out += "~1";
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void ComponentType::AddField(FieldSpec field) {
+    auto it = std::find_if(fields_.begin(), fields_.end(), [&](const FieldSpec& f) { return f.name == field.name; });
+    if (it != fields_.end()) {
+        *it = std::move(field);
+    } else {
+        fields_.push_back(std::move(field));
+    }
+}
+
+void ComponentType::Bind(Component& component, const Json& object, const std::string& file,
+                         const std::string& pointer, BindContext& context) const {
+    for (const auto& [key, value] : object.items()) {
+        if (key == "type" || key == "enabled") continue;
+        const bool known =
+            std::any_of(fields_.begin(), fields_.end(), [&key = key](const FieldSpec& f) { return f.name == key; });
+        if (!known) {
+            std::string problem = "unknown field \"" + key + "\" of " + name_;
+            if (!fields_.empty()) {
+                problem += " (fields:";
+                for (const FieldSpec& f : fields_) problem += " " + f.name;
+                problem += ")";
+            }
+            throw TemplateError(file, pointer + "/" + PointerToken(key), problem);
+        }
+    }
+    for (const FieldSpec& field : fields_) {
+        const std::string fieldPointer = pointer + "/" + PointerToken(field.name);
+        auto it = object.find(field.name);
+        if (it == object.end()) {
+            if (field.required) {
+                throw TemplateError(file, fieldPointer, "missing field \"" + field.name + "\" of " + name_ +
+                                                            ", expected " + field.expected);
+            }
+            continue;
+        }
+        if (!field.read(component, *it, context, fieldPointer)) {
+            throw TemplateError(file, fieldPointer, "expected " + field.expected + ", got " + DescribeJson(*it));
+        }
+    }
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+    for (const auto& type : types_) {
+        if (type->Name() == name) return type.get();
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> out;
+    for (const auto& type : types_) out.push_back(type->Name());
+    return out;
+}
+
+ComponentType& ComponentRegistry::Add(std::unique_ptr<ComponentType> type) {
+    for (auto& existing : types_) {
+        if (existing->Name() == type->Name()) {
+            // Replace in place: templates already parsed keep pointing at it.
+            *existing = std::move(*type);
+            return *existing;
+        }
+    }
+    types_.push_back(std::move(type));
+    return *types_.back();
+}
+
+}  // namespace sinkhole

@@ -1,0 +1,60 @@
+// WorldInstantiate.cpp: building deep copies of templates into the world.
+#include "platform/log/Log.h"
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/Template.h"
+#include "platform/runtime/World.h"
+
+namespace sinkhole {
+
+namespace {
+
+struct Builder {
+    World& world;
+    const Template& source;
+    BindContext context;
+
+    GameObject& Node(const TemplateNode& node, Transform* parent, std::string name) {
+        GameObject& object = world.CreateObject(std::move(name), parent);
+        object.SetTag(node.tag);
+        object.SetLayer(node.layer);
+        object.SetActive(node.active);
+        Transform& t = object.GetTransform();
+        t.SetLocalPosition(node.position);
+        t.SetLocalEulerAngles(node.rotation);
+        t.SetLocalScale(node.scale);
+        for (const TemplateComponent& spec : node.components) {
+            ComponentType::Made made = spec.type->Create();
+            made.component->SetEnabled(spec.enabled);
+            try {
+                spec.type->Bind(*made.component, spec.fields, source.File(), spec.pointer, context);
+            } catch (const TemplateError& error) {
+                // Checked when the template was read; only a binder that changed its mind gets here.
+                log::Error("runtime", error.what());
+            }
+            object.Attach(std::move(made.component), made.wantsFrame, made.wantsFixed);
+        }
+        for (const TemplateNode& child : node.children) Node(child, &t, child.name);
+        return object;
+    }
+};
+
+}  // namespace
+
+GameObject& World::BuildFromTemplate(const Template& source, Transform* parent, const glm::vec3* position,
+                                     const glm::quat* rotation) {
+    ++building_;
+    Builder builder{*this, source, {}};
+    GameObject& root = builder.Node(source.Root(), parent, source.Name() + "(Clone)");
+    if (position != nullptr) root.GetTransform().SetPosition(*position);
+    if (rotation != nullptr) root.GetTransform().SetRotation(*rotation);
+    for (BindContext::PathRef& ref : builder.context.Refs()) {
+        Transform* target = ref.path.empty() ? &root.GetTransform() : root.GetTransform().Find(ref.path);
+        if (target != nullptr) ref.apply(target->Object());
+    }
+    --building_;
+    // Now that every field is bound, the copy comes alive: OnCreate and OnEnable, parents first.
+    RefreshActivity(root);
+    return root;
+}
+
+}  // namespace sinkhole
