@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/runtime/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/time/RoutineScheduler.h"
 
 namespace sinkhole {
 
@@ -41,6 +43,13 @@ public:
     bool IsActiveAndEnabled() const { return live_ && !destroyed_; }
     bool Started() const { return started_; }
     bool Destroyed() const { return destroyed_; }
+
+    // Routines owned by this component, on the world's scheduler. They stop when the component is
+    // disabled, its object deactivated, or either destroyed. Starting one while the object is inactive
+    // (or the component destroyed) logs a warning and starts nothing.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
     // Component lookups on this component's object (see GameObject).
     template <class T>

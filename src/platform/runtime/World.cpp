@@ -19,10 +19,15 @@ World* World::Current() { return gCurrent; }
 
 World::World()
     : handles_(std::make_shared<HandleTable>()),
+      routines_(std::make_unique<RoutineScheduler>(clock_)),
+      delayedCalls_(std::make_unique<DelayedCalls>(clock_)),
       scenes_(std::make_unique<SceneManager>(*this)),
       registry_(std::make_unique<ComponentRegistry>()),
       templates_(std::make_unique<TemplateLibrary>(*registry_)),
       pools_(std::make_unique<PoolRegistry>(*this)) {
+    SetService<GameTime>(&clock_);
+    SetService<RoutineScheduler>(routines_.get());
+    SetService<DelayedCalls>(delayedCalls_.get());
     ResetStatics();
     previousCurrent_ = gCurrent;
     gCurrent = this;
@@ -34,6 +39,8 @@ World::~World() {
         if (object->transform_.Parent() == nullptr) Destroy(*object);
     }
     FlushDestroyed();
+    routines_->StopEverything();
+    delayedCalls_->CancelEverything();
     pools_.reset();
     handles_->ReleaseAll();
     if (gCurrent == this) gCurrent = previousCurrent_;
@@ -62,7 +69,7 @@ void World::Destroy(GameObject& object, double delaySeconds) {
         Destroy(object);
         return;
     }
-    delayed_.push_back(DelayedDestroy{RefOf(object), time_ + delaySeconds});
+    delayed_.push_back(DelayedDestroy{RefOf(object), Time() + delaySeconds});
 }
 
 void World::Destroy(Component& component) {
@@ -124,7 +131,7 @@ std::size_t World::ObjectCount() const {
 }
 
 void World::FixedStep(double dt) {
-    ++fixedStepCount_;
+    clock_.BeginFixedStep();
     StartPending();
     for (std::size_t i = 0; i < fixedList_.size(); ++i) {
         Component* c = fixedList_[i];
@@ -133,18 +140,18 @@ void World::FixedStep(double dt) {
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         if (systems_[i].system != nullptr) systems_[i].system->OnFixedStep(dt);
     }
+    routines_->UpdateFixedStep();
 }
 
 void World::Update(double dt, double unscaledDt) {
-    deltaTime_ = dt;
-    time_ += dt;
-    unscaledTime_ += unscaledDt;
-    ++frameCount_;
+    clock_.BeginFrame(dt, unscaledDt);
     StartPending();
     for (std::size_t i = 0; i < frameList_.size(); ++i) {
         Component* c = frameList_[i];
         if (c != nullptr && c->live_ && c->started_ && !c->destroyed_) c->OnFrame(dt);
     }
+    routines_->UpdateFrame();
+    delayedCalls_->Update();
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         if (systems_[i].system != nullptr) systems_[i].system->OnFrame(dt, unscaledDt);
     }

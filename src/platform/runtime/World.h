@@ -16,6 +16,9 @@
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/TypeKey.h"
 #include "platform/runtime/WorldSystem.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/time/GameTime.h"
+#include "platform/time/RoutineScheduler.h"
 
 namespace sinkhole {
 
@@ -83,11 +86,18 @@ public:
     // Starts the component now if it is live and has not started (the physics piece calls it before
     // delivering a trigger event).
     void EnsureStarted(Component& component);
-    double Time() const { return time_; }
-    double UnscaledTime() const { return unscaledTime_; }
-    double DeltaTime() const { return deltaTime_; }
-    std::int64_t FrameCount() const { return frameCount_; }
-    std::int64_t FixedStepCount() const { return fixedStepCount_; }
+    // The world's clock: Update begins a frame on it, FixedStep a fixed step.
+    GameTime& Clock() { return clock_; }
+    const GameTime& Clock() const { return clock_; }
+    double Time() const { return clock_.Time(); }
+    double UnscaledTime() const { return clock_.RealTimeSinceStart(); }
+    double DeltaTime() const { return clock_.DeltaTime(); }
+    std::int64_t FrameCount() const { return clock_.FrameCount(); }
+    std::int64_t FixedStepCount() const { return clock_.FixedStepCount(); }
+    // Routines (stepped after the components' frame and after each fixed step) and delayed calls
+    // (stepped right after the frame's routines). Also reachable as services.
+    RoutineScheduler& Routines() { return *routines_; }
+    DelayedCalls& Delayed() { return *delayedCalls_; }
 
     // --- Systems and services --------------------------------------------------------------------
     void AddSystem(IWorldSystem& system, int priority = 0);
@@ -141,6 +151,9 @@ private:
                                   const glm::quat* rotation);
 
     std::shared_ptr<HandleTable> handles_;
+    GameTime clock_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<DelayedCalls> delayedCalls_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> frameList_;
     std::vector<Component*> fixedList_;
@@ -159,11 +172,6 @@ private:
     int building_ = 0;
     bool listsDirty_ = false;
     bool objectsDirty_ = false;
-    double time_ = 0.0;
-    double unscaledTime_ = 0.0;
-    double deltaTime_ = 0.0;
-    std::int64_t frameCount_ = 0;
-    std::int64_t fixedStepCount_ = 0;
 };
 
 template <class T>

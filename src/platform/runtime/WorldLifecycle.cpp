@@ -37,6 +37,7 @@ void World::SyncComponent(Component& c) {
         c.OnEnable();
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
+        routines_->StopAll(&c);
         c.OnDisable();
     }
 }
@@ -92,7 +93,7 @@ void World::RunDelayedDestroys() {
     if (delayed_.empty()) return;
     bool any = false;
     for (DelayedDestroy& entry : delayed_) {
-        if (entry.when <= time_) {
+        if (entry.when <= Time()) {
             if (GameObject* object = entry.object.Get()) Destroy(*object);
             entry.object.Reset();
             any = true;
@@ -112,9 +113,12 @@ void World::TearDown(Component& c) {
     c.tornDown_ = true;
     if (c.live_) {
         c.live_ = false;
+        routines_->StopAll(&c);
         c.OnDisable();
     }
     if (c.created_) c.OnDestroy();
+    routines_->StopAll(&c);
+    delayedCalls_->CancelAll(&c);
 }
 
 void World::TearDown(GameObject& object) {
