@@ -21,12 +21,18 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<WorldImpl>()) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step() {
+    Simulate();
+    SendTriggerEvents();
+}
+
+void PhysicsWorld::Simulate() {
     // No sub-stepping and no interpolation: exactly one step of the fixed length.
     impl_->Bullet().stepSimulation(kStepSeconds, 0, kStepSeconds);
     ++impl_->steps;
     impl_->CollectTriggerPairs();
-    impl_->Dispatch();
 }
+
+void PhysicsWorld::SendTriggerEvents() { impl_->Dispatch(); }
 
 std::uint64_t PhysicsWorld::StepCount() const { return impl_->steps; }
 
@@ -63,12 +69,16 @@ void PhysicsWorld::SetPose(BodyId body, glm::vec3 position, glm::quat rotation) 
     BodyRecord* r = impl_->Find(body);
     if (!r) return;
     btTransform t = ToBt(position, rotation);
+    // Bodies asleep against a static body would not notice it leave or arrive: wake them at both ends.
+    bool wakeAround = r->inWorld && r->type == BodyType::Static;
+    if (wakeAround) impl_->WakeOverlapping(*r);
     r->body->setWorldTransform(t);
     r->body->setInterpolationWorldTransform(t);
     if (r->inWorld) {
         impl_->Bullet().updateSingleAabb(r->body.get());
         impl_->Wake(*r);
     }
+    if (wakeAround) impl_->WakeOverlapping(*r);
 }
 
 void PhysicsWorld::SetPosition(BodyId body, glm::vec3 position) { SetPose(body, position, Rotation(body)); }

@@ -32,6 +32,9 @@ public:
 
     // Steps once, then reports trigger exits and enters to the listener.
     void Step();
+    // The two halves of Step, for callers that do work between them (writing poses back before events).
+    void Simulate();
+    void SendTriggerEvents();
     std::uint64_t StepCount() const;
 
     void SetGravity(glm::vec3 gravity);
@@ -51,6 +54,7 @@ public:
     bool IsEnabled(BodyId body) const;
 
     // Places the body (no velocity comes of it). For kinematic bodies driven through a step, use MoveKinematic.
+    // Moving a static body wakes what it leaves and what it reaches, so sleeping bodies notice.
     void SetPose(BodyId body, glm::vec3 position, glm::quat rotation);
     void SetPosition(BodyId body, glm::vec3 position);
     void SetRotation(BodyId body, glm::quat rotation);

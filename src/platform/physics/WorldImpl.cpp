@@ -243,6 +243,18 @@ void WorldImpl::Wake(BodyRecord& record) {
     record.body->setDeactivationTime(0.0f);
 }
 
+void WorldImpl::WakeOverlapping(BodyRecord& record) {
+    if (!record.inWorld) return;
+    btBroadphaseProxy* proxy = record.body->getBroadphaseHandle();
+    scratch_.clear();
+    ProxyCollector collector(scratch_);
+    broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collector);
+    for (btBroadphaseProxy* other : scratch_) {
+        BodyRecord* r = RecordOf(static_cast<btCollisionObject*>(other->m_clientObject));
+        if (r && r != &record) Wake(*r);
+    }
+}
+
 void WorldImpl::CollectTriggerPairs() {
     triggers.Begin();
     if (triggerBodies > 0) {
@@ -266,9 +278,12 @@ void WorldImpl::CollectTriggerPairs() {
         }
     }
     triggers.Finish();
+    eventsPending = true;
 }
 
 void WorldImpl::Dispatch() {
+    if (!eventsPending) return;
+    eventsPending = false;
     if (!listener || (triggers.Exited().empty() && triggers.Entered().empty())) return;
     pending_.assign(triggers.Exited().begin(), triggers.Exited().end());
     std::size_t exits = pending_.size();

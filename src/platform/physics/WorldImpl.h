@@ -77,6 +77,8 @@ public:
     // Drops the cached pair of two bodies (and its contacts); re-adds it when `readd` and they overlap.
     void ResetPair(BodyRecord& a, BodyRecord& b, bool readd);
     void Wake(BodyRecord& record);
+    // Wakes the dynamic bodies whose boxes touch this body's box (a static body moved by code).
+    void WakeOverlapping(BodyRecord& record);
     void CollectTriggerPairs();
     void Dispatch();
 
@@ -88,6 +90,7 @@ public:
     TriggerPairs triggers;
     TriggerListener* listener = nullptr;
     std::uint64_t steps = 0;
+    bool eventsPending = false;  // the last step's events are not delivered yet
     int triggerBodies = 0;  // bodies with the trigger flag in the world; none means no pairs to look for
     std::vector<std::unique_ptr<BodyRecord>> records;
     std::vector<std::uint32_t> freeSlots;

@@ -124,5 +124,23 @@ TEST(Triggers, KinematicTriggerSweepingOverRestingBoxesSeesEachOnce) {
     EXPECT_EQ(c.listener.events.size(), 7u);
 }
 
+TEST(Triggers, AStaticTriggerPlacedByCodeFindsSleepingBodiesAndLeavesThem) {
+    PhysicsTestContext c;
+    c.CreateFloor();
+    BodyId box = c.CreateRestingBox();
+    c.Simulate(150);
+    ASSERT_TRUE(c.world.IsSleeping(box));
+    BodyId pad = c.CreateTrigger(glm::vec3(5.0f, 0.5f, 0.0f), glm::vec3(0.6f, 0.4f, 0.6f));
+    c.Simulate(2);
+    c.world.SetPosition(pad, glm::vec3(0.0f, 0.5f, 0.0f));
+    c.Simulate(2);
+    EXPECT_EQ(c.listener.Count(kEnter, pad, box), 1);
+    c.Simulate(150);  // the box sleeps again inside the pad: still inside
+    c.world.SetPosition(pad, glm::vec3(0.0f, 0.5f, 5.0f));
+    c.Simulate(2);
+    EXPECT_EQ(c.listener.Count(kExit, pad, box), 1);
+    EXPECT_EQ(c.listener.events.size(), 2u);
+}
+
 }  // namespace
 }  // namespace sinkhole::physics::testing
