@@ -1,0 +1,38 @@
+// EaseSpec.h: how a tween eases: a named EasingType with its parameters, or a keyframed curve for Custom.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/tween/Curve.h"
+#include "platform/tween/Easing.h"
+
+namespace sinkhole::tween {
+
+// The curve is shared (settings that name the same curve point at one object) and read-only.
+// For Custom the curve maps progress 0..1 to the eased value; a Custom spec without a curve is linear.
+struct EaseSpec {
+    EasingType type = kDefaultEasing;
+    EaseParams params{};
+    std::shared_ptr<const Curve> curve;
+
+    EaseSpec() = default;
+    EaseSpec(EasingType easing) : type(easing) {}  // NOLINT: an easing type is a spec
+    static EaseSpec FromCurve(std::shared_ptr<const Curve> c) {
+        EaseSpec spec;
+        spec.type = EasingType::Custom;
+        spec.curve = std::move(c);
+        return spec;
+    }
+    // A setting pair as the templates store it: the easing type, and the curve used when it is Custom.
+    static EaseSpec Choose(EasingType easing, std::shared_ptr<const Curve> c) {
+        return easing == EasingType::Custom ? FromCurve(std::move(c)) : EaseSpec(easing);
+    }
+
+    float Evaluate(float t) const {
+        if (type == EasingType::Custom) return curve ? curve->Evaluate(t) : t;
+        return Ease(type, t, params);
+    }
+};
+
+}  // namespace sinkhole::tween
