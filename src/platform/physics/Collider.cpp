@@ -1,0 +1,163 @@
+// Collider.cpp: a collider's body: made on first enable, in and out of the world with the component, kept on its transform.
+#include "platform/physics/Collider.h"
+
+#include <cstdint>
+
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+
+namespace sinkhole {
+
+using physics::BodyType;
+
+Collider::~Collider() {
+    if (system_) {
+        ReleaseBody(*system_);
+        system_->Unregister(*this);
+    }
+}
+
+void Collider::SetShape(const physics::Shape& shape) {
+    shape_ = shape;
+    if (system_ && body_.Valid() && FollowsScale()) {
+        system_->Physics().SetShape(body_, shape_.Scaled(GetTransform().LossyScale()));
+        syncedScale_ = GetTransform().LossyScale();
+        ApplyRigidbody();
+    }
+}
+
+void Collider::SetCenter(glm::vec3 center) {
+    center_ = center;
+    if (system_ && body_.Valid()) SyncFromTransform();
+}
+
+void Collider::SetTrigger(bool trigger) {
+    trigger_ = trigger;
+    if (system_ && body_.Valid()) system_->Physics().SetTrigger(body_, trigger);
+}
+
+void Collider::SetFriction(float friction) {
+    friction_ = friction;
+    if (system_ && body_.Valid()) system_->Physics().SetFriction(body_, friction);
+}
+
+bool Collider::CompareTag(std::string_view tag) const { return Object().CompareTag(tag); }
+
+Rigidbody* Collider::AttachedRigidbody() const {
+    Rigidbody* body = GetComponent<Rigidbody>();
+    return (body && !body->gone_) ? body : nullptr;
+}
+
+bool Collider::InWorld() const { return system_ && body_.Valid() && system_->Physics().IsEnabled(body_); }
+
+glm::vec3 Collider::BodyPosition() const { return GetTransform().TransformPoint(center_); }
+glm::quat Collider::BodyRotation() const { return GetTransform().Rotation(); }
+
+physics::BodyDesc Collider::Describe() const {
+    physics::BodyDesc d;
+    d.type = BodyType::Static;
+    if (const Rigidbody* rb = AttachedRigidbody()) {
+        d.type = rb->IsKinematic() ? BodyType::Kinematic : BodyType::Dynamic;
+        d.mass = rb->Mass();
+        d.drag = rb->Drag();
+        d.angularDrag = rb->AngularDrag();
+        d.freeze = rb->Constraints();
+    }
+    d.shape = shape_.Scaled(GetTransform().LossyScale());
+    d.position = BodyPosition();
+    d.rotation = BodyRotation();
+    d.trigger = trigger_;
+    d.friction = friction_;
+    d.layer = Object().Layer();
+    d.tag = Object().Tag();
+    d.user = reinterpret_cast<std::uintptr_t>(this);
+    return d;
+}
+
+physics::BodyId Collider::MakeBody(PhysicsSystem& system) { return system.Physics().CreateBody(Describe()); }
+
+void Collider::ReleaseBody(PhysicsSystem& system) {
+    system.Physics().DestroyBody(body_);
+    body_ = {};
+}
+
+void Collider::OnEnable() {
+    if (!system_) {
+        system_ = PhysicsOf(GetWorld());
+        if (!system_) {
+            log::Warn("physics", "collider on '", Object().Name(), "' has no physics system in its world");
+            return;
+        }
+        system_->Register(*this);
+    }
+    if (!body_.Valid()) {
+        body_ = MakeBody(*system_);
+        MarkSynced();
+        return;
+    }
+    // Back from a pool or a deactivation: wherever the object was put meanwhile, at rest.
+    physics::PhysicsWorld& world = system_->Physics();
+    world.SetEnabled(body_, true);
+    world.SetLinearVelocity(body_, glm::vec3(0.0f));
+    world.SetAngularVelocity(body_, glm::vec3(0.0f));
+    SyncFromTransform();
+}
+
+void Collider::OnDisable() {
+    if (system_ && body_.Valid()) system_->Physics().SetEnabled(body_, false);
+}
+
+void Collider::OnDestroy() {
+    if (!system_) return;
+    ReleaseBody(*system_);
+    system_->Unregister(*this);
+    system_ = nullptr;
+}
+
+void Collider::ApplyRigidbody() {
+    if (!system_ || !body_.Valid()) return;
+    physics::PhysicsWorld& world = system_->Physics();
+    const Rigidbody* rb = AttachedRigidbody();
+    BodyType type = BodyType::Static;
+    if (rb) type = rb->IsKinematic() ? BodyType::Kinematic : BodyType::Dynamic;
+    if (rb) {
+        world.SetMass(body_, rb->Mass());
+        world.SetDrag(body_, rb->Drag());
+        world.SetAngularDrag(body_, rb->AngularDrag());
+        world.SetFreeze(body_, rb->Constraints());
+    }
+    world.SetBodyType(body_, type);
+}
+
+void Collider::SyncFromTransform() {
+    physics::PhysicsWorld& world = system_->Physics();
+    glm::vec3 scale = GetTransform().LossyScale();
+    if (FollowsScale() && scale != syncedScale_) {
+        world.SetShape(body_, shape_.Scaled(scale));
+        ApplyRigidbody();
+    }
+    world.SetPose(body_, BodyPosition(), BodyRotation());
+    MarkSynced();
+}
+
+void Collider::MarkSynced() {
+    syncedPosition_ = BodyPosition();
+    syncedRotation_ = BodyRotation();
+    syncedScale_ = GetTransform().LossyScale();
+}
+
+bool Collider::TransformMoved() const {
+    return BodyPosition() != syncedPosition_ || BodyRotation() != syncedRotation_ ||
+           GetTransform().LossyScale() != syncedScale_;
+}
+
+void Collider::Detach() {
+    if (system_) ReleaseBody(*system_);
+    system_ = nullptr;
+    body_ = {};
+}
+
+}  // namespace sinkhole

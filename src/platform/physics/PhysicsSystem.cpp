@@ -1,0 +1,158 @@
+// PhysicsSystem.cpp: one physics step per fixed step of the game world, transforms both ways, trigger events to components.
+#include "platform/physics/PhysicsSystem.h"
+
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+
+namespace sinkhole {
+
+using physics::BodyId;
+using physics::BodyType;
+
+PhysicsSystem* PhysicsOf(World& world) { return world.GetService<PhysicsSystem>(); }
+
+void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (PhysicsSystem* system = PhysicsOf(a.GetWorld())) system->IgnoreCollision(a, b, ignore);
+}
+
+PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+    physics_.SetListener(this);
+    world_.AddSystem(*this, kPriority);
+    world_.SetService<PhysicsSystem>(this);
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    world_.RemoveSystem(*this);
+    if (world_.GetService<PhysicsSystem>() == this) world_.SetService<PhysicsSystem>(nullptr);
+    // Colliders outlive us (the world destroys its objects later): they let go of their bodies now.
+    std::vector<Collider*> colliders;
+    colliders.swap(colliders_);
+    for (Collider* collider : colliders) collider->Detach();
+}
+
+void PhysicsSystem::Register(Collider& collider) {
+    collider.registryIndex_ = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void PhysicsSystem::Unregister(Collider& collider) {
+    std::size_t i = collider.registryIndex_;
+    if (i >= colliders_.size() || colliders_[i] != &collider) return;
+    colliders_[i] = colliders_.back();
+    colliders_[i]->registryIndex_ = i;
+    colliders_.pop_back();
+}
+
+Collider* PhysicsSystem::ColliderOf(BodyId body) const {
+    if (!physics_.IsValid(body)) return nullptr;
+    return reinterpret_cast<Collider*>(static_cast<std::uintptr_t>(physics_.User(body)));
+}
+
+void PhysicsSystem::OnFixedStep(double dt) {
+    if (std::abs(dt - physics::PhysicsWorld::kStepSeconds) > 1e-6) {
+        log::Debug("physics", "fixed step of ", dt, " s; the physics world always steps ",
+                   physics::PhysicsWorld::kStepSeconds, " s");
+    }
+    PushTransforms();
+    physics_.Simulate();
+    PullTransforms();
+    physics_.SendTriggerEvents();
+}
+
+void PhysicsSystem::DropDestroyed() {
+    for (Collider* c : colliders_) {
+        if (c->Destroyed() && c->body_.Valid()) physics_.SetEnabled(c->body_, false);
+    }
+}
+
+void PhysicsSystem::PushTransforms() {
+    for (Collider* c : colliders_) {
+        if (!c->body_.Valid()) continue;
+        // A destroyed object leaves now; its components hear OnDisable only at the end of the frame.
+        if (c->Destroyed()) {
+            physics_.SetEnabled(c->body_, false);
+            continue;
+        }
+        if (!physics_.IsEnabled(c->body_)) continue;
+        const GameObject& object = c->Object();
+        if (physics_.Layer(c->body_) != object.Layer()) physics_.SetLayer(c->body_, object.Layer());
+        if (physics_.Tag(c->body_) != object.Tag()) physics_.SetTag(c->body_, object.Tag());
+        if (c->TransformMoved()) c->SyncFromTransform();
+    }
+}
+
+void PhysicsSystem::PullTransforms() {
+    for (Collider* c : colliders_) {
+        BodyId body = c->body_;
+        if (!body.Valid() || physics_.Type(body) != BodyType::Dynamic || !physics_.IsEnabled(body)) continue;
+        bool awake = !physics_.IsSleeping(body);
+        // One more write after falling asleep carries the last small move of the step that did it.
+        if (!awake && !c->wasAwake_) continue;
+        c->wasAwake_ = awake;
+        Transform& t = c->GetTransform();
+        glm::quat rotation = physics_.Rotation(body);
+        glm::vec3 offset = rotation * (c->center_ * t.LossyScale());
+        t.SetPositionAndRotation(physics_.Position(body) - offset, rotation);
+        c->MarkSynced();
+    }
+}
+
+void PhysicsSystem::OnTriggerEnter(BodyId trigger, BodyId other) { Deliver(trigger, other, true); }
+void PhysicsSystem::OnTriggerExit(BodyId trigger, BodyId other) { Deliver(trigger, other, false); }
+
+void PhysicsSystem::Deliver(BodyId trigger, BodyId other, bool enter) {
+    Collider* a = ColliderOf(trigger);
+    Collider* b = ColliderOf(other);
+    if (!a || !b) return;
+    Ref<Collider> refA(a);
+    Ref<Collider> refB(b);
+    auto usable = [](const Ref<Collider>& ref) { return ref && ref->IsActiveAndEnabled(); };
+    if (!usable(refA) || !usable(refB)) return;
+    if (enter) {
+        a->Object().SendTriggerEnter(*b);
+        if (usable(refA) && usable(refB)) b->Object().SendTriggerEnter(*a);
+    } else {
+        a->Object().SendTriggerExit(*b);
+        if (usable(refA) && usable(refB)) b->Object().SendTriggerExit(*a);
+    }
+    // Destroyed by a handler: out of the world before the next event, which then skips it.
+    if (!refA) physics_.SetEnabled(trigger, false);
+    if (!refB) physics_.SetEnabled(other, false);
+}
+
+void PhysicsSystem::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (!a.body_.Valid() || !b.body_.Valid()) return;
+    physics_.SetPairIgnored(a.body_, b.body_, ignore);
+}
+
+bool PhysicsSystem::IsCollisionIgnored(const Collider& a, const Collider& b) const {
+    return physics_.IsPairIgnored(a.body_, b.body_);
+}
+
+std::optional<ColliderHit> PhysicsSystem::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                  const physics::QueryFilter& filter) {
+    DropDestroyed();
+    auto hit = physics_.Raycast(origin, direction, maxDistance, filter);
+    if (!hit) return std::nullopt;
+    Collider* collider = ColliderOf(hit->body);
+    if (!collider) return std::nullopt;
+    return ColliderHit{collider, hit->point, hit->normal, hit->distance};
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapSphere(glm::vec3 center, float radius,
+                                                    const physics::QueryFilter& filter) {
+    DropDestroyed();
+    std::vector<Collider*> out;
+    physics_.OverlapSphere(center, radius, found_, filter);
+    for (BodyId body : found_) {
+        if (Collider* collider = ColliderOf(body)) out.push_back(collider);
+    }
+    return out;
+}
+
+}  // namespace sinkhole

@@ -1,0 +1,258 @@
+// ComponentTest.cpp: colliders, rigid bodies and the character mover on game objects of a World.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/CharacterMover.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/World.h"
+
+namespace sinkhole {
+namespace {
+
+using physics::Shape;
+
+// Writes "enter:<other>" and "exit:<other>" lines; optionally runs something on enter.
+class TriggerRecorder : public Component {
+public:
+    explicit TriggerRecorder(std::vector<std::string>& log) : log_(log) {}
+    void OnTriggerEnter(Collider& other) override {
+        log_.push_back(Object().Name() + " enter:" + other.Object().Name());
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override { log_.push_back(Object().Name() + " exit:" + other.Object().Name()); }
+    std::function<void(Collider&)> onEnter;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+struct Scene : ::testing::Test {
+    GameObject& MakeFloor() {
+        GameObject& floor = world.CreateObject("floor");
+        floor.GetTransform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
+        floor.AddComponent<Collider>(Shape::Box(glm::vec3(20.0f, 0.5f, 20.0f)));
+        return floor;
+    }
+    GameObject& MakeProp(const std::string& name, glm::vec3 at) {
+        GameObject& prop = world.CreateObject(name);
+        prop.GetTransform().SetPosition(at);
+        prop.AddComponent<Collider>(Shape::Box(glm::vec3(0.5f)));
+        prop.AddComponent<Rigidbody>();
+        return prop;
+    }
+    GameObject& MakePad(const std::string& name, glm::vec3 at, glm::vec3 halfExtents) {
+        GameObject& pad = world.CreateObject(name);
+        pad.GetTransform().SetPosition(at);
+        pad.AddComponent<Collider>(Shape::Box(halfExtents), /*trigger=*/true);
+        return pad;
+    }
+    TriggerRecorder& Record(GameObject& object) { return object.AddComponent<TriggerRecorder>(log); }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) world.FixedStep(physics::PhysicsWorld::kStepSeconds);
+    }
+    int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+
+    World world;
+    PhysicsSystem physics{world};
+    std::vector<std::string> log;
+};
+
+TEST_F(Scene, TheSystemIsTheWorldsServiceUntilItGoes) {
+    EXPECT_EQ(PhysicsOf(world), &physics);
+    {
+        World other;
+        auto system = std::make_unique<PhysicsSystem>(other);
+        GameObject& floor = other.CreateObject("floor");
+        Collider& c = floor.AddComponent<Collider>();
+        EXPECT_TRUE(c.InWorld());
+        system.reset();
+        EXPECT_EQ(PhysicsOf(other), nullptr);
+        EXPECT_FALSE(c.InWorld());
+    }
+}
+
+TEST_F(Scene, DynamicPropsFallAndTheirTransformsFollowWithTheirScale) {
+    MakeFloor();
+    GameObject& small = MakeProp("small", glm::vec3(0.0f, 3.0f, 0.0f));
+    GameObject& big = MakeProp("big", glm::vec3(4.0f, 3.0f, 0.0f));
+    big.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    Steps(200);
+    EXPECT_NEAR(small.GetTransform().Position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(big.GetTransform().Position().y, 1.0f, 0.03f);
+    EXPECT_TRUE(small.GetComponent<Rigidbody>()->IsSleeping());
+}
+
+TEST_F(Scene, ARigidbodyAddedAfterTheColliderOrMadeKinematicChangesTheBody) {
+    MakeFloor();
+    GameObject& bundle = world.CreateObject("bundle");
+    bundle.GetTransform().SetPosition(glm::vec3(0.0f, 3.0f, 0.0f));
+    Collider& collider = bundle.AddComponent<Collider>(Shape::Box(glm::vec3(0.25f)), /*trigger=*/true);
+    Rigidbody& body = bundle.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    Steps(20);
+    EXPECT_FLOAT_EQ(bundle.GetTransform().Position().y, 3.0f);
+    // Let go: solid and falling.
+    body.SetKinematic(false);
+    collider.SetTrigger(false);
+    Steps(100);
+    EXPECT_NEAR(bundle.GetTransform().Position().y, 0.25f, 0.03f);
+}
+
+TEST_F(Scene, TriggerEventsReachEveryComponentOfBothObjects) {
+    MakeFloor();
+    GameObject& pad = MakePad("pad", glm::vec3(0.0f, 2.5f, 0.0f), glm::vec3(1.0f, 0.5f, 1.0f));
+    Record(pad);
+    Record(pad);
+    GameObject& prop = MakeProp("prop", glm::vec3(0.0f, 5.0f, 0.0f));
+    Record(prop);
+    Steps(100);  // falls through the pad onto the floor
+    EXPECT_EQ(Count("pad enter:prop"), 2);
+    EXPECT_EQ(Count("prop enter:pad"), 1);
+    EXPECT_EQ(Count("pad exit:prop"), 2);
+    EXPECT_EQ(Count("prop exit:pad"), 1);
+    EXPECT_EQ(log.size(), 6u);
+}
+
+enum class Leave { Deactivate, Destroy, DisableCollider };
+
+class LeavingScene : public Scene, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(LeavingScene, ABodyThatLeavesInsideATriggerSendsNoExitAndIsGoneAtOnce) {
+    GameObject& pad = MakePad("pad", glm::vec3(0.0f), glm::vec3(2.0f));
+    Record(pad);
+    GameObject& prop = MakeProp("prop", glm::vec3(0.0f));
+    prop.GetComponent<Rigidbody>()->SetConstraints(physics::kFreezePosition);
+    Record(prop);
+    Steps(3);
+    ASSERT_EQ(Count("pad enter:prop"), 1);
+    switch (GetParam()) {
+        case Leave::Deactivate: prop.SetActive(false); break;
+        case Leave::Destroy: world.Destroy(prop); break;
+        case Leave::DisableCollider: prop.GetComponent<Collider>()->SetEnabled(false); break;
+    }
+    EXPECT_TRUE(physics.OverlapSphere(glm::vec3(0.0f), 1.0f).empty());
+    Steps(3);
+    world.Update(0.02, 0.02);
+    Steps(3);
+    EXPECT_EQ(Count("pad exit:prop"), 0);
+    EXPECT_EQ(Count("prop exit:pad"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, LeavingScene,
+                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider));
+
+TEST_F(Scene, DestroyingObjectsInsideATriggerCallbackIsSafe) {
+    GameObject& pad = MakePad("pad", glm::vec3(0.0f), glm::vec3(3.0f));
+    TriggerRecorder& recorder = Record(pad);
+    recorder.onEnter = [&](Collider& other) { world.Destroy(other.Object()); };
+    std::vector<GameObject*> props;
+    for (int i = 0; i < 3; ++i) {
+        props.push_back(&MakeProp("prop" + std::to_string(i), glm::vec3(-1.0f + i, 0.0f, 0.0f)));
+        Record(*props.back());
+    }
+    Steps(2);
+    // The pad hears each prop once; the props, destroyed by the pad first, hear nothing.
+    EXPECT_EQ(Count("pad enter:prop0") + Count("pad enter:prop1") + Count("pad enter:prop2"), 3);
+    EXPECT_EQ(log.size(), 3u);
+    world.Update(0.02, 0.02);  // the destroyed objects go
+    Steps(2);
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
+TEST_F(Scene, IgnoredCollidersPassAndAPooledPropComesBackClean) {
+    GameObject& floor = MakeFloor();
+    GameObject& prop = MakeProp("prop", glm::vec3(0.0f, 0.5f, 0.0f));
+    Steps(30);
+    Collider& propCollider = *prop.GetComponent<Collider>();
+    Collider& floorCollider = *floor.GetComponent<Collider>();
+    IgnoreCollision(propCollider, floorCollider);
+    IgnoreCollision(propCollider, floorCollider);
+    EXPECT_TRUE(physics.IsCollisionIgnored(propCollider, floorCollider));
+    Steps(10);
+    EXPECT_LT(prop.GetTransform().Position().y, 0.45f);
+
+    // Back to the pool and out again, standing on the floor.
+    prop.SetActive(false);
+    prop.GetTransform().SetPosition(glm::vec3(2.0f, 0.5f, 0.0f));
+    prop.SetActive(true);
+    EXPECT_FALSE(physics.IsCollisionIgnored(propCollider, floorCollider));
+    Steps(60);
+    EXPECT_NEAR(prop.GetTransform().Position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(prop.GetTransform().Position().x, 2.0f, 0.03f);
+}
+
+TEST_F(Scene, ATriggerCarriedByAMovingParentFindsSleepingProps) {
+    MakeFloor();
+    GameObject& prop = MakeProp("prop", glm::vec3(0.0f, 0.5f, 0.0f));
+    Record(prop);
+    Steps(150);
+    ASSERT_TRUE(prop.GetComponent<Rigidbody>()->IsSleeping());
+    GameObject& hole = world.CreateObject("hole");
+    hole.GetTransform().SetPosition(glm::vec3(-5.0f, 0.0f, 0.0f));
+    GameObject& mouth = world.CreateObject("mouth", &hole.GetTransform());
+    mouth.GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+    mouth.AddComponent<Collider>(Shape::Box(glm::vec3(0.6f)), /*trigger=*/true);
+    for (int i = 0; i < 100; ++i) {
+        hole.GetTransform().Translate(glm::vec3(0.1f, 0.0f, 0.0f));
+        Steps(1);
+    }
+    EXPECT_EQ(Count("prop enter:mouth"), 1);
+    EXPECT_EQ(Count("prop exit:mouth"), 1);
+}
+
+TEST_F(Scene, TheCharacterMoverSlidesAlongWallsAndCrossesPads) {
+    MakeFloor();
+    GameObject& wall = world.CreateObject("wall");
+    wall.GetTransform().SetPosition(glm::vec3(2.5f, 1.0f, 0.0f));
+    wall.AddComponent<Collider>(Shape::Box(glm::vec3(0.5f, 1.0f, 10.0f)));
+    GameObject& pad = MakePad("pad", glm::vec3(1.0f, 0.05f, 3.0f), glm::vec3(0.5f, 0.05f, 0.5f));
+    Record(pad);
+    GameObject& player = world.CreateObject("player");
+    player.SetTag("Player");
+    player.GetTransform().SetPosition(glm::vec3(0.0f, 1.0f, 0.0f));
+    CharacterMover& mover = player.AddComponent<CharacterMover>(0.5f, 2.0f);
+    Record(player);
+
+    for (int i = 0; i < 30; ++i) {
+        mover.Move(glm::vec3(0.2f, 0.0f, 0.2f));
+        Steps(1);
+    }
+    glm::vec3 p = player.GetTransform().Position();
+    EXPECT_NEAR(p.x, 1.5f, 0.03f);
+    EXPECT_NEAR(p.z, 6.0f, 0.05f);
+    EXPECT_EQ(Count("pad enter:player"), 1);
+    EXPECT_EQ(Count("pad exit:player"), 1);
+    EXPECT_EQ(Count("player enter:pad"), 1);
+
+    // Placing the object by code moves the capsule without sweeping, and the next move starts there.
+    player.GetTransform().SetPosition(glm::vec3(-3.0f, 1.0f, 0.0f));
+    mover.Move(glm::vec3(0.0f, 0.0f, 1.0f));
+    EXPECT_NEAR(player.GetTransform().Position().x, -3.0f, 1e-4f);
+    EXPECT_NEAR(player.GetTransform().Position().z, 1.0f, 1e-4f);
+    mover.SetRadius(1.0f);
+    for (int i = 0; i < 30; ++i) mover.Move(glm::vec3(0.3f, 0.0f, 0.0f));
+    EXPECT_NEAR(player.GetTransform().Position().x, 1.0f, 0.03f);
+}
+
+TEST_F(Scene, RigidbodyForcesAndSleepReachTheBody) {
+    physics.Physics().SetGravity(glm::vec3(0.0f));
+    GameObject& prop = MakeProp("prop", glm::vec3(0.0f));
+    Rigidbody& body = *prop.GetComponent<Rigidbody>();
+    body.SetMass(2.0f);
+    body.AddForce(glm::vec3(0.0f, 0.0f, 10.0f), physics::ForceMode::Impulse);
+    Steps(50);
+    EXPECT_NEAR(body.Velocity().z, 5.0f, 1e-4f);
+    EXPECT_NEAR(prop.GetTransform().Position().z, 5.0f, 0.01f);
+    body.Sleep();
+    EXPECT_TRUE(body.IsSleeping());
+    body.WakeUp();
+    EXPECT_FALSE(body.IsSleeping());
+}
+
+}  // namespace
+}  // namespace sinkhole
