@@ -52,6 +52,19 @@ public:
         }
     }
 
+    // Like Dispatch, but stops before the next listener once `stale()` says the news is outdated.
+    template <typename Stale>
+    void DispatchUnless(Stale stale, const Args&... args) {
+        DispatchScope scope(*this);
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (stale()) return;
+            Entry& entry = *entries_[i];
+            if (!Callable(entry)) continue;
+            entry.handler(args...);
+        }
+    }
+
     // Calls one listener only (the delivery of the current value to a new subscriber).
     void DispatchTo(std::uint64_t id, const Args&... args) {
         DispatchScope scope(*this);

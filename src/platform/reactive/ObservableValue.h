@@ -19,16 +19,17 @@ class DelayedCalls;
 template <typename T>
 struct SubscribeOptions {
     bool skipCurrent = false;               // no delivery of the current value when subscribing
-    std::function<bool(const T&)> filter;   // only values it accepts pass
+    std::function<bool(const T&)> filter{};  // only values it accepts pass
     double debounceSeconds = 0;             // > 0: a value passes once it stayed unchanged this long
     DelayedCalls* debounceOn = nullptr;     // the clock of the debounce (the world's game-time calls)
     bool once = false;                      // the subscription ends itself at its first delivery
-    LifetimeWatch lifetime;                 // when set, the subscription ends with this lifetime
+    LifetimeWatch lifetime{};               // when set, the subscription ends with this lifetime
 };
 
 // Setting a value equal to the current one notifies nobody. A new subscriber gets the current value
-// at once (unless it skips it). Handlers run inside Set, in subscription order, and get a copy of the
-// value that was set, so a handler that sets the value again cannot confuse the later ones.
+// at once (unless it skips it). Handlers run inside Set, in subscription order. A handler that sets the
+// value again (a clamp) notifies everyone of the newer value, and the older one reaches nobody else,
+// so the last value every handler saw is the current one.
 template <typename T>
 class ObservableValue {
 public:
@@ -46,9 +47,10 @@ public:
     void Set(const T& value) {
         if (value_ == value) return;
         value_ = value;
+        const std::uint64_t version = ++version_;
         if (listeners_->Count() == 0) return;
         const T delivered = value_;
-        listeners_->Dispatch(delivered);
+        listeners_->DispatchUnless([this, version] { return version_ != version; }, delivered);
     }
     ObservableValue& operator=(const T& value) {
         Set(value);
@@ -56,8 +58,9 @@ public:
     }
     // Notifies every subscriber with the current value, changed or not.
     void ForceNotify() {
+        const std::uint64_t version = ++version_;
         const T delivered = value_;
-        listeners_->Dispatch(delivered);
+        listeners_->DispatchUnless([this, version] { return version_ != version; }, delivered);
     }
 
     Subscription Subscribe(Handler handler, SubscribeOptions<T> options = {}) {
@@ -83,16 +86,25 @@ public:
 
 private:
     std::uint64_t AddPlain(Handler handler, SubscribeOptions<T> options) {
-        if (options.filter) {
-            handler = [filter = std::move(options.filter), h = std::move(handler)](const T& v) {
-                if (filter(v)) h(v);
-            };
-        }
-        return listeners_->Add(std::move(handler), options.once, std::move(options.lifetime));
+        if (!options.filter) return listeners_->Add(std::move(handler), options.once, std::move(options.lifetime));
+        // A filtered one-shot ends at the first value that passes, not at the first value it sees.
+        auto id = std::make_shared<std::uint64_t>(0);
+        std::weak_ptr<detail::ListenerList<T>> list = listeners_;
+        Handler filtered = [filter = std::move(options.filter), h = std::move(handler), once = options.once, list,
+                            id](const T& v) {
+            if (!filter(v)) return;
+            if (once) {
+                if (auto l = list.lock()) l->Unsubscribe(*id);
+            }
+            h(v);
+        };
+        *id = listeners_->Add(std::move(filtered), false, std::move(options.lifetime));
+        return *id;
     }
     std::uint64_t AddDebounced(Handler handler, SubscribeOptions<T> options);
 
     T value_;
+    std::uint64_t version_ = 0;
     std::shared_ptr<detail::ListenerList<T>> listeners_;
 };
 

@@ -27,7 +27,8 @@ struct RoutineWait {
     void* untilState = nullptr;
 };
 
-// One running routine, as the scheduler keeps it. Awaited child routines share their root's record.
+// The wait state of one started routine. It lives in the promise of the routine that was started (so
+// it never moves and costs no block of its own); awaited child routines point at their root's.
 struct RoutineRecord {
     const GameTime* time = nullptr;
     std::coroutine_handle<> current;  // the innermost routine of the chain, resumed when the wait is over
@@ -65,6 +66,7 @@ public:
 
     struct promise_type {
         detail::RoutineRecord* record = nullptr;
+        detail::RoutineRecord rootRecord;  // used when this routine is the one that was started
         Handle continuation;  // the routine awaiting this one, if any
         std::exception_ptr exception;
 

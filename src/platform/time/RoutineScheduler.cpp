@@ -1,29 +1,16 @@
 // RoutineScheduler.cpp: starting, resuming and ending routines in start order.
 #include "platform/time/RoutineScheduler.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/log/Log.h"
 
 namespace sinkhole {
 
-struct RoutineScheduler::Entry {
-    detail::RoutineRecord record;
-    Routine root;
-    const void* owner = nullptr;
-    std::string ownerName;  // keeps its buffer when the slot is reused
-    std::uint32_t slot = 0;
-    std::uint32_t generation = 1;
-    bool active = false;
-    bool paused = false;
-    bool runningNow = false;  // inside resume(): ending it has to wait for its next suspension
-    bool stopRequested = false;
-    std::uint64_t suspendedPass = 0;  // the pass in which it last suspended; not resumed again in it
-};
-
 namespace {
 
-void LogFailure(const std::string& ownerName, const std::exception_ptr& error) {
+void LogFailure(std::string_view ownerName, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -47,67 +34,62 @@ RoutineHandle RoutineScheduler::Start(const void* owner, std::string_view ownerN
         freeSlots_.pop_back();
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<Entry>());
-        slots_.back()->slot = slot;
+        slots_.emplace_back();
     }
-    Entry& entry = *slots_[slot];
+    Entry& entry = slots_[slot];
     entry.root = std::move(routine);
     entry.owner = owner;
-    entry.ownerName.assign(ownerName);
     entry.active = true;
     entry.paused = false;
     entry.stopRequested = false;
-    entry.record.time = &time_;
-    entry.record.current = entry.root.handle_;
-    entry.record.wait = {};
-    entry.root.handle_.promise().record = &entry.record;
+    entry.nameLength = static_cast<std::uint8_t>(std::min(ownerName.size(), kNameCapacity));
+    std::copy_n(ownerName.data(), entry.nameLength, entry.name.data());
+    auto& promise = entry.root.handle_.promise();
+    promise.record = &promise.rootRecord;
+    promise.rootRecord.time = &time_;
+    promise.rootRecord.current = entry.root.handle_;
+    promise.rootRecord.wait = {};
     ++running_;
 
     const RoutineHandle handle{slot, entry.generation};
     order_.push_back(handle);
-    Advance(entry);
+    Advance(slot);
     return IsRunning(handle) ? handle : RoutineHandle{};
 }
 
-RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) {
+    return const_cast<Entry*>(static_cast<const RoutineScheduler*>(this)->Find(handle));
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
     if (!handle || handle.slot >= slots_.size()) return nullptr;
-    Entry* entry = slots_[handle.slot].get();
-    return (entry->active && entry->generation == handle.generation) ? entry : nullptr;
+    const Entry& entry = slots_[handle.slot];
+    return (entry.active && entry.generation == handle.generation) ? &entry : nullptr;
+}
+
+void RoutineScheduler::StopSlot(std::uint32_t slot) {
+    Entry& entry = slots_[slot];
+    if (!entry.active) return;
+    if (entry.runningNow) {
+        entry.stopRequested = true;
+    } else {
+        End(slot);
+    }
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (Entry* entry = Find(handle)) {
-        if (entry->runningNow) {
-            entry->stopRequested = true;
-        } else {
-            End(*entry);
-        }
-    }
+    if (Find(handle) != nullptr) StopSlot(handle.slot);
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
     // Ending a routine runs the destructors in its frame, which may start or stop routines: walk by index.
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Entry& entry = *slots_[i];
-        if (!entry.active || entry.owner != owner) continue;
-        if (entry.runningNow) {
-            entry.stopRequested = true;
-        } else {
-            End(entry);
-        }
+    for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        if (slots_[slot].active && slots_[slot].owner == owner) StopSlot(slot);
     }
 }
 
 void RoutineScheduler::StopEverything() {
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Entry& entry = *slots_[i];
-        if (!entry.active) continue;
-        if (entry.runningNow) {
-            entry.stopRequested = true;
-        } else {
-            End(entry);
-        }
-    }
+    for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) StopSlot(slot);
 }
 
 void RoutineScheduler::Pause(RoutineHandle handle) {
@@ -129,11 +111,9 @@ bool RoutineScheduler::IsPaused(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::RunningCount(const void* owner) const {
-    std::size_t count = 0;
-    for (const auto& entry : slots_) {
-        if (entry->active && !entry->stopRequested && entry->owner == owner) ++count;
-    }
-    return count;
+    return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [owner](const Entry& e) {
+        return e.active && !e.stopRequested && e.owner == owner;
+    }));
 }
 
 void RoutineScheduler::UpdateFrame() { RunPass(Pass::Frame); }
@@ -146,73 +126,80 @@ void RoutineScheduler::RunPass(Pass pass) {
     // Routines started during the pass are appended and wait for the next one.
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry* entry = Find(order_[i]);
+        const RoutineHandle handle = order_[i];
+        const Entry* entry = Find(handle);
         if (entry == nullptr || entry->paused || entry->runningNow || entry->suspendedPass == passSerial_) continue;
-        if (WaitOver(*entry, pass)) Advance(*entry);
+        if (WaitOver(handle.slot, pass)) Advance(handle.slot);
     }
     if (--passDepth_ == 0) Compact();
 }
 
-bool RoutineScheduler::WaitOver(const Entry& entry, Pass pass) const {
-    const detail::RoutineWait& wait = entry.record.wait;
+bool RoutineScheduler::WaitOver(std::uint32_t slot, Pass pass) {
+    Entry& entry = slots_[slot];
+    const detail::RoutineWait& wait = entry.Record().wait;
     if (wait.kind == detail::WaitKind::FixedStep) return pass == Pass::Fixed;
     if (pass != Pass::Frame) return false;
     switch (wait.kind) {
         case detail::WaitKind::GameTime: return time_.TimeTicks() >= wait.due;
         case detail::WaitKind::RealTime: return time_.RealTicks() >= wait.due;
         case detail::WaitKind::Frames: return time_.FrameCount() >= wait.frame;
-        case detail::WaitKind::Until: return true;  // Advance asks the predicate
+        case detail::WaitKind::Until: {
+            try {
+                entry.runningNow = true;
+                const bool over = wait.until(wait.untilState);
+                slots_[slot].runningNow = false;
+                return over;
+            } catch (...) {
+                slots_[slot].runningNow = false;
+                LogFailure(slots_[slot].Name(), std::current_exception());
+                End(slot);
+                return false;
+            }
+        }
         case detail::WaitKind::None:
         case detail::WaitKind::FixedStep: break;
     }
     return true;  // suspended on something else: resume on the next frame
 }
 
-void RoutineScheduler::Advance(Entry& entry) {
-    entry.runningNow = true;
-    bool resume = true;
-    if (entry.record.wait.kind == detail::WaitKind::Until) {
-        try {
-            resume = entry.record.wait.until(entry.record.wait.untilState);
-        } catch (...) {
-            entry.runningNow = false;
-            LogFailure(entry.ownerName, std::current_exception());
-            End(entry);
-            return;
-        }
+void RoutineScheduler::Advance(std::uint32_t slot) {
+    std::coroutine_handle<> current;
+    {
+        Entry& entry = slots_[slot];
+        entry.runningNow = true;
+        detail::RoutineRecord& record = entry.Record();
+        record.wait = {};
+        current = record.current;
     }
-    if (resume) {
-        entry.record.wait = {};
-        entry.record.current.resume();
-    }
+    current.resume();
+    // The routine may have started others meanwhile, and the vector may have moved.
+    Entry& entry = slots_[slot];
     entry.runningNow = false;
     entry.suspendedPass = passSerial_;
-    Finish(entry);
-}
-
-void RoutineScheduler::Finish(Entry& entry) {
     if (!entry.active) return;
     if (entry.root.Done()) {
         const std::exception_ptr error = entry.root.handle_.promise().exception;
-        if (error) LogFailure(entry.ownerName, error);
-        End(entry);
+        if (error) LogFailure(entry.Name(), error);
+        End(slot);
     } else if (entry.stopRequested) {
-        End(entry);
+        End(slot);
     }
 }
 
-void RoutineScheduler::End(Entry& entry) {
-    entry.active = false;
-    entry.paused = false;
-    entry.stopRequested = false;
-    entry.owner = nullptr;
-    entry.record.current = {};
-    entry.record.wait = {};
-    if (++entry.generation == 0) entry.generation = 1;
+void RoutineScheduler::End(std::uint32_t slot) {
+    Routine root;
+    {
+        Entry& entry = slots_[slot];
+        entry.active = false;
+        entry.paused = false;
+        entry.stopRequested = false;
+        entry.owner = nullptr;
+        if (++entry.generation == 0) entry.generation = 1;
+        root = std::move(entry.root);
+    }
     --running_;
     // The slot is free before the frame goes, so destructors in the frame may start routines.
-    Routine root = std::move(entry.root);
-    freeSlots_.push_back(entry.slot);
+    freeSlots_.push_back(slot);
 }
 
 void RoutineScheduler::Compact() {

@@ -1,10 +1,9 @@
 // RoutineScheduler.h: runs the world's routines, resuming each when its wait is over.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,19 +58,38 @@ public:
     const GameTime& Time() const { return time_; }
 
 private:
-    struct Entry;
+    static constexpr std::size_t kNameCapacity = 47;  // longer owner names are cut in the log
+
+    struct Entry {
+        Routine root;
+        const void* owner = nullptr;
+        std::uint32_t generation = 1;
+        bool active = false;
+        bool paused = false;
+        bool runningNow = false;  // inside resume(): ending it waits for its next suspension
+        bool stopRequested = false;
+        std::uint8_t nameLength = 0;
+        std::array<char, kNameCapacity> name{};
+        std::uint64_t suspendedPass = 0;  // the pass in which it last suspended; not resumed again in it
+
+        detail::RoutineRecord& Record() { return root.handle_.promise().rootRecord; }
+        std::string_view Name() const { return {name.data(), nameLength}; }
+    };
     enum class Pass { Frame, Fixed };
 
-    Entry* Find(RoutineHandle handle) const;
+    // Entries sit in one vector that may grow while a routine runs, so they are named by slot, and
+    // looked up again after anything that can start a routine.
+    Entry* Find(RoutineHandle handle);
+    const Entry* Find(RoutineHandle handle) const;
     void RunPass(Pass pass);
-    bool WaitOver(const Entry& entry, Pass pass) const;
-    void Advance(Entry& entry);
-    void Finish(Entry& entry);
-    void End(Entry& entry);
+    bool WaitOver(std::uint32_t slot, Pass pass);
+    void Advance(std::uint32_t slot);
+    void StopSlot(std::uint32_t slot);
+    void End(std::uint32_t slot);
     void Compact();
 
     const GameTime& time_;
-    std::vector<std::unique_ptr<Entry>> slots_;
+    std::vector<Entry> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<RoutineHandle> order_;  // start order; ended routines are swept out after a pass
     std::size_t running_ = 0;

@@ -1,0 +1,10 @@
+// HeapCounter.h: how many heap blocks this benchmark program has taken so far.
+#pragma once
+
+#include <cstddef>
+
+namespace sinkhole::bench {
+
+std::size_t HeapBlocksTaken();
+
+}  // namespace sinkhole::bench
