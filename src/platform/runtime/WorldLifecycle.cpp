@@ -18,6 +18,12 @@ void World::OnAttached(Component& component, bool wantsFrame, bool wantsFixed) {
         component.fixedIndex_ = static_cast<std::int32_t>(fixedList_.size());
         fixedList_.push_back(&component);
     }
+    if (component.owner_->destroyed_) {
+        // Added to an object already on its way out: it goes with it, never created.
+        component.destroyed_ = true;
+        handles_->Release(component.id_);
+        return;
+    }
     SyncComponent(component);
 }
 

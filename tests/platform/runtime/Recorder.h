@@ -32,6 +32,7 @@ public:
     void OnDespawned() override { Note("despawned"); }
 
     void SetJournal(Journal& journal) { journal_ = &journal; }
+    Journal* Log() const { return journal_; }
     // Runs `hook` inside step `step` (once).
     void When(std::string step, std::function<void(Recorder&)> hook) {
         hookStep_ = std::move(step);
