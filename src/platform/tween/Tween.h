@@ -55,7 +55,14 @@ public:
     void Bind(const void* key, LifetimeWatch watch) {
         target_ = key;
         watch_ = std::move(watch);
+        alive_ = nullptr;
         bound_ = true;
+    }
+    // The same with any liveness test (game objects answer through their weak handles).
+    void Bind(const void* key, std::function<bool()> alive) {
+        target_ = key;
+        alive_ = std::move(alive);
+        bound_ = alive_ != nullptr;
     }
     void OnStart(std::function<void()> fn) { onStart_ = std::move(fn); }
     void OnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); }
@@ -77,7 +84,7 @@ public:
     bool IsNested() const { return sequence_ != nullptr; }
     bool IsUnscaled() const { return unscaled_; }
     bool IsRelative() const { return relative_; }
-    bool TargetGone() const { return bound_ && !watch_.Alive(); }
+    bool TargetGone() const { return bound_ && (alive_ ? !alive_() : !watch_.Alive()); }
     const std::string& Id() const { return id_; }
     const void* Target() const { return target_; }
     const EaseSpec& Ease() const { return ease_; }
@@ -138,6 +145,7 @@ private:
     std::string id_;
     const void* target_ = nullptr;
     LifetimeWatch watch_;
+    std::function<bool()> alive_;
     bool bound_ = false;
 
     std::function<void()> onStart_;

@@ -20,6 +20,9 @@ TweenHandle& TweenHandle::AutoKill(bool autoKill) { return With([&](Tween& t) { 
 TweenHandle& TweenHandle::Id(std::string id) { return With([&](Tween& t) { t.SetId(std::move(id)); }); }
 TweenHandle& TweenHandle::Target(const void* key) { return With([&](Tween& t) { t.SetTarget(key); }); }
 TweenHandle& TweenHandle::Bind(const void* key, LifetimeWatch watch) { return With([&](Tween& t) { t.Bind(key, std::move(watch)); }); }
+TweenHandle& TweenHandle::Bind(const void* key, std::function<bool()> alive) {
+    return With([&](Tween& t) { t.Bind(key, std::move(alive)); });
+}
 TweenHandle& TweenHandle::OnStart(std::function<void()> fn) { return With([&](Tween& t) { t.OnStart(std::move(fn)); }); }
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) { return With([&](Tween& t) { t.OnUpdate(std::move(fn)); }); }
 TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn) { return With([&](Tween& t) { t.OnStepComplete(std::move(fn)); }); }

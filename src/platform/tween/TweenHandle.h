@@ -35,6 +35,7 @@ public:
     TweenHandle& Id(std::string id);
     TweenHandle& Target(const void* key);
     TweenHandle& Bind(const void* key, LifetimeWatch watch);
+    TweenHandle& Bind(const void* key, std::function<bool()> alive);
     TweenHandle& OnStart(std::function<void()> fn);
     TweenHandle& OnUpdate(std::function<void()> fn);
     TweenHandle& OnStepComplete(std::function<void()> fn);
