@@ -1,0 +1,50 @@
+// Database.h: reads and writes the three saved records in the preference store.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/data/DateTime.h"
+#include "core/data/GameData.h"
+#include "core/data/TemporalData.h"
+#include "platform/prefs/IPreferenceStore.h"
+
+namespace sinkhole {
+
+class Database {
+  public:
+    static constexpr std::string_view kGameDataKey = "GameData";
+    static constexpr std::string_view kTemporalDataKey = "TemporalData";
+    static constexpr std::string_view kTemporalHalloweenDataKey = "TemporalHalloweenData";
+
+    using Clock = std::function<DateTime()>;
+
+    // `clock` gives "now" for fresh records' date-times and for the names of backup keys.
+    explicit Database(IPreferenceStore& store, Clock clock = &DateTime::Now);
+
+    // Writes all three records in one transaction, then flushes: after a crash the store holds either the
+    // three old texts or the three new ones. GameData is turned into text first, then
+    // `refreshSnapshots` runs (the level manager updates its mode's snapshot from the live level), then
+    // the snapshots are turned into text; so a change the refresh makes to `data` is saved next time.
+    // Returns false (logged) when the store refused the write; the old records are then still there.
+    bool SaveData(const GameData& data, const TemporalData& temporal, const TemporalHalloweenData& halloween,
+                  const std::function<void()>& refreshSnapshots = {});
+
+    // Nothing when the key is absent. Stored text that does not parse is copied to a backup key
+    // ("<key>.unreadable.<time>"), removed, logged once, and reported as absent.
+    std::optional<GameData> LoadData();
+    std::optional<TemporalData> LoadTemporalData();
+    std::optional<TemporalHalloweenData> LoadHTemporaHalloweenlData();
+
+  private:
+    template <typename Record>
+    std::optional<Record> Load(std::string_view key, Record fresh);
+    void KeepUnreadable(std::string_view key, const std::string& text);
+
+    IPreferenceStore& store_;
+    Clock clock_;
+};
+
+}  // namespace sinkhole
