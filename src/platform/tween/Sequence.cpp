@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/log/Log.h"
+
 namespace sinkhole::tween {
 namespace {
 constexpr int kMaxLoopsPerStep = 64;
@@ -23,6 +25,8 @@ void Sequence::PlaceItem(Item item) {
 bool Sequence::Place(double time, Tween& child) {
     if (!CanBuild() || &child == this || child.IsNested() || child.IsStarted() || child.IsKilled() ||
         child.manager_ != manager_) {
+        log::Warn("tween", "a sequence refused a child: ",
+                  !CanBuild() ? "the sequence has begun or was killed" : "the child cannot join this sequence");
         return false;
     }
     if (child.loops_ < 0) child.loops_ = 1;
@@ -72,6 +76,7 @@ void Sequence::MovePlayhead(double to) {
                 if (local < -kTimeEpsilon) continue;  // not reached yet (or rewound for this loop)
                 if (child.IsComplete() && local >= child.TotalDuration()) continue;
                 child.SeekTo(local);
+                if (IsKilled()) return;  // a child's callback killed the sequence
             } else if (item.time > from + kTimeEpsilon && item.time <= to + kTimeEpsilon) {
                 if (item.callback) item.callback();
                 if (IsKilled()) return;

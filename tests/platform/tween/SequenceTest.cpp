@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
+#include "platform/log/Log.h"
 
 namespace sinkhole::tween {
 namespace {
@@ -186,6 +187,7 @@ TEST_F(SequenceTest, KillByTargetSilencesChildrenInsideSequences) {
 }
 
 TEST_F(SequenceTest, BuildingStepsThatCannotWorkAreRefused) {
+    log::Capture capture;
     float value = 0.0f;
     SequenceHandle seq = tweens.NewSequence();
     TweenHandle child = Float(value, 1.0f, 1.0f);
@@ -200,6 +202,7 @@ TEST_F(SequenceTest, BuildingStepsThatCannotWorkAreRefused) {
     EXPECT_FALSE(later.Append(running)) << "the child has begun";
     TweenManager other;
     EXPECT_FALSE(later.Append(other.DelayedCall(1.0f, [] {}))) << "another manager's tween";
+    EXPECT_EQ(capture.Count("a sequence refused a child"), 5);
     child.Pause();  // driven by its sequence: no effect
     Step(49);
     EXPECT_NEAR(value, 1.0f, 1e-4f);

@@ -99,6 +99,22 @@ TEST_F(TweenTest, KillStopsSilentlyWhileCompleteJumpsToTheEndWithCallbacks) {
     EXPECT_FALSE(c.Valid());
 }
 
+TEST_F(TweenTest, PauseHoldsTheTweenWherePlayResumesIt) {
+    float value = 0.0f;
+    TweenHandle h = Float(value, 1.0f, 1.0f).Id("bar");
+    Step(10);
+    EXPECT_EQ(tweens.PauseById("bar"), 1);
+    Step(20);
+    EXPECT_NEAR(value, 0.2f, 1e-4f);
+    EXPECT_FALSE(h.IsPlaying());
+    h.Play();
+    Step(10);
+    EXPECT_NEAR(value, 0.4f, 1e-4f);
+    h.Goto(0.9, false);
+    EXPECT_NEAR(value, 0.9f, 1e-4f);
+    EXPECT_FALSE(h.IsPlaying());
+}
+
 TEST_F(TweenTest, AnEndlessTweenCompletesAtTheEndOfItsCurrentLoop) {
     float value = 0.0f;
     Counter done;
