@@ -6,6 +6,8 @@
 #include "platform/reactive/ObservableValue.h"
 #include "platform/reactive/Signal.h"
 #include "platform/reactive/SubscriptionBag.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/time/GameTime.h"
 
 namespace {
 
@@ -37,6 +39,34 @@ void BM_ObservableNotifications(benchmark::State& state) {
         static_cast<double>(blocks) / static_cast<double>(state.iterations() * kNotifications);
 }
 BENCHMARK(BM_ObservableNotifications)->Arg(1)->Arg(4)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Money changing every 0.02 s under a 2 s debounce (the upgrade guide): each change moves the pending call.
+void BM_DebouncedNotifications(benchmark::State& state) {
+    GameTime time;
+    DelayedCalls calls(time);
+    ObservableValue<double> money(0.0);
+    double sink = 0;
+    Subscription s = money.Subscribe([&sink](double v) { sink += v; }, {.debounceSeconds = 2.0, .debounceOn = &calls});
+    double next = 1;
+    std::size_t blocks = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::HeapBlocksTaken();
+        for (int i = 0; i < kNotifications; ++i) {
+            money.Set(next);
+            next += 1;
+            time.Step(0.02);
+            calls.Update();
+        }
+        blocks += bench::HeapBlocksTaken() - before;
+    }
+    benchmark::DoNotOptimize(sink);
+    state.SetItemsProcessed(state.iterations() * kNotifications);
+    state.counters["ns_per_notification"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kNotifications), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["blocks_per_notification"] =
+        static_cast<double>(blocks) / static_cast<double>(state.iterations() * kNotifications);
+}
+BENCHMARK(BM_DebouncedNotifications)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_SignalDispatch(benchmark::State& state) {
     Signal<int> changed;

@@ -37,8 +37,9 @@ public:
 
     static void Feed(const std::shared_ptr<DebounceState>& self, const T& value) {
         self->pendingValue_ = value;
-        self->CancelPending();
         if (!self->callsAlive_.Alive()) return;
+        // Moving the pending call costs nothing; a new one is made only when none is waiting.
+        if (self->pending_ && self->calls_.Reschedule(self->pending_, self->seconds_)) return;
         std::weak_ptr<DebounceState> weak = self;
         DelayedCallOptions options;
         options.clock = TimeKind::Game;

@@ -59,6 +59,13 @@ const DelayedCalls::Call* DelayedCalls::Find(std::uint64_t id) const {
     return (it != calls_.end() && it->id == id) ? &*it : nullptr;
 }
 
+bool DelayedCalls::Reschedule(DelayedCallHandle handle, double seconds) {
+    Call* call = Find(handle.id);
+    if (call == nullptr || call->cancelled) return false;
+    call->due = Now(call->clock) + SecondsToTicks(std::max(seconds, 0.0));
+    return true;
+}
+
 void DelayedCalls::Cancel(DelayedCallHandle handle) {
     Call* call = Find(handle.id);
     if (call == nullptr || call->cancelled) return;

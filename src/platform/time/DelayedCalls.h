@@ -43,6 +43,10 @@ public:
     // frame it runs once for each interval that passed.
     DelayedCallHandle Every(double interval, std::function<void()> call, DelayedCallOptions options = {});
 
+    // Moves a pending call to `seconds` from now (an interval call keeps its interval afterwards).
+    // Returns false, changing nothing, when the handle names no pending call.
+    bool Reschedule(DelayedCallHandle handle, double seconds);
+
     // Safe on handles that name nothing, and from inside a call (also the running call itself).
     void Cancel(DelayedCallHandle handle);
     void CancelAll(const void* owner);

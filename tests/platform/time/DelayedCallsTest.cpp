@@ -74,6 +74,17 @@ TEST_F(DelayedCallsTest, CancelledCallsNeverRunWhoeverCancelsThem) {
     EXPECT_EQ(calls.PendingCount(), 0u);
 }
 
+TEST_F(DelayedCallsTest, ReschedulingMovesAPendingCallFromNow) {
+    std::vector<std::int64_t> ranAt;
+    const DelayedCallHandle call = calls.After(1.0, [&] { ranAt.push_back(time.FrameCount()); });
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(calls.Reschedule(call, 1.0));  // at 0.5 s: now due at 1.5 s
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(ranAt, (std::vector<std::int64_t>{15}));
+    EXPECT_FALSE(calls.Reschedule(call, 1.0));
+    EXPECT_FALSE(calls.Reschedule(DelayedCallHandle{}, 1.0));
+}
+
 TEST_F(DelayedCallsTest, CancellingAnOwnersCallsLeavesTheWorldsAlone) {
     int ownerRuns = 0;
     int worldRuns = 0;
