@@ -13,7 +13,8 @@ namespace sinkhole::tween {
 // move appended after another starts from where the first one ended. Callbacks run when the playhead
 // passes their time going forward (so once per loop), after the children placed before them.
 // The sequence's own easing (Linear unless set) warps the playhead over the whole timeline.
-// Build it before it first plays; the children then belong to it.
+// Build it before it first plays, with each child's settings (delay, loops) made before it is added;
+// the children then belong to it.
 class Sequence final : public Tween {
 public:
     Sequence() : Tween(0.0f) { SetEase(EasingType::Linear); }

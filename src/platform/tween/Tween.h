@@ -134,35 +134,35 @@ private:
     // After completing: an auto-killed top-level tween dies, a kept one pauses at its end.
     void DropIfDone();
 
+    // Read every frame: kept together at the front.
+    double time_ = 0.0;
     float duration_ = 0.0f;
     float delay_ = 0.0f;
     int loops_ = 1;
-    LoopType loopType_ = LoopType::Restart;
-    EaseSpec ease_{};
-    bool relative_ = false;
-    bool unscaled_ = false;
-    bool autoKill_ = true;
-    std::string id_;
-    const void* target_ = nullptr;
-    LifetimeWatch watch_;
-    std::function<bool()> alive_;
-    bool bound_ = false;
-
-    std::function<void()> onStart_;
-    std::function<void()> onUpdate_;
-    std::function<void()> onStepComplete_;
-    std::function<void()> onComplete_;
-
-    double time_ = 0.0;
     int loopsDone_ = 0;
+    LoopType loopType_ = LoopType::Restart;
     bool started_ = false;
     bool playing_ = true;
     bool completed_ = false;
     bool killed_ = false;
-
-    TweenManager* manager_ = nullptr;
+    bool bound_ = false;
+    bool relative_ = false;
+    bool unscaled_ = false;
+    bool autoKill_ = true;
     Sequence* sequence_ = nullptr;
+    EaseSpec ease_{};
+    std::function<void()> onUpdate_;
+
+    // Read when something happens.
+    TweenManager* manager_ = nullptr;
     std::uint32_t slot_ = 0;
+    const void* target_ = nullptr;
+    LifetimeWatch watch_;
+    std::function<bool()> alive_;
+    std::string id_;
+    std::function<void()> onStart_;
+    std::function<void()> onStepComplete_;
+    std::function<void()> onComplete_;
 };
 
 }  // namespace sinkhole::tween
