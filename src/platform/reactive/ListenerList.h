@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -13,6 +15,23 @@
 #include "platform/reactive/Subscription.h"
 
 namespace sinkhole::detail {
+
+// Names a listener made from an object and one of its member functions, so it can be removed by
+// naming the same pair again.
+struct ListenerKey {
+    const void* object = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> method{};
+    bool operator==(const ListenerKey&) const = default;
+
+    template <typename C, typename M>
+    static ListenerKey Of(const C* object, M method) {
+        static_assert(sizeof(M) <= sizeof(ListenerKey::method), "member function pointer too large");
+        ListenerKey key;
+        key.object = object;
+        std::memcpy(key.method.data(), &method, sizeof(M));
+        return key;
+    }
+};
 
 // Listeners run in the order they were added. While a dispatch runs, listeners added are not called
 // by it, and listeners removed (themselves or others) are not called any more; removed entries are
@@ -25,8 +44,9 @@ public:
     static std::shared_ptr<ListenerList> Create() { return std::make_shared<ListenerList>(); }
 
     // `once`: the listener is removed just before its first call.
-    std::uint64_t Add(Handler handler, bool once = false, LifetimeWatch lifetime = {}) {
+    std::uint64_t Add(Handler handler, bool once = false, LifetimeWatch lifetime = {}, ListenerKey key = {}) {
         auto entry = std::make_unique<Entry>();
+        entry->key = key;
         entry->id = nextId_++;
         entry->handler = std::move(handler);
         entry->once = once;
@@ -74,6 +94,18 @@ public:
 
     std::size_t Count() const { return live_; }
 
+    // Removes the listener added last under `key`; false when there is none.
+    bool RemoveKeyed(const ListenerKey& key) noexcept {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+            Entry& entry = **it;
+            if (entry.removed || !(entry.key == key)) continue;
+            Remove(entry);
+            if (depth_ == 0) Sweep();
+            return true;
+        }
+        return false;
+    }
+
     void Clear() noexcept {
         for (auto& entry : entries_) Remove(*entry);
         if (depth_ == 0) Sweep();
@@ -103,6 +135,7 @@ private:
         std::uint64_t id = 0;
         Handler handler;
         LifetimeWatch lifetime;
+        ListenerKey key;
         bool bound = false;
         bool once = false;
         bool removed = false;

@@ -32,6 +32,18 @@ public:
     Subscription AddOnce(Handler handler) {
         return listeners_->MakeSubscription(listeners_->Add(std::move(handler), true));
     }
+    // Adds `object->method` as a listener; RemoveListener with the same pair removes it again (the one
+    // added last, when it was added more than once). Removing a pair that is not there does nothing.
+    template <typename C, typename M>
+    void AddListener(C* object, M method) {
+        listeners_->Add([object, method](const Args&... args) { (object->*method)(args...); }, false, {},
+                        detail::ListenerKey::Of(object, method));
+    }
+    template <typename C, typename M>
+    bool RemoveListener(C* object, M method) {
+        return listeners_->RemoveKeyed(detail::ListenerKey::Of(object, method));
+    }
+
     // Removes the listener of `subscription` (the same as disposing it).
     void Remove(Subscription& subscription) { subscription.Dispose(); }
     void RemoveAll() { listeners_->Clear(); }

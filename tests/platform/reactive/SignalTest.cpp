@@ -25,6 +25,27 @@ TEST(Signal, ListenersRunInOrderAndStopAfterRemoval) {
     EXPECT_EQ(changed.ListenerCount(), 1u);
 }
 
+struct SoundPlayer {
+    std::vector<int> volumes;
+    void Apply(const int& volume) { volumes.push_back(volume); }
+    void Other(const int&) {}
+};
+
+TEST(Signal, MemberListenersAreRemovedByNamingTheSamePair) {
+    Signal<int> settings;
+    SoundPlayer a;
+    SoundPlayer b;
+    settings.AddListener(&a, &SoundPlayer::Apply);
+    settings.AddListener(&b, &SoundPlayer::Apply);
+    EXPECT_FALSE(settings.RemoveListener(&a, &SoundPlayer::Other));
+    settings.Dispatch(3);
+    EXPECT_TRUE(settings.RemoveListener(&a, &SoundPlayer::Apply));
+    EXPECT_FALSE(settings.RemoveListener(&a, &SoundPlayer::Apply));
+    settings.Dispatch(4);
+    EXPECT_EQ(a.volumes, (std::vector<int>{3}));
+    EXPECT_EQ(b.volumes, (std::vector<int>{3, 4}));
+}
+
 TEST(Signal, RemovingDuringDispatchIsSafeForItselfAndForOthers) {
     // Three listeners; the middle one removes someone while the signal runs.
     struct Case {
