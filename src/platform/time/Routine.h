@@ -53,6 +53,8 @@ public:
 // The return type of every routine: `Routine Blink(...) { ...; co_await WaitSeconds{0.5}; ... }`.
 // A Routine owns its coroutine frame until it is handed to RoutineScheduler::Start. It does nothing
 // until started (or awaited by another routine); from then on it runs until its first wait at once.
+// Write routines as functions or captureless lambdas taking what they need as parameters: a lambda's
+// captures live in the lambda object, not in the routine's frame, and are gone by the first wait.
 class Routine {
 public:
     struct promise_type;

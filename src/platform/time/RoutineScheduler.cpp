@@ -148,6 +148,10 @@ bool RoutineScheduler::WaitOver(std::uint32_t slot, Pass pass) {
                 entry.runningNow = true;
                 const bool over = wait.until(wait.untilState);
                 slots_[slot].runningNow = false;
+                if (slots_[slot].stopRequested) {  // the condition stopped its own routine
+                    End(slot);
+                    return false;
+                }
                 return over;
             } catch (...) {
                 slots_[slot].runningNow = false;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,18 @@ TEST(Signal, OnceAndLifetimeBoundListeners) {
     said.Dispatch("y");
     EXPECT_EQ(seen, (std::vector<std::string>{"once x", "bound nested", "bound x"}));
     EXPECT_EQ(said.ListenerCount(), 0u);
+}
+
+TEST(Signal, AThrowingListenerLeavesTheSignalUsable) {
+    Signal<> fired;
+    int calls = 0;
+    Subscription thrower = fired.Add([] { throw std::runtime_error("listener broke"); });
+    Subscription counter = fired.Add([&] { ++calls; });
+    EXPECT_THROW(fired.Dispatch(), std::runtime_error);
+    thrower.Dispose();  // swept at once: no dispatch is running any more
+    EXPECT_EQ(fired.ListenerCount(), 1u);
+    fired.Dispatch();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(Signal, ASubscriptionOutlivingItsSignalIsSafeToDispose) {
