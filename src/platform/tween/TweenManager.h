@@ -33,7 +33,7 @@ public:
 
     // --- Making tweens ---
 
-    // From the getter's value when the tween begins to `end`. T: float, glm::vec2/3/4, glm::quat.
+    // From the getter's value when the tween begins to `end`. T: float, double, glm::vec2/3/4, glm::quat.
     template <typename T>
     TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, float duration) {
         return Add(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));

@@ -1,4 +1,4 @@
-// ValueTween.h: a tween of one value (float, 2-, 3-, 4-vector or quaternion) through a getter and a setter.
+// ValueTween.h: a tween of one value (float, double, 2-, 3-, 4-vector, quaternion) through a getter and a setter.
 #pragma once
 
 #include <functional>
@@ -18,7 +18,8 @@ namespace sinkhole::tween {
 // ends at start * delta (the delta in the start's local frame); their Incremental loops restart.
 template <typename T>
 struct ValueOps {
-    static T Blend(const T& a, const T& b, float t) { return a + (b - a) * t; }
+    // Exact at the ends, so a finished tween leaves precisely its end value.
+    static T Blend(const T& a, const T& b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
     static T Offset(const T& end, const T& start, int loops) { return (end - start) * static_cast<float>(loops); }
     static T Relative(const T& start, const T& delta) { return start + delta; }
     static T Add(const T& a, const T& b) { return a + b; }

@@ -251,8 +251,11 @@ TEST_F(TweenTest, TweensMadeInACallbackFirstMoveOnTheNextFrame) {
     EXPECT_NEAR(second, 0.2f, 1e-4f);
 }
 
-TEST_F(TweenTest, VectorColourAndRotationValuesBlend) {
+TEST_F(TweenTest, VectorColourRotationAndMoneyValuesBlend) {
     glm::vec3 position(0.0f);
+    double money = 1e12;  // money counts in doubles: the steps must not lose its low digits
+    tweens.To<double>([&] { return money; }, [&](const double& v) { money = v; }, 1e12 + 1000.0, 1.0f)
+        .Ease(EasingType::Linear);
     glm::vec4 colour(1.0f, 1.0f, 1.0f, 0.0f);
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
     const glm::quat quarter = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
@@ -266,6 +269,9 @@ TEST_F(TweenTest, VectorColourAndRotationValuesBlend) {
     EXPECT_NEAR(glm::distance(position, glm::vec3(1, 2, -3)), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::distance(colour, glm::vec4(0.5f, 0.25f, 0, 0.5f)), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::degrees(glm::angle(rotation)), 45.0f, 1e-2f);
+    EXPECT_NEAR(money, 1e12 + 500.0, 1e-3);
+    Step(25);
+    EXPECT_EQ(money, 1e12 + 1000.0);
 }
 
 }  // namespace
