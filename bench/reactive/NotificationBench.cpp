@@ -33,8 +33,9 @@ void BM_ObservableNotifications(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * kNotifications);
-    state.counters["ns_per_notification"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * kNotifications), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_notification"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kNotifications),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["blocks_per_notification"] =
         static_cast<double>(blocks) / static_cast<double>(state.iterations() * kNotifications);
 }
@@ -46,7 +47,8 @@ void BM_DebouncedNotifications(benchmark::State& state) {
     DelayedCalls calls(time);
     ObservableValue<double> money(0.0);
     double sink = 0;
-    Subscription s = money.Subscribe([&sink](double v) { sink += v; }, {.debounceSeconds = 2.0, .debounceOn = &calls});
+    Subscription s =
+        money.Subscribe([&sink](double v) { sink += v; }, {.debounceSeconds = 2.0, .debounceOn = &calls});
     double next = 1;
     std::size_t blocks = 0;
     for (auto _ : state) {
@@ -61,8 +63,9 @@ void BM_DebouncedNotifications(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * kNotifications);
-    state.counters["ns_per_notification"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * kNotifications), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_notification"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kNotifications),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["blocks_per_notification"] =
         static_cast<double>(blocks) / static_cast<double>(state.iterations() * kNotifications);
 }
@@ -78,8 +81,9 @@ void BM_SignalDispatch(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * kNotifications);
-    state.counters["ns_per_dispatch"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * kNotifications), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_dispatch"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kNotifications),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SignalDispatch)->Arg(1)->Arg(4)->Repetitions(9)->ReportAggregatesOnly(true);
 

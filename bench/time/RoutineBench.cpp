@@ -22,7 +22,8 @@ Routine ShortRoutine(int* finished) {
 
 void RunRound(GameTime& time, RoutineScheduler& scheduler, int* finished) {
     static int owner = 0;
-    for (int i = 0; i < kRoutines; ++i) scheduler.Start(&owner, "SellingSiteBehavior", ShortRoutine(finished));
+    for (int i = 0; i < kRoutines; ++i)
+        scheduler.Start(&owner, "SellingSiteBehavior", ShortRoutine(finished));
     while (scheduler.RunningCount() > 0) {
         time.Step(1.0 / 60.0);
         scheduler.UpdateFrame();

@@ -37,7 +37,8 @@ struct ListenerKey {
 // by it, and listeners removed (themselves or others) are not called any more; removed entries are
 // swept out once the outermost dispatch is over, so no listener is destroyed while it runs.
 template <typename... Args>
-class ListenerList final : public SubscriptionHost, public std::enable_shared_from_this<ListenerList<Args...>> {
+class ListenerList final : public SubscriptionHost,
+                           public std::enable_shared_from_this<ListenerList<Args...>> {
 public:
     using Handler = std::function<void(const Args&...)>;
 
@@ -186,8 +187,9 @@ private:
 
     Entry* FindEntry(std::uint64_t id) const {
         // Ids grow with each Add and entries stay in that order, so a binary search finds them.
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                   [](const std::unique_ptr<Entry>& e, std::uint64_t key) { return e->id < key; });
+        auto it =
+            std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const std::unique_ptr<Entry>& e, std::uint64_t key) { return e->id < key; });
         if (it == entries_.end() || (*it)->id != id || (*it)->removed) return nullptr;
         return it->get();
     }

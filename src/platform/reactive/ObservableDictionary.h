@@ -70,7 +70,9 @@ public:
     std::size_t Size() const { return data_->size(); }
     const Map& Entries() const { return *data_; }
 
-    Subscription SubscribeAdd(AddHandler handler) { return added_->MakeSubscription(added_->Add(std::move(handler))); }
+    Subscription SubscribeAdd(AddHandler handler) {
+        return added_->MakeSubscription(added_->Add(std::move(handler)));
+    }
     Subscription SubscribeReplace(ReplaceHandler handler) {
         return replaced_->MakeSubscription(replaced_->Add(std::move(handler)));
     }

@@ -18,12 +18,12 @@ class DelayedCalls;
 // How one subscription sees the value. Steps apply in this order: skip-current, filter, debounce, once.
 template <typename T>
 struct SubscribeOptions {
-    bool skipCurrent = false;               // no delivery of the current value when subscribing
+    bool skipCurrent = false;  // no delivery of the current value when subscribing
     std::function<bool(const T&)> filter{};  // only values it accepts pass
-    double debounceSeconds = 0;             // > 0: a value passes once it stayed unchanged this long
-    DelayedCalls* debounceOn = nullptr;     // the clock of the debounce (the world's game-time calls)
-    bool once = false;                      // the subscription ends itself at its first delivery
-    LifetimeWatch lifetime{};               // when set, the subscription ends with this lifetime
+    double debounceSeconds = 0;  // > 0: a value passes once it stayed unchanged this long
+    DelayedCalls* debounceOn = nullptr;  // the clock of the debounce (the world's game-time calls)
+    bool once = false;  // the subscription ends itself at its first delivery
+    LifetimeWatch lifetime{};  // when set, the subscription ends with this lifetime
 };
 
 // Setting a value equal to the current one notifies nobody. A new subscriber gets the current value
@@ -64,7 +64,8 @@ public:
     }
 
     Subscription Subscribe(Handler handler, SubscribeOptions<T> options = {}) {
-        const bool deliverNow = !options.skipCurrent && !(!options.lifetime.Empty() && !options.lifetime.Alive());
+        const bool deliverNow =
+            !options.skipCurrent && !(!options.lifetime.Empty() && !options.lifetime.Alive());
         const std::uint64_t id = (options.debounceSeconds > 0 && options.debounceOn != nullptr)
                                      ? AddDebounced(std::move(handler), std::move(options))
                                      : AddPlain(std::move(handler), std::move(options));
@@ -86,12 +87,14 @@ public:
 
 private:
     std::uint64_t AddPlain(Handler handler, SubscribeOptions<T> options) {
-        if (!options.filter) return listeners_->Add(std::move(handler), options.once, std::move(options.lifetime));
+        if (!options.filter) {
+            return listeners_->Add(std::move(handler), options.once, std::move(options.lifetime));
+        }
         // A filtered one-shot ends at the first value that passes, not at the first value it sees.
         auto id = std::make_shared<std::uint64_t>(0);
         std::weak_ptr<detail::ListenerList<T>> list = listeners_;
-        Handler filtered = [filter = std::move(options.filter), h = std::move(handler), once = options.once, list,
-                            id](const T& v) {
+        Handler filtered = [filter = std::move(options.filter), h = std::move(handler), once = options.once,
+                            list, id](const T& v) {
             if (!filter(v)) return;
             if (once) {
                 if (auto l = list.lock()) l->Unsubscribe(*id);
@@ -110,8 +113,8 @@ private:
 
 template <typename T>
 std::uint64_t ObservableValue<T>::AddDebounced(Handler handler, SubscribeOptions<T> options) {
-    auto state = std::make_shared<detail::DebounceState<T>>(*options.debounceOn, options.debounceSeconds,
-                                                           options.lifetime, options.once, std::move(handler));
+    auto state = std::make_shared<detail::DebounceState<T>>(
+        *options.debounceOn, options.debounceSeconds, options.lifetime, options.once, std::move(handler));
     Handler feed = [state, filter = std::move(options.filter)](const T& v) {
         if (!filter || filter(v)) detail::DebounceState<T>::Feed(state, v);
     };

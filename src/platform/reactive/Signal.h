@@ -25,9 +25,13 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     // Adds a listener; disposing (or dropping) the subscription removes it.
-    Subscription Add(Handler handler) { return listeners_->MakeSubscription(listeners_->Add(std::move(handler))); }
+    Subscription Add(Handler handler) {
+        return listeners_->MakeSubscription(listeners_->Add(std::move(handler)));
+    }
     // Adds a listener that is called for as long as `lifetime` lives.
-    void Add(const LifetimeWatch& lifetime, Handler handler) { listeners_->Add(std::move(handler), false, lifetime); }
+    void Add(const LifetimeWatch& lifetime, Handler handler) {
+        listeners_->Add(std::move(handler), false, lifetime);
+    }
     // Adds a listener removed just before its first call.
     Subscription AddOnce(Handler handler) {
         return listeners_->MakeSubscription(listeners_->Add(std::move(handler), true));

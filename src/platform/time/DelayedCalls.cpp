@@ -18,11 +18,13 @@ DelayedCalls::~DelayedCalls() {
     calls_.clear();
 }
 
-DelayedCallHandle DelayedCalls::After(double seconds, std::function<void()> call, DelayedCallOptions options) {
+DelayedCallHandle DelayedCalls::After(double seconds, std::function<void()> call,
+                                      DelayedCallOptions options) {
     return Schedule(SecondsToTicks(std::max(seconds, 0.0)), 0, std::move(call), std::move(options));
 }
 
-DelayedCallHandle DelayedCalls::Every(double interval, std::function<void()> call, DelayedCallOptions options) {
+DelayedCallHandle DelayedCalls::Every(double interval, std::function<void()> call,
+                                      DelayedCallOptions options) {
     const Ticks ticks = std::max<Ticks>(SecondsToTicks(std::max(interval, 0.0)), 1);
     return Schedule(ticks, ticks, std::move(call), std::move(options));
 }
@@ -143,7 +145,8 @@ void DelayedCalls::Update() {
             run();
         } catch (const std::exception& e) {
             const Call* failed = Find(id);
-            log::Error("time", "delayed call of ", failed ? failed->ownerName : std::string(), " failed: ", e.what());
+            log::Error("time", "delayed call of ", failed ? failed->ownerName : std::string(),
+                       " failed: ", e.what());
             if (Call* again = Find(id)) again->cancelled = true;
             continue;
         } catch (...) {

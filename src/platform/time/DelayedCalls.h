@@ -21,9 +21,9 @@ struct DelayedCallHandle {
 
 struct DelayedCallOptions {
     const void* owner = nullptr;  // null: the world owns the call
-    std::string ownerName{};      // for the log when the call throws
+    std::string ownerName{};  // for the log when the call throws
     TimeKind clock = TimeKind::Game;
-    LifetimeWatch lifetime{};     // when set, the call is dropped once the lifetime ended
+    LifetimeWatch lifetime{};  // when set, the call is dropped once the lifetime ended
 };
 
 // The world calls Update() once per frame after the clock advanced. Calls that are due run in the

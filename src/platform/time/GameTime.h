@@ -31,13 +31,16 @@ public:
 
     // --- Reading ---
 
-    double DeltaTime() const { return TicksToSeconds(deltaTicks_); }                  // game seconds of this frame
-    double UnscaledDeltaTime() const { return TicksToSeconds(unscaledDeltaTicks_); }  // real seconds of this frame
+    // Game seconds of this frame, and real seconds of it.
+    double DeltaTime() const { return TicksToSeconds(deltaTicks_); }
+    double UnscaledDeltaTime() const { return TicksToSeconds(unscaledDeltaTicks_); }
     double FixedDeltaTime() const { return kFixedStep; }
-    double Time() const { return TicksToSeconds(timeTicks_); }                // game seconds since start
-    double RealTimeSinceStart() const { return TicksToSeconds(realTicks_); }  // real seconds since start
-    double FixedTime() const { return TicksToSeconds(fixedTicks_); }          // game time of the fixed steps
-    std::int64_t FrameCount() const { return frameCount_; }                   // frames begun so far
+    // Game seconds, real seconds and fixed-step game seconds since start.
+    double Time() const { return TicksToSeconds(timeTicks_); }
+    double RealTimeSinceStart() const { return TicksToSeconds(realTicks_); }
+    double FixedTime() const { return TicksToSeconds(fixedTicks_); }
+    // Frames and fixed steps begun so far.
+    std::int64_t FrameCount() const { return frameCount_; }
     std::int64_t FixedStepCount() const { return fixedStepCount_; }
 
     Ticks TimeTicks() const { return timeTicks_; }

@@ -13,7 +13,9 @@ namespace sinkhole {
 
 namespace {
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint64_t SplitMix64(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -28,8 +30,8 @@ void Random::Seed(std::uint64_t seed) {
     std::uint64_t x = seed;
     const std::uint64_t a = SplitMix64(x);
     const std::uint64_t b = SplitMix64(x);
-    state_ = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
-              static_cast<std::uint32_t>(b >> 32)};
+    state_ = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
+              static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32)};
     if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;  // the one state it cannot leave
 }
 
@@ -76,7 +78,8 @@ int Random::RangeInclusive(int minInclusive, int maxInclusive) {
     if (span > static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
         return static_cast<int>(static_cast<std::int64_t>(NextU32()) + std::numeric_limits<int>::min());
     }
-    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + Below(static_cast<std::uint32_t>(span)));
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
+                            Below(static_cast<std::uint32_t>(span)));
 }
 
 std::size_t Random::Index(std::size_t count) {
@@ -90,7 +93,9 @@ float Random::Value() {
     return static_cast<float>(NextU32() >> 8) / 16777215.0f;
 }
 
-double Random::NextDouble() { return static_cast<double>(NextU64() >> 11) * 0x1.0p-53; }
+double Random::NextDouble() {
+    return static_cast<double>(NextU64() >> 11) * 0x1.0p-53;
+}
 
 float Random::Range(float a, float b) {
     const float t = Value();

@@ -88,8 +88,12 @@ void RoutineFramePool::Trim() noexcept {
     pool.heapBlocks = 0;
 }
 
-std::size_t RoutineFramePool::HeapBlocks() { return PoolState().heapBlocks; }
-std::size_t RoutineFramePool::CachedBlocks() { return PoolState().cachedBlocks; }
+std::size_t RoutineFramePool::HeapBlocks() {
+    return PoolState().heapBlocks;
+}
+std::size_t RoutineFramePool::CachedBlocks() {
+    return PoolState().cachedBlocks;
+}
 
 }  // namespace detail
 

@@ -21,8 +21,8 @@ enum class WaitKind : std::uint8_t { None, GameTime, RealTime, Frames, FixedStep
 // What a suspended routine waits for. Set by the awaitables below, checked by the scheduler.
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    Ticks due = 0;              // GameTime / RealTime: the tick at which the wait is over
-    std::int64_t frame = 0;     // Frames: the frame count at which the wait is over
+    Ticks due = 0;  // GameTime / RealTime: the tick at which the wait is over
+    std::int64_t frame = 0;  // Frames: the frame count at which the wait is over
     bool (*until)(void*) = nullptr;  // Until: the predicate, called with `untilState`
     void* untilState = nullptr;
 };

@@ -24,7 +24,9 @@ void LogFailure(std::string_view ownerName, const std::exception_ptr& error) {
 
 RoutineScheduler::RoutineScheduler(const GameTime& time) : time_(time) {}
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(const void* owner, std::string_view ownerName, Routine routine) {
     if (!routine.Valid() || routine.Done()) return {};
@@ -116,9 +118,13 @@ std::size_t RoutineScheduler::RunningCount(const void* owner) const {
     }));
 }
 
-void RoutineScheduler::UpdateFrame() { RunPass(Pass::Frame); }
+void RoutineScheduler::UpdateFrame() {
+    RunPass(Pass::Frame);
+}
 
-void RoutineScheduler::UpdateFixedStep() { RunPass(Pass::Fixed); }
+void RoutineScheduler::UpdateFixedStep() {
+    RunPass(Pass::Fixed);
+}
 
 void RoutineScheduler::RunPass(Pass pass) {
     ++passSerial_;
@@ -128,7 +134,8 @@ void RoutineScheduler::RunPass(Pass pass) {
     for (std::size_t i = 0; i < count; ++i) {
         const RoutineHandle handle = order_[i];
         const Entry* entry = Find(handle);
-        if (entry == nullptr || entry->paused || entry->runningNow || entry->suspendedPass == passSerial_) continue;
+        if (entry == nullptr || entry->paused || entry->runningNow || entry->suspendedPass == passSerial_)
+            continue;
         if (WaitOver(handle.slot, pass)) Advance(handle.slot);
     }
     if (--passDepth_ == 0) Compact();
@@ -140,9 +147,12 @@ bool RoutineScheduler::WaitOver(std::uint32_t slot, Pass pass) {
     if (wait.kind == detail::WaitKind::FixedStep) return pass == Pass::Fixed;
     if (pass != Pass::Frame) return false;
     switch (wait.kind) {
-        case detail::WaitKind::GameTime: return time_.TimeTicks() >= wait.due;
-        case detail::WaitKind::RealTime: return time_.RealTicks() >= wait.due;
-        case detail::WaitKind::Frames: return time_.FrameCount() >= wait.frame;
+        case detail::WaitKind::GameTime:
+            return time_.TimeTicks() >= wait.due;
+        case detail::WaitKind::RealTime:
+            return time_.RealTicks() >= wait.due;
+        case detail::WaitKind::Frames:
+            return time_.FrameCount() >= wait.frame;
         case detail::WaitKind::Until: {
             try {
                 entry.runningNow = true;
@@ -161,7 +171,8 @@ bool RoutineScheduler::WaitOver(std::uint32_t slot, Pass pass) {
             }
         }
         case detail::WaitKind::None:
-        case detail::WaitKind::FixedStep: break;
+        case detail::WaitKind::FixedStep:
+            break;
     }
     return true;  // suspended on something else: resume on the next frame
 }

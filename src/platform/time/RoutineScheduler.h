@@ -52,7 +52,7 @@ public:
     std::size_t RunningCount(const void* owner) const;
 
     // --- Called by the world ---
-    void UpdateFrame();      // resumes routines waiting for time, frames or a condition
+    void UpdateFrame();  // resumes routines waiting for time, frames or a condition
     void UpdateFixedStep();  // resumes routines waiting for a fixed step
 
     const GameTime& Time() const { return time_; }

@@ -13,11 +13,13 @@ namespace {
 TEST(ObservableDictionary, NotifiesAddReplaceAndRemoveSeparately) {
     ObservableDictionary<int, bool> prizes;
     std::vector<std::string> seen;
-    Subscription add = prizes.SubscribeAdd([&](int k, bool v) { seen.push_back("add " + std::to_string(k) + (v ? "+" : "-")); });
+    Subscription add = prizes.SubscribeAdd(
+        [&](int k, bool v) { seen.push_back("add " + std::to_string(k) + (v ? "+" : "-")); });
     Subscription rep = prizes.SubscribeReplace([&](int k, bool old, bool now) {
         seen.push_back("replace " + std::to_string(k) + (old ? "+" : "-") + (now ? "+" : "-"));
     });
-    Subscription rem = prizes.SubscribeRemove([&](int k, bool) { seen.push_back("remove " + std::to_string(k)); });
+    Subscription rem =
+        prizes.SubscribeRemove([&](int k, bool) { seen.push_back("remove " + std::to_string(k)); });
     prizes.Set(2, false);
     prizes.Set(2, true);
     prizes.Set(2, true);  // a replacement even with the same value

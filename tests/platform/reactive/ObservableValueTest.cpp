@@ -66,10 +66,12 @@ TEST(ObservableValue, AOneShotDisposesItselfFromItsFirstDeliveryEvenDuringSubscr
     // A handler that disposes its own subscription, reached through the bag that holds it.
     SubscriptionBag bag;
     int later = 0;
-    bag.Add(timer.Subscribe([&](int v) {
-        ++later;
-        if (v == 0) bag.Clear();
-    }, {.skipCurrent = true}));
+    bag.Add(timer.Subscribe(
+        [&](int v) {
+            ++later;
+            if (v == 0) bag.Clear();
+        },
+        {.skipCurrent = true}));
     timer.Set(0);
     timer.Set(5);
     EXPECT_EQ(later, 1);
@@ -88,7 +90,8 @@ TEST(ObservableValue, ASubscriptionBoundToALifetimeEndsWithIt) {
 
     Lifetime ended;
     ended.End();
-    level.Subscribe(ended.Watch(), [&](int v) { seen.push_back(v); });  // nothing at all, not even the current value
+    level.Subscribe(ended.Watch(),
+                    [&](int v) { seen.push_back(v); });  // nothing at all, not even the current value
     EXPECT_EQ(seen.size(), 2u);
 }
 
@@ -142,8 +145,8 @@ protected:
 TEST_F(DebounceTest, AValuePassesOnlyAfterItStayedUnchangedForTheWholeDuration) {
     ObservableValue<double> money(0.0);
     std::vector<double> seen;
-    Subscription s = money.Subscribe([&](double v) { seen.push_back(v); },
-                                     {.debounceSeconds = 2.0, .debounceOn = &calls});
+    Subscription s =
+        money.Subscribe([&](double v) { seen.push_back(v); }, {.debounceSeconds = 2.0, .debounceOn = &calls});
     Frame(1.0);
     money.Set(10);  // restarts the wait: the initial 0 never passes
     Frame(1.5);

@@ -32,8 +32,11 @@ TEST_F(DelayedCallsTest, GameTimeCallsFollowTheTimeScaleAndRealTimeCallsDoNot) {
         TimeKind clock;
         std::int64_t frame;  // frame (of 0.1 s real time) in which a 0.5 s delay ends; -1: never
     };
-    const Case cases[] = {{1.0, TimeKind::Game, 5}, {0.5, TimeKind::Game, 10}, {0.5, TimeKind::Real, 5},
-                          {0.0, TimeKind::Game, -1}, {0.0, TimeKind::Real, 5}};
+    const Case cases[] = {{1.0, TimeKind::Game, 5},
+                          {0.5, TimeKind::Game, 10},
+                          {0.5, TimeKind::Real, 5},
+                          {0.0, TimeKind::Game, -1},
+                          {0.0, TimeKind::Real, 5}};
     for (const Case& c : cases) {
         GameTime clock;
         DelayedCalls delayed(clock);
@@ -41,7 +44,8 @@ TEST_F(DelayedCallsTest, GameTimeCallsFollowTheTimeScaleAndRealTimeCallsDoNot) {
         std::int64_t ranAt = -1;
         DelayedCallOptions options;
         options.clock = c.clock;
-        delayed.After(0.5, [&] { ranAt = clock.FrameCount(); }, options);
+        delayed.After(
+            0.5, [&] { ranAt = clock.FrameCount(); }, options);
         for (int i = 0; i < 30; ++i) {
             clock.Step(0.1);
             delayed.Update();
@@ -58,7 +62,8 @@ TEST_F(DelayedCallsTest, CancelledCallsNeverRunWhoeverCancelsThem) {
         ran.push_back("canceller");
         calls.Cancel(victim);
     });
-    victim = calls.After(0.3, [&] { ran.push_back("victim"); });  // due in the same update, after the canceller
+    victim =
+        calls.After(0.3, [&] { ran.push_back("victim"); });  // due in the same update, after the canceller
     DelayedCallHandle repeating;
     repeating = calls.Every(0.1, [&] {
         ran.push_back("tick");
@@ -90,8 +95,10 @@ TEST_F(DelayedCallsTest, CancellingAnOwnersCallsLeavesTheWorldsAlone) {
     int worldRuns = 0;
     DelayedCallOptions mine;
     mine.owner = &owner;
-    calls.After(0.1, [&] { ++ownerRuns; }, mine);
-    calls.Every(0.1, [&] { ++ownerRuns; }, mine);
+    calls.After(
+        0.1, [&] { ++ownerRuns; }, mine);
+    calls.Every(
+        0.1, [&] { ++ownerRuns; }, mine);
     calls.After(0.1, [&] { ++worldRuns; });
     EXPECT_EQ(calls.PendingCount(&owner), 2u);
     calls.CancelAll(&owner);
@@ -142,10 +149,13 @@ TEST_F(DelayedCallsTest, AThrowingCallIsLoggedAndDroppedWhileTheOthersRun) {
     int throws = 0;
     DelayedCallOptions options;
     options.ownerName = "GiftButton";
-    calls.Every(0.1, [&] {
-        ++throws;
-        throw std::runtime_error("broken");
-    }, options);
+    calls.Every(
+        0.1,
+        [&] {
+            ++throws;
+            throw std::runtime_error("broken");
+        },
+        options);
     calls.Every(0.1, [&] { ++others; });
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(throws, 1);

@@ -55,8 +55,8 @@ TEST(Yielders, DurationsRoundToHundredthsHalvesToEven) {
         double in;
         double out;
     };
-    for (const Case& c : {Case{0.104, 0.1}, Case{0.1, 0.1}, Case{0.125, 0.12}, Case{0.375, 0.38}, Case{0.033, 0.03},
-                          Case{2.0, 2.0}, Case{0.0, 0.0}}) {
+    for (const Case& c : {Case{0.104, 0.1}, Case{0.1, 0.1}, Case{0.125, 0.12}, Case{0.375, 0.38},
+                          Case{0.033, 0.03}, Case{2.0, 2.0}, Case{0.0, 0.0}}) {
         EXPECT_DOUBLE_EQ(Yielders::Get(c.in).seconds, c.out) << c.in;
     }
     EXPECT_EQ(Yielders::Get(0.104), Yielders::Get(0.1));

@@ -58,7 +58,8 @@ TEST(Random, WholeNumbersStayInTheirRangeAndReachBothEnds) {
             ASSERT_LE(v, hi);
             ++seen[static_cast<std::size_t>(v - c.min)];
         }
-        for (int count : seen) EXPECT_GT(count, 2000 / static_cast<int>(seen.size()) / 2) << c.min << ".." << c.max;
+        for (int count : seen)
+            EXPECT_GT(count, 2000 / static_cast<int>(seen.size()) / 2) << c.min << ".." << c.max;
     }
     Random random(3);
     EXPECT_EQ(random.Range(5, 5), 5);  // an empty range gives its start

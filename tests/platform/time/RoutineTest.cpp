@@ -59,7 +59,7 @@ TEST_F(RoutineTest, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot) {
         bool real;
         std::int64_t frame;  // frame (of 0.1 s real time) in which a 0.5 s wait ends; -1: never
     };
-    const Case cases[] = {{1.0, false, 5}, {1.0, true, 5}, {0.5, false, 10},
+    const Case cases[] = {{1.0, false, 5}, {1.0, true, 5},   {0.5, false, 10},
                           {0.5, true, 5},  {0.0, false, -1}, {0.0, true, 5}};
     for (const Case& c : cases) {
         GameTime clock;
@@ -203,7 +203,8 @@ TEST_F(RoutineTest, ARoutineMayStopItselfOrAnotherWhileItRuns) {
     second.other = Start(Traces(&trace, "B"));  // after C in the order: stopped before its turn comes
     Start(Traces(&trace, "D"));
     Frame();
-    EXPECT_EQ(trace, (std::vector<std::string>{"A stops itself", "A runs on to its next wait", "C stops other", "D"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"A stops itself", "A runs on to its next wait",
+                                               "C stops other", "D"}));
     trace.clear();
     Frame();
     EXPECT_EQ(trace, (std::vector<std::string>{"C again", "D"}));
@@ -322,7 +323,9 @@ TEST_F(RoutineTest, RoutinesResumeInStartOrderEvenInReusedSlots) {
     EXPECT_EQ(trace, (std::vector<std::string>{"second", "third"}));
 }
 
-Routine Short() { co_await WaitFrames{1}; }
+Routine Short() {
+    co_await WaitFrames{1};
+}
 
 TEST_F(RoutineTest, FinishedRoutinesGiveTheirFramesBackForTheNextOnes) {
     for (int i = 0; i < 10; ++i) Start(Short());
