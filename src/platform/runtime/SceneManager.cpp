@@ -63,10 +63,12 @@ void SceneManager::Advance() {
     if (pending_.empty()) return;
     std::shared_ptr<SceneLoad> load = pending_.front();
     const Entry* entry = FindEntry(load->index_);
-    if (load->progress_ < kHeldProgress) {
+    if (load->framesLoaded_ < entry->loadFrames) {
         ++load->framesLoaded_;
-        load->progress_ = std::min(kHeldProgress, kHeldProgress * static_cast<float>(load->framesLoaded_) /
-                                                      static_cast<float>(entry->loadFrames));
+        load->progress_ = load->framesLoaded_ == entry->loadFrames
+                              ? kHeldProgress
+                              : kHeldProgress * static_cast<float>(load->framesLoaded_) /
+                                    static_cast<float>(entry->loadFrames);
         return;
     }
     if (!load->allowActivation_) return;

@@ -1,0 +1,180 @@
+// TemplateTest.cpp: templates read from JSON, their errors, and the deep copies made from them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/TemplateLibrary.h"
+#include "platform/runtime/World.h"
+
+namespace sinkhole::test {
+namespace {
+
+enum class Axis { X, Y, Z };
+
+struct Spinner : Component {
+    float speed = 0.0F;
+    Axis axis = Axis::Y;
+    std::vector<int> steps;
+    glm::vec3 offset{0.0F};
+    Transform* pivot = nullptr;
+    TemplateRef confetti;
+    float speedSeenAtCreate = -1.0F;
+    bool pivotSeenAtCreate = false;
+    void OnCreate() override {
+        speedSeenAtCreate = speed;
+        pivotSeenAtCreate = pivot != nullptr;
+    }
+};
+
+struct Tint : Component {
+    glm::vec4 color{1.0F};
+};
+
+void RegisterTypes(ComponentRegistry& registry) {
+    registry.Register<Spinner>("Spinner")
+        .Field("speed", &Spinner::speed)
+        .EnumField("axis", &Spinner::axis, {{"X", Axis::X}, {"Y", Axis::Y}, {"Z", Axis::Z}}, false)
+        .Optional("steps", &Spinner::steps)
+        .Optional("offset", &Spinner::offset)
+        .ObjectField("pivot", &Spinner::pivot, false)
+        .Optional("confetti", &Spinner::confetti);
+    registry.Register<Tint>("Tint").Optional("color", &Tint::color);
+}
+
+const char* kCoin = R"({
+  "name": "Coin", "tag": "Money", "layer": 3,
+  "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+  "components": [
+    { "type": "Spinner", "speed": 90, "axis": "Z", "steps": [1, 2], "pivot": "Body/Pivot", "confetti": "Sparks" }
+  ],
+  "children": [
+    { "name": "Body", "components": [ { "type": "Tint", "color": [1, 0, 0, 1], "enabled": false } ],
+      "children": [ { "name": "Pivot", "active": false } ] }
+  ]
+})";
+
+struct Fixture : testing::Test {
+    World world;
+    std::shared_ptr<const Template> coin;
+    void SetUp() override {
+        RegisterTypes(world.Registry());
+        coin = world.Templates().Load(Json::parse(kCoin), "props/coin.json");
+    }
+};
+
+using Templates = Fixture;
+
+TEST_F(Templates, InstanceIsADeepCopyWithFieldsBoundBeforeCreate) {
+    GameObject& a = world.Instantiate(*coin);
+    EXPECT_EQ(a.Name(), "Coin(Clone)");
+    EXPECT_EQ(a.Tag(), "Money");
+    EXPECT_EQ(a.Layer(), 3);
+    EXPECT_EQ(a.GetTransform().Position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(a.GetTransform().LocalScale(), glm::vec3(2, 2, 2));
+
+    Spinner* spinner = a.GetComponent<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->speed, 90.0F);
+    EXPECT_EQ(spinner->axis, Axis::Z);
+    EXPECT_EQ(spinner->steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(spinner->confetti.name, "Sparks");
+    EXPECT_EQ(spinner->speedSeenAtCreate, 90.0F);
+    EXPECT_TRUE(spinner->pivotSeenAtCreate);
+    // The reference points into this copy, not into the template or another copy.
+    ASSERT_NE(spinner->pivot, nullptr);
+    EXPECT_EQ(spinner->pivot, a.GetTransform().Find("Body/Pivot"));
+    EXPECT_FALSE(spinner->pivot->Object().ActiveSelf());
+
+    Tint* tint = a.GetComponentInChildren<Tint>();
+    ASSERT_NE(tint, nullptr);
+    EXPECT_FALSE(tint->Enabled());
+    EXPECT_EQ(tint->color, glm::vec4(1, 0, 0, 1));
+
+    // Play changes one copy only; the template still makes fresh ones.
+    spinner->speed = 5.0F;
+    spinner->steps.push_back(3);
+    GameObject& b = world.Instantiate(*coin, glm::vec3(7, 0, 0), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(b.GetComponent<Spinner>()->speed, 90.0F);
+    EXPECT_EQ(b.GetComponent<Spinner>()->steps, (std::vector<int>{1, 2}));
+    EXPECT_EQ(b.GetTransform().Position(), glm::vec3(7, 0, 0));
+    EXPECT_NE(b.GetComponent<Spinner>()->pivot, spinner->pivot);
+}
+
+TEST_F(Templates, InstanceUnderAParentIsPlacedLocally) {
+    GameObject& holder = world.CreateObject("Holder");
+    holder.GetTransform().SetLocalPosition({10, 0, 0});
+    GameObject& a = world.Instantiate(*coin, &holder.GetTransform());
+    EXPECT_EQ(a.GetTransform().Parent(), &holder.GetTransform());
+    EXPECT_EQ(a.GetTransform().Position(), glm::vec3(11, 2, 3));
+}
+
+struct BadCase {
+    const char* json;
+    const char* pointer;
+    const char* says;
+};
+
+TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
+    const BadCase cases[] = {
+        {R"({"name": "A", "components": [{"type": "Spinr", "speed": 1}]})", "/components/0/type",
+         "unknown component type \"Spinr\""},
+        {R"({"name": "A", "components": [{"type": "Spinner"}]})", "/components/0/speed",
+         "missing field \"speed\" of Spinner, expected a number"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "speed": "fast"}]})", "/components/0/speed",
+         "expected a number, got a string (\"fast\")"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "sped": 2}]})", "/components/0/sped",
+         "unknown field \"sped\" of Spinner"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "axis": "W"}]})", "/components/0/axis",
+         "expected one of \"X\", \"Y\", \"Z\""},
+        {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "steps": [1, 2.5]}]})",
+         "/components/0/steps", "expected an array, each item a whole number"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "pivot": "Nope"}]})",
+         "/components/0/pivot", "no object at path \"Nope\""},
+        {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Tint", "color": [1, 0]}]}]})",
+         "/children/0/components/0/color", "expected an array of 4 numbers, got an array of 2"},
+        {R"({"name": "A", "children": [{"tag": "x"}]})", "/children/0", "missing \"name\" of a child node"},
+        {R"({"name": "A", "layer": 40})", "/layer", "expected a whole number from 0 to 31"},
+        {R"({"name": "A", "colour": 1})", "/colour", "unknown key \"colour\""},
+        {R"({"name": "A", "components": {"type": "Tint"}})", "/components", "expected an array of components"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            world.Templates().Load(Json::parse(c.json), "props/a.json");
+            ADD_FAILURE() << "no error";
+        } catch (const TemplateError& error) {
+            EXPECT_EQ(error.File(), "props/a.json");
+            EXPECT_EQ(error.Pointer(), c.pointer);
+            EXPECT_NE(error.Problem().find(c.says), std::string::npos) << error.Problem();
+            EXPECT_EQ(std::string(error.what()).rfind(std::string("props/a.json: ") + c.pointer + ": ", 0), 0U)
+                << error.what();
+        }
+    }
+    // Nothing half-read was stored.
+    EXPECT_EQ(world.Templates().Names(), (std::vector<std::string>{"Coin"}));
+}
+
+TEST_F(Templates, FilesAreNamedByTheirStemAndBadJsonNamesTheFile) {
+    const auto folder = std::filesystem::temp_directory_path() / ("sinkhole-templates-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Cube.json") << R"({"components": [{"type": "Tint"}]})";
+    std::ofstream(folder / "Broken.json") << R"({"name": "X",)";
+
+    auto cube = world.Templates().LoadFile(folder / "Cube.json");
+    EXPECT_EQ(cube->Name(), "Cube");
+    EXPECT_EQ(world.Templates().Find("Cube"), cube);
+    try {
+        world.Templates().LoadFile(folder / "Broken.json");
+        ADD_FAILURE() << "no error";
+    } catch (const TemplateError& error) {
+        EXPECT_NE(std::string(error.what()).find("Broken.json"), std::string::npos);
+        EXPECT_NE(error.Problem().find("not valid JSON"), std::string::npos);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace sinkhole::test
