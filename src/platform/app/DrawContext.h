@@ -17,6 +17,38 @@ public:
     // alignX: 0 puts `pos` at the text's left edge, 0.5 at its centre, 1 at its right edge.
     virtual void Text(glm::vec2 pos, float size, glm::vec4 colour, std::string_view text, float alignX = 0,
                       bool bold = false) = 0;
+
+    // Optional primitives (the widgets use them); the defaults approximate or skip them.
+    // A convex polygon, points in order around it.
+    virtual void FillConvex(const glm::vec2* points, int count, glm::vec4 colour) {
+        (void)points;
+        (void)count;
+        (void)colour;
+    }
+    virtual void StrokeRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float rounding, float thickness) {
+        (void)min;
+        (void)max;
+        (void)colour;
+        (void)rounding;
+        (void)thickness;
+    }
+    virtual void Line(glm::vec2 a, glm::vec2 b, glm::vec4 colour, float thickness) {
+        (void)a;
+        (void)b;
+        (void)colour;
+        (void)thickness;
+    }
+    // Everything drawn until the matching PopClip is cut to the rectangle (intersected with the current one).
+    virtual void PushClip(glm::vec2 min, glm::vec2 max) {
+        (void)min;
+        (void)max;
+    }
+    virtual void PopClip() {}
+    // Width and height of a line of text at `size` pixels.
+    virtual glm::vec2 MeasureText(float size, std::string_view text, bool bold = false) {
+        (void)bold;
+        return glm::vec2(0.55f * size * static_cast<float>(text.size()), size);
+    }
 };
 
 class DrawContext {

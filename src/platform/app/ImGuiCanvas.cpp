@@ -54,4 +54,37 @@ void ImGuiCanvas::Text(glm::vec2 pos, float size, glm::vec4 colour, std::string_
                    begin, end);
 }
 
+void ImGuiCanvas::FillConvex(const glm::vec2* points, int count, glm::vec4 colour) {
+    constexpr int kMaxPoints = 64;
+    if (count < 3) return;
+    if (count > kMaxPoints) count = kMaxPoints;
+    ImVec2 shifted[kMaxPoints];
+    for (int i = 0; i < count; ++i) shifted[i] = ImVec2(origin_.x + points[i].x, origin_.y + points[i].y);
+    list_->AddConvexPolyFilled(shifted, count, ToImColour(colour));
+}
+
+void ImGuiCanvas::StrokeRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float rounding, float thickness) {
+    list_->AddRect(ImVec2(origin_.x + min.x, origin_.y + min.y), ImVec2(origin_.x + max.x, origin_.y + max.y),
+                   ToImColour(colour), rounding, 0, thickness);
+}
+
+void ImGuiCanvas::Line(glm::vec2 a, glm::vec2 b, glm::vec4 colour, float thickness) {
+    list_->AddLine(ImVec2(origin_.x + a.x, origin_.y + a.y), ImVec2(origin_.x + b.x, origin_.y + b.y),
+                   ToImColour(colour), thickness);
+}
+
+void ImGuiCanvas::PushClip(glm::vec2 min, glm::vec2 max) {
+    list_->PushClipRect(ImVec2(origin_.x + min.x, origin_.y + min.y), ImVec2(origin_.x + max.x, origin_.y + max.y),
+                        true);
+}
+
+void ImGuiCanvas::PopClip() { list_->PopClipRect(); }
+
+glm::vec2 ImGuiCanvas::MeasureText(float size, std::string_view text, bool bold) {
+    ImFont* font = bold ? bold_ : regular_;
+    if (!font) font = ImGui::GetFont();
+    const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0.0f, text.data(), text.data() + text.size());
+    return glm::vec2(extent.x, extent.y);
+}
+
 }  // namespace sinkhole

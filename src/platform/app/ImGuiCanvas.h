@@ -15,6 +15,12 @@ public:
     void FillRectGradient(glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom) override;
     void FillEllipse(glm::vec2 centre, glm::vec2 radii, glm::vec4 colour) override;
     void Text(glm::vec2 pos, float size, glm::vec4 colour, std::string_view text, float alignX, bool bold) override;
+    void FillConvex(const glm::vec2* points, int count, glm::vec4 colour) override;
+    void StrokeRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float rounding, float thickness) override;
+    void Line(glm::vec2 a, glm::vec2 b, glm::vec4 colour, float thickness) override;
+    void PushClip(glm::vec2 min, glm::vec2 max) override;
+    void PopClip() override;
+    glm::vec2 MeasureText(float size, std::string_view text, bool bold) override;
 
 private:
     ImDrawList* list_ = nullptr;
