@@ -1,4 +1,4 @@
-// PhysicsStepBench.cpp: the physics world's step against a bare Bullet world stepping the same box props.
+// PhysicsStepBench.cpp: the physics world's step, and the physics system's, against bare Bullet stepping the same box props.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,7 +8,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/World.h"
 
 namespace {
 
@@ -120,7 +124,53 @@ void BM_StepOursAgainstBare(benchmark::State& state) {
     state.SetLabel(canSleep ? "asleep" : "awake");
 }
 
+// The same props as game objects with a Collider and a Rigidbody: the whole fixed step of the physics
+// system (moved-by-code checks, the step, poses written back) against the bare world.
+void BM_SystemStepAgainstBare(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const bool canSleep = state.range(1) != 0;
+    sinkhole::World world;
+    sinkhole::PhysicsSystem system(world);
+    sinkhole::GameObject& floor = world.CreateObject("floor");
+    floor.GetTransform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
+    floor.AddComponent<sinkhole::Collider>(Shape::Box(glm::vec3(100.0f, 0.5f, 100.0f)));
+    for (int i = 0; i < count; ++i) {
+        sinkhole::GameObject& prop = world.CreateObject("prop");
+        btVector3 at = PropPosition(i, count);
+        prop.GetTransform().SetPosition(glm::vec3(at.x(), at.y(), at.z()));
+        prop.AddComponent<sinkhole::Collider>(Shape::Box(glm::vec3(0.3f)));
+        auto& body = prop.AddComponent<sinkhole::Rigidbody>();
+        body.SetAngularDrag(0.0f);
+        if (!canSleep) system.Physics().SetCanSleep(prop.GetComponent<sinkhole::Collider>()->Body(), false);
+    }
+    BareWorld bare(count, canSleep);
+    for (int i = 0; i < kSettleSteps; ++i) {
+        world.FixedStep(kStep);
+        bare.Step();
+    }
+    double oursTotal = 0.0;
+    double bareTotal = 0.0;
+    for (auto _ : state) {
+        double o = Seconds([&] { world.FixedStep(kStep); });
+        double b = Seconds([&] { bare.Step(); });
+        oursTotal += o;
+        bareTotal += b;
+        state.SetIterationTime(o);
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = oursTotal / n * 1e3;
+    state.counters["bare_ms"] = bareTotal / n * 1e3;
+    state.counters["ratio"] = bareTotal > 0.0 ? oursTotal / bareTotal : 0.0;
+    state.SetLabel(canSleep ? "asleep" : "awake");
+}
+
 BENCHMARK(BM_StepOursAgainstBare)
+    ->ArgNames({"props", "sleep"})
+    ->ArgsProduct({{300, 1000, 3000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_SystemStepAgainstBare)
     ->ArgNames({"props", "sleep"})
     ->ArgsProduct({{300, 1000, 3000}, {0, 1}})
     ->UseManualTime()

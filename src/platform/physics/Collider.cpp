@@ -144,14 +144,23 @@ void Collider::SyncFromTransform() {
 }
 
 void Collider::MarkSynced() {
+    const Transform& t = GetTransform();
     syncedPosition_ = BodyPosition();
     syncedRotation_ = BodyRotation();
-    syncedScale_ = GetTransform().LossyScale();
+    syncedScale_ = t.LossyScale();
+    syncedAsRoot_ = t.Parent() == nullptr;
+    syncedLocalPosition_ = t.LocalPosition();
+    syncedLocalRotation_ = t.LocalRotation();
+    syncedLocalScale_ = t.LocalScale();
 }
 
 bool Collider::TransformMoved() const {
-    return BodyPosition() != syncedPosition_ || BodyRotation() != syncedRotation_ ||
-           GetTransform().LossyScale() != syncedScale_;
+    const Transform& t = GetTransform();
+    if (syncedAsRoot_ && t.Parent() == nullptr) {
+        return t.LocalPosition() != syncedLocalPosition_ || t.LocalRotation() != syncedLocalRotation_ ||
+               t.LocalScale() != syncedLocalScale_;
+    }
+    return BodyPosition() != syncedPosition_ || BodyRotation() != syncedRotation_ || t.LossyScale() != syncedScale_;
 }
 
 void Collider::Detach() {

@@ -76,7 +76,11 @@ private:
     glm::vec3 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedScale_{1.0f};
-    bool wasAwake_ = true;
+    // For objects without a parent the local pose is the world pose: comparing it is the cheap check.
+    bool syncedAsRoot_ = false;
+    glm::vec3 syncedLocalPosition_{0.0f};
+    glm::quat syncedLocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 syncedLocalScale_{1.0f};
 };
 
 }  // namespace sinkhole

@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldImpl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 
@@ -71,29 +72,26 @@ void PhysicsSystem::DropDestroyed() {
 }
 
 void PhysicsSystem::PushTransforms() {
+    physics::WorldImpl& impl = physics_.Impl();
     for (Collider* c : colliders_) {
-        if (!c->body_.Valid()) continue;
+        physics::BodyRecord* r = impl.Find(c->body_);
+        if (!r || !r->inWorld) continue;
         // A destroyed object leaves now; its components hear OnDisable only at the end of the frame.
         if (c->Destroyed()) {
             physics_.SetEnabled(c->body_, false);
             continue;
         }
-        if (!physics_.IsEnabled(c->body_)) continue;
         const GameObject& object = c->Object();
-        if (physics_.Layer(c->body_) != object.Layer()) physics_.SetLayer(c->body_, object.Layer());
-        if (physics_.Tag(c->body_) != object.Tag()) physics_.SetTag(c->body_, object.Tag());
+        if (r->layer != object.Layer()) physics_.SetLayer(c->body_, object.Layer());
+        if (r->tag != object.Tag()) r->tag = object.Tag();
         if (c->TransformMoved()) c->SyncFromTransform();
     }
 }
 
 void PhysicsSystem::PullTransforms() {
-    for (Collider* c : colliders_) {
-        BodyId body = c->body_;
-        if (!body.Valid() || physics_.Type(body) != BodyType::Dynamic || !physics_.IsEnabled(body)) continue;
-        bool awake = !physics_.IsSleeping(body);
-        // One more write after falling asleep carries the last small move of the step that did it.
-        if (!awake && !c->wasAwake_) continue;
-        c->wasAwake_ = awake;
+    for (BodyId body : physics_.ChangedBodies()) {
+        Collider* c = ColliderOf(body);
+        if (!c || c->Destroyed()) continue;
         Transform& t = c->GetTransform();
         glm::quat rotation = physics_.Rotation(body);
         glm::vec3 offset = rotation * (c->center_ * t.LossyScale());

@@ -26,15 +26,19 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::Simulate() {
+    impl_->movedBefore.swap(impl_->moved);
+    impl_->moved.clear();
     // No sub-stepping and no interpolation: exactly one step of the fixed length.
     impl_->Bullet().stepSimulation(kStepSeconds, 0, kStepSeconds);
     ++impl_->steps;
+    impl_->CollectChanged();
     impl_->CollectTriggerPairs();
 }
 
 void PhysicsWorld::SendTriggerEvents() { impl_->Dispatch(); }
 
 std::uint64_t PhysicsWorld::StepCount() const { return impl_->steps; }
+const std::vector<BodyId>& PhysicsWorld::ChangedBodies() const { return impl_->changed; }
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) { impl_->Bullet().setGravity(ToBt(gravity)); }
 glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(impl_->Bullet().getGravity()); }

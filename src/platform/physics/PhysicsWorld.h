@@ -36,6 +36,9 @@ public:
     void Simulate();
     void SendTriggerEvents();
     std::uint64_t StepCount() const;
+    // The dynamic bodies whose pose the last step changed (awake ones, and ones that fell asleep in it),
+    // in a fixed order. Bodies destroyed since may be listed: check IsValid.
+    const std::vector<BodyId>& ChangedBodies() const;
 
     void SetGravity(glm::vec3 gravity);
     glm::vec3 Gravity() const;

@@ -32,6 +32,10 @@ private:
 
 }  // namespace
 
+void MoveNotice::getWorldTransform(btTransform& out) const { out = record->body->getWorldTransform(); }
+
+void MoveNotice::setWorldTransform(const btTransform&) { world->moved.push_back(record->id); }
+
 float DampingForDrag(float drag, float stepSeconds) {
     if (drag <= 0.0f) return 0.0f;
     float kept = 1.0f - drag * stepSeconds;
@@ -127,6 +131,8 @@ BodyId WorldImpl::Create(const BodyDesc& desc) {
     info.m_restitution = desc.restitution;
     r.body = std::make_unique<btRigidBody>(info);
     r.body->setUserPointer(&r);
+    r.notice.world = this;
+    r.notice.record = &r;
     ApplySettings(r);
     ++liveCount;
     if (r.enabled) AddToWorld(r);
@@ -190,6 +196,8 @@ void WorldImpl::ApplySettings(BodyRecord& r) {
     if (r.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
 
+    // Only dynamic bodies report moves; a kinematic body's motion state would override where code puts it.
+    body.setMotionState(r.type == BodyType::Dynamic ? &r.notice : nullptr);
     if (r.type == BodyType::Dynamic) {
         float mass = std::max(r.mass, 1e-4f);
         btVector3 inertia(0, 0, 0);
@@ -241,6 +249,15 @@ void WorldImpl::Wake(BodyRecord& record) {
     if (record.type != BodyType::Dynamic) return;
     record.body->forceActivationState(record.canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
     record.body->setDeactivationTime(0.0f);
+}
+
+void WorldImpl::CollectChanged() {
+    changed.assign(moved.begin(), moved.end());
+    for (BodyId id : movedBefore) {
+        const BodyRecord* r = Find(id);
+        if (r && r->inWorld && r->type == BodyType::Dynamic && r->body->getActivationState() == ISLAND_SLEEPING)
+            changed.push_back(id);
+    }
 }
 
 void WorldImpl::WakeOverlapping(BodyRecord& record) {

@@ -17,6 +17,19 @@
 
 namespace sinkhole::physics {
 
+class WorldImpl;
+struct BodyRecord;
+
+// Bullet tells a body's motion state when a step moved it (awake dynamic bodies only): that is how the
+// world knows which poses changed without looking at every body.
+class MoveNotice : public btMotionState {
+public:
+    void getWorldTransform(btTransform& out) const override;
+    void setWorldTransform(const btTransform&) override;
+    WorldImpl* world = nullptr;
+    BodyRecord* record = nullptr;
+};
+
 // Everything the world knows about one body. Records live in stable slots: Bullet's user pointer on
 // each collision object points at its record.
 struct BodyRecord {
@@ -36,9 +49,8 @@ struct BodyRecord {
     std::uint64_t user = 0;
     BuiltShape shape;
     std::unique_ptr<btRigidBody> body;
+    MoveNotice notice;
 };
-
-class WorldImpl;
 
 // Decides in the broadphase which pairs may meet: layers, and at least one body that moves (a trigger
 // also meets a kinematic body, so pads see the player's capsule).
@@ -80,6 +92,8 @@ public:
     // Wakes the dynamic bodies whose boxes touch this body's box (a static body moved by code).
     void WakeOverlapping(BodyRecord& record);
     void CollectTriggerPairs();
+    // After a step: the bodies the step moved, and those that fell asleep in it (their last move).
+    void CollectChanged();
     void Dispatch();
 
     btDiscreteDynamicsWorld& Bullet() { return *world_; }
@@ -95,6 +109,9 @@ public:
     std::vector<std::unique_ptr<BodyRecord>> records;
     std::vector<std::uint32_t> freeSlots;
     std::size_t liveCount = 0;
+    std::vector<BodyId> moved;        // filled by the motion states during a step
+    std::vector<BodyId> movedBefore;  // the same for the step before
+    std::vector<BodyId> changed;      // what the last step changed, for callers to copy poses from
 
 private:
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
