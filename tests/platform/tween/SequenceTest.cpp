@@ -128,6 +128,32 @@ TEST_F(SequenceTest, AnEndlessPulseEndsFromItsLoopCallback) {
     EXPECT_NEAR(factor, 1.0f, 1e-4f);
 }
 
+TEST_F(SequenceTest, APreparedSequenceReplaysChildrenAndCallbacksOnEachRestart) {
+    float value = 0.0f;
+    Counter begin;
+    Counter done;
+    SequenceHandle seq = tweens.NewSequence();
+    seq.InsertCallback(0.0f, begin.Fn());
+    seq.Append(Float(value, 1.0f, 0.2f));
+    seq.Append(Float(value, 3.0f, 0.2f));
+    seq.Id("entrance").AutoKill(false).OnComplete(done.Fn()).Pause();
+    Step(30);
+    EXPECT_EQ(begin.count, 0);
+    for (int run = 1; run <= 2; ++run) {
+        EXPECT_EQ(tweens.RestartById("entrance"), 1);
+        EXPECT_EQ(value, 0.0f) << "back at the start, run " << run;
+        Step(15);  // 0.3 s: second move half way
+        EXPECT_NEAR(value, 2.0f, 1e-4f);
+        Step(15);
+        EXPECT_EQ(value, 3.0f);
+        EXPECT_EQ(begin.count, run);
+        EXPECT_EQ(done.count, run);
+    }
+    seq.Rewind();
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(begin.count, 2) << "rewinding runs no callbacks";
+}
+
 TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwards) {
     float value = 0.0f;
     SequenceHandle seq = tweens.NewSequence();
