@@ -83,6 +83,33 @@ TEST_F(ObjectTweensTest, ATweenOnADestroyedObjectNeverTouchesIt) {
     EXPECT_FALSE(move.Valid());
 }
 
+// A stand-in for a group opacity control.
+struct Fader : Component {
+    float opacity = 1.0f;
+};
+
+TEST_F(ObjectTweensTest, AFadeBoundToAComponentDiesWithTheComponent) {
+    Fader& fader = object.AddComponent<Fader>();
+    Fader* f = &fader;
+    int writes = 0;
+    TweenHandle fade = tweens.To<float>([f] { return f->opacity; },
+                                        [f, &writes](const float& v) {
+                                            ++writes;
+                                            f->opacity = v;
+                                        },
+                                        0.0f, 1.0f);
+    BindTo(fade, fader);
+    Frames(10);
+    EXPECT_LT(fader.opacity, 1.0f);
+    EXPECT_EQ(tweens.PauseByTarget(TargetKey(fader)), 1);
+    fade.Play();
+    const int before = writes;
+    world.Destroy(fader);
+    Frames(10);
+    EXPECT_EQ(writes, before);
+    EXPECT_FALSE(fade.Valid());
+}
+
 TEST_F(ObjectTweensTest, KillingByTheObjectStopsAllItsTweensAndNoOthers) {
     GameObject& other = world.CreateObject("Other");
     Scale(tweens, object, 2.0f, 1.0f);
