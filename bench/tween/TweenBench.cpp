@@ -24,8 +24,12 @@ void* operator new(std::size_t size) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace sinkhole::tween {
 namespace {
@@ -53,14 +57,20 @@ void BM_FloatTweens(benchmark::State& state) {
     tweens.Reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         float* v = &values[i];
-        tweens.To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f + static_cast<float>(i % 7), 2.0f)
+        tweens
+            .To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 1.0f + static_cast<float>(i % 7),
+                       2.0f)
             .Loops(kEndless, LoopType::Yoyo)
             .Ease(i % 2 == 0 ? EasingType::OutQuad : EasingType::InOutSine);
     }
     TimeFrames(state, tweens);
     benchmark::DoNotOptimize(values.data());
 }
-BENCHMARK(BM_FloatTweens)->Arg(10000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatTweens)
+    ->Arg(10000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Vec3Tweens(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -69,13 +79,18 @@ void BM_Vec3Tweens(benchmark::State& state) {
     for (std::size_t i = 0; i < count; ++i) {
         glm::vec3* v = &values[i];
         tweens
-            .To<glm::vec3>([v] { return *v; }, [v](const glm::vec3& x) { *v = x; }, glm::vec3(1.0f, 2.0f, 3.0f), 2.0f)
+            .To<glm::vec3>([v] { return *v; }, [v](const glm::vec3& x) { *v = x; },
+                           glm::vec3(1.0f, 2.0f, 3.0f), 2.0f)
             .Loops(kEndless, LoopType::Yoyo);
     }
     TimeFrames(state, tweens);
     benchmark::DoNotOptimize(values.data());
 }
-BENCHMARK(BM_Vec3Tweens)->Arg(10000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vec3Tweens)
+    ->Arg(10000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // Sequences of three moves and a callback each, looping: the shape of the game's pulses and flights.
 void BM_Sequences(benchmark::State& state) {

@@ -42,7 +42,9 @@ int Curve::AddKey(float time, float value) {
     return Insert(key);
 }
 
-int Curve::AddKey(const Keyframe& key) { return Insert(key); }
+int Curve::AddKey(const Keyframe& key) {
+    return Insert(key);
+}
 
 int Curve::Insert(Keyframe key) {
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
@@ -192,6 +194,8 @@ bool operator==(const Keyframe& a, const Keyframe& b) {
            a.outTangent == b.outTangent && a.autoTangents == b.autoTangents;
 }
 
-bool operator==(const Curve& a, const Curve& b) { return a.keys_ == b.keys_; }
+bool operator==(const Curve& a, const Curve& b) {
+    return a.keys_ == b.keys_;
+}
 
 }  // namespace sinkhole::tween

@@ -16,8 +16,12 @@ float Power(float t, int n) {
     for (int i = 0; i < n; ++i) r *= t;
     return r;
 }
-float InPower(float t, int n) { return Power(t, n); }
-float OutPower(float t, int n) { return 1.0f - Power(1.0f - t, n); }
+float InPower(float t, int n) {
+    return Power(t, n);
+}
+float OutPower(float t, int n) {
+    return 1.0f - Power(1.0f - t, n);
+}
 float InOutPower(float t, int n) {
     if (t < 0.5f) return Power(2.0f, n - 1) * Power(t, n);
     return 1.0f - Power(2.0f - 2.0f * t, n) * 0.5f;
@@ -37,7 +41,9 @@ float OutBounce(float t) {
     t -= 2.625f / 2.75f;
     return k * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
+float InBounce(float t) {
+    return 1.0f - OutBounce(1.0f - t);
+}
 
 // Elastic: a decaying sine. `s` shifts the phase so the curve leaves 0 (or reaches 1) smoothly.
 struct ElasticShape {
@@ -80,7 +86,9 @@ float InOutElastic(float t, const EaseParams& params) {
     return 0.5f * std::exp2(-10.0f * u) * wave + 1.0f;
 }
 
-float InBack(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
+float InBack(float t, float s) {
+    return t * t * ((s + 1.0f) * t - s);
+}
 float OutBack(float t, float s) {
     float u = t - 1.0f;
     return u * u * ((s + 1.0f) * u + s) + 1.0f;
@@ -105,24 +113,42 @@ struct NamedEasing {
     std::string_view name;
 };
 constexpr std::array<NamedEasing, 36> kNames{{
-    {EasingType::Linear, "Linear"},         {EasingType::InSine, "InSine"},
-    {EasingType::OutSine, "OutSine"},       {EasingType::InOutSine, "InOutSine"},
-    {EasingType::InQuad, "InQuad"},         {EasingType::OutQuad, "OutQuad"},
-    {EasingType::InOutQuad, "InOutQuad"},   {EasingType::InCubic, "InCubic"},
-    {EasingType::OutCubic, "OutCubic"},     {EasingType::InOutCubic, "InOutCubic"},
-    {EasingType::InQuart, "InQuart"},       {EasingType::OutQuart, "OutQuart"},
-    {EasingType::InOutQuart, "InOutQuart"}, {EasingType::InQuint, "InQuint"},
-    {EasingType::OutQuint, "OutQuint"},     {EasingType::InOutQuint, "InOutQuint"},
-    {EasingType::InExpo, "InExpo"},         {EasingType::OutExpo, "OutExpo"},
-    {EasingType::InOutExpo, "InOutExpo"},   {EasingType::InCirc, "InCirc"},
-    {EasingType::OutCirc, "OutCirc"},       {EasingType::InOutCirc, "InOutCirc"},
-    {EasingType::InElastic, "InElastic"},   {EasingType::OutElastic, "OutElastic"},
-    {EasingType::InOutElastic, "InOutElastic"}, {EasingType::InBack, "InBack"},
-    {EasingType::OutBack, "OutBack"},       {EasingType::InOutBack, "InOutBack"},
-    {EasingType::InBounce, "InBounce"},     {EasingType::OutBounce, "OutBounce"},
-    {EasingType::InOutBounce, "InOutBounce"}, {EasingType::Flash, "Flash"},
-    {EasingType::InFlash, "InFlash"},       {EasingType::OutFlash, "OutFlash"},
-    {EasingType::InOutFlash, "InOutFlash"}, {EasingType::Custom, "Custom"},
+    {EasingType::Linear, "Linear"},
+    {EasingType::InSine, "InSine"},
+    {EasingType::OutSine, "OutSine"},
+    {EasingType::InOutSine, "InOutSine"},
+    {EasingType::InQuad, "InQuad"},
+    {EasingType::OutQuad, "OutQuad"},
+    {EasingType::InOutQuad, "InOutQuad"},
+    {EasingType::InCubic, "InCubic"},
+    {EasingType::OutCubic, "OutCubic"},
+    {EasingType::InOutCubic, "InOutCubic"},
+    {EasingType::InQuart, "InQuart"},
+    {EasingType::OutQuart, "OutQuart"},
+    {EasingType::InOutQuart, "InOutQuart"},
+    {EasingType::InQuint, "InQuint"},
+    {EasingType::OutQuint, "OutQuint"},
+    {EasingType::InOutQuint, "InOutQuint"},
+    {EasingType::InExpo, "InExpo"},
+    {EasingType::OutExpo, "OutExpo"},
+    {EasingType::InOutExpo, "InOutExpo"},
+    {EasingType::InCirc, "InCirc"},
+    {EasingType::OutCirc, "OutCirc"},
+    {EasingType::InOutCirc, "InOutCirc"},
+    {EasingType::InElastic, "InElastic"},
+    {EasingType::OutElastic, "OutElastic"},
+    {EasingType::InOutElastic, "InOutElastic"},
+    {EasingType::InBack, "InBack"},
+    {EasingType::OutBack, "OutBack"},
+    {EasingType::InOutBack, "InOutBack"},
+    {EasingType::InBounce, "InBounce"},
+    {EasingType::OutBounce, "OutBounce"},
+    {EasingType::InOutBounce, "InOutBounce"},
+    {EasingType::Flash, "Flash"},
+    {EasingType::InFlash, "InFlash"},
+    {EasingType::OutFlash, "OutFlash"},
+    {EasingType::InOutFlash, "InOutFlash"},
+    {EasingType::Custom, "Custom"},
 }};
 
 }  // namespace
@@ -130,53 +156,86 @@ constexpr std::array<NamedEasing, 36> kNames{{
 float Ease(EasingType type, float t, const EaseParams& params) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (type) {
-        case EasingType::Linear: return t;
-        case EasingType::InSine: return 1.0f - std::cos(t * kHalfPi);
-        case EasingType::OutSine: return std::sin(t * kHalfPi);
-        case EasingType::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case EasingType::InQuad: return InPower(t, 2);
-        case EasingType::OutQuad: return OutPower(t, 2);
-        case EasingType::InOutQuad: return InOutPower(t, 2);
-        case EasingType::InCubic: return InPower(t, 3);
-        case EasingType::OutCubic: return OutPower(t, 3);
-        case EasingType::InOutCubic: return InOutPower(t, 3);
-        case EasingType::InQuart: return InPower(t, 4);
-        case EasingType::OutQuart: return OutPower(t, 4);
-        case EasingType::InOutQuart: return InOutPower(t, 4);
-        case EasingType::InQuint: return InPower(t, 5);
-        case EasingType::OutQuint: return OutPower(t, 5);
-        case EasingType::InOutQuint: return InOutPower(t, 5);
-        case EasingType::InExpo: return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
-        case EasingType::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+        case EasingType::Linear:
+            return t;
+        case EasingType::InSine:
+            return 1.0f - std::cos(t * kHalfPi);
+        case EasingType::OutSine:
+            return std::sin(t * kHalfPi);
+        case EasingType::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case EasingType::InQuad:
+            return InPower(t, 2);
+        case EasingType::OutQuad:
+            return OutPower(t, 2);
+        case EasingType::InOutQuad:
+            return InOutPower(t, 2);
+        case EasingType::InCubic:
+            return InPower(t, 3);
+        case EasingType::OutCubic:
+            return OutPower(t, 3);
+        case EasingType::InOutCubic:
+            return InOutPower(t, 3);
+        case EasingType::InQuart:
+            return InPower(t, 4);
+        case EasingType::OutQuart:
+            return OutPower(t, 4);
+        case EasingType::InOutQuart:
+            return InOutPower(t, 4);
+        case EasingType::InQuint:
+            return InPower(t, 5);
+        case EasingType::OutQuint:
+            return OutPower(t, 5);
+        case EasingType::InOutQuint:
+            return InOutPower(t, 5);
+        case EasingType::InExpo:
+            return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
+        case EasingType::OutExpo:
+            return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
         case EasingType::InOutExpo:
             if (t <= 0.0f) return 0.0f;
             if (t >= 1.0f) return 1.0f;
             if (t < 0.5f) return 0.5f * std::exp2(20.0f * t - 10.0f);
             return 1.0f - 0.5f * std::exp2(-20.0f * t + 10.0f);
-        case EasingType::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case EasingType::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+        case EasingType::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case EasingType::OutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case EasingType::InOutCirc: {
             float u = 2.0f * t;
             if (u < 1.0f) return 0.5f * (1.0f - std::sqrt(1.0f - u * u));
             u -= 2.0f;
             return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
         }
-        case EasingType::InElastic: return InElastic(t, params);
-        case EasingType::OutElastic: return OutElastic(t, params);
-        case EasingType::InOutElastic: return InOutElastic(t, params);
-        case EasingType::InBack: return InBack(t, params.overshoot);
-        case EasingType::OutBack: return OutBack(t, params.overshoot);
-        case EasingType::InOutBack: return InOutBack(t, params.overshoot);
-        case EasingType::InBounce: return InBounce(t);
-        case EasingType::OutBounce: return OutBounce(t);
+        case EasingType::InElastic:
+            return InElastic(t, params);
+        case EasingType::OutElastic:
+            return OutElastic(t, params);
+        case EasingType::InOutElastic:
+            return InOutElastic(t, params);
+        case EasingType::InBack:
+            return InBack(t, params.overshoot);
+        case EasingType::OutBack:
+            return OutBack(t, params.overshoot);
+        case EasingType::InOutBack:
+            return InOutBack(t, params.overshoot);
+        case EasingType::InBounce:
+            return InBounce(t);
+        case EasingType::OutBounce:
+            return OutBounce(t);
         case EasingType::InOutBounce:
             if (t < 0.5f) return 0.5f * InBounce(2.0f * t);
             return 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
-        case EasingType::Flash: return FlashWave(t, params.flashes);
-        case EasingType::InFlash: return FlashWave(t * t, params.flashes);
-        case EasingType::OutFlash: return FlashWave(OutPower(t, 2), params.flashes);
-        case EasingType::InOutFlash: return FlashWave(InOutPower(t, 2), params.flashes);
-        case EasingType::Custom: return t;
+        case EasingType::Flash:
+            return FlashWave(t, params.flashes);
+        case EasingType::InFlash:
+            return FlashWave(t * t, params.flashes);
+        case EasingType::OutFlash:
+            return FlashWave(OutPower(t, 2), params.flashes);
+        case EasingType::InOutFlash:
+            return FlashWave(InOutPower(t, 2), params.flashes);
+        case EasingType::Custom:
+            return t;
     }
     return t;
 }
@@ -195,6 +254,8 @@ std::string_view EasingName(EasingType type) {
     return "?";
 }
 
-bool IsValidEasing(std::int32_t value) { return value >= 1 && value <= 36; }
+bool IsValidEasing(std::int32_t value) {
+    return value >= 1 && value <= 36;
+}
 
 }  // namespace sinkhole::tween

@@ -1,4 +1,5 @@
-// Easing.h: the named easing functions (EasingType 1..36) that map a tween's progress 0..1 to its eased value.
+// Easing.h: the named easing functions (EasingType 1..36) that map a tween's progress 0..1 to its eased
+// value.
 #pragma once
 
 #include <cstdint>
@@ -54,9 +55,9 @@ inline constexpr EasingType kDefaultEasing = EasingType::OutQuad;
 // asks otherwise.
 struct EaseParams {
     float overshoot = 1.70158f;  // Back: how far past the ends it swings (InOutBack scales it by 1.525)
-    float amplitude = 1.0f;      // Elastic: peak height; values below 1 count as 1
-    float period = 0.0f;         // Elastic: oscillation period in progress units; 0 = 0.3 (InOut: 0.45)
-    int flashes = 3;             // Flash family: how many times the value reaches the end (see below)
+    float amplitude = 1.0f;  // Elastic: peak height; values below 1 count as 1
+    float period = 0.0f;  // Elastic: oscillation period in progress units; 0 = 0.3 (InOut: 0.45)
+    int flashes = 3;  // Flash family: how many times the value reaches the end (see below)
 };
 
 // Eased value of `type` at progress t (clamped to 0..1). Every function gives 0 at t = 0 and 1 at t = 1;

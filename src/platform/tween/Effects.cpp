@@ -63,7 +63,8 @@ glm::vec3 ShakeTween::Point(int k) const {
     if (k <= 0 || k >= points_) return glm::vec3(0.0f);
     const float shrink = fade_ ? 1.0f - static_cast<float>(k) / static_cast<float>(points_) : 1.0f;
     const auto base = static_cast<std::uint64_t>(k) * 3;
-    return glm::vec3(Signed(seed_, base), Signed(seed_, base + 1), Signed(seed_, base + 2)) * strength_ * shrink;
+    return glm::vec3(Signed(seed_, base), Signed(seed_, base + 1), Signed(seed_, base + 2)) * strength_ *
+           shrink;
 }
 
 glm::vec3 ShakeTween::OffsetAt(float p) const {
@@ -73,14 +74,16 @@ glm::vec3 ShakeTween::OffsetAt(float p) const {
     return Point(k) + (Point(k + 1) - Point(k)) * t;
 }
 
-void ShakeTween::OnBegin() { start_ = getter_ ? getter_() : glm::vec3(0.0f); }
+void ShakeTween::OnBegin() {
+    start_ = getter_ ? getter_() : glm::vec3(0.0f);
+}
 
 void ShakeTween::Apply(int loop, float fraction) {
     if (setter_) setter_(start_ + OffsetAt(EasedProgress(loop, fraction)));
 }
 
-PunchTween::PunchTween(Vec3Getter getter, Vec3Setter setter, const glm::vec3& punch, float duration, int vibrato,
-                       float elasticity)
+PunchTween::PunchTween(Vec3Getter getter, Vec3Setter setter, const glm::vec3& punch, float duration,
+                       int vibrato, float elasticity)
     : Tween(duration),
       getter_(std::move(getter)),
       setter_(std::move(setter)),
@@ -96,7 +99,9 @@ glm::vec3 PunchTween::OffsetAt(float p) const {
     return punch_ * ((1.0f - p) * w);
 }
 
-void PunchTween::OnBegin() { start_ = getter_ ? getter_() : glm::vec3(0.0f); }
+void PunchTween::OnBegin() {
+    start_ = getter_ ? getter_() : glm::vec3(0.0f);
+}
 
 void PunchTween::Apply(int loop, float fraction) {
     if (setter_) setter_(start_ + OffsetAt(EasedProgress(loop, fraction)));

@@ -12,16 +12,20 @@ namespace {
 
 // The getters and setters hold a raw pointer: the tween checks the object's handle before every step
 // and dies once it reads null, so they never run on a destroyed object.
-Transform* Of(GameObject& object) { return &object.GetTransform(); }
+Transform* Of(GameObject& object) {
+    return &object.GetTransform();
+}
 
 template <typename T>
-TweenHandle Bound(TweenManager& tweens, GameObject& object, std::function<T()> get, std::function<void(const T&)> set,
-                  const T& to, float duration) {
+TweenHandle Bound(TweenManager& tweens, GameObject& object, std::function<T()> get,
+                  std::function<void(const T&)> set, const T& to, float duration) {
     TweenHandle handle = tweens.To<T>(std::move(get), std::move(set), to, duration);
     return BindTo(handle, object);
 }
 
-int ClampAxis(int axis) { return axis < 0 ? 0 : (axis > 2 ? 2 : axis); }
+int ClampAxis(int axis) {
+    return axis < 0 ? 0 : (axis > 2 ? 2 : axis);
+}
 
 // Shakes and punches of a rotation work on an Euler offset from the rotation the object has when the
 // tween begins: the getter (asked once, at the beginning) remembers that rotation and answers zero.
@@ -36,7 +40,9 @@ RotationOffset LocalRotationOffset(GameObject& object) {
                 *base = t->LocalRotation();
                 return glm::vec3(0.0f);
             },
-            [t, base](const glm::vec3& degrees) { t->SetLocalRotation(*base * Transform::EulerToQuat(degrees)); }};
+            [t, base](const glm::vec3& degrees) {
+                t->SetLocalRotation(*base * Transform::EulerToQuat(degrees));
+            }};
 }
 
 }  // namespace
@@ -59,8 +65,8 @@ TweenHandle Move(TweenManager& tweens, GameObject& object, glm::vec3 to, float d
 TweenHandle MoveLocal(TweenManager& tweens, GameObject& object, glm::vec3 to, float duration) {
     Transform* t = Of(object);
     return Bound<glm::vec3>(
-        tweens, object, [t] { return t->LocalPosition(); }, [t](const glm::vec3& p) { t->SetLocalPosition(p); },
-        to, duration);
+        tweens, object, [t] { return t->LocalPosition(); },
+        [t](const glm::vec3& p) { t->SetLocalPosition(p); }, to, duration);
 }
 
 TweenHandle MoveAxis(TweenManager& tweens, GameObject& object, int axis, float to, float duration) {
@@ -99,8 +105,8 @@ TweenHandle Rotate(TweenManager& tweens, GameObject& object, glm::quat to, float
 TweenHandle RotateLocal(TweenManager& tweens, GameObject& object, glm::quat to, float duration) {
     Transform* t = Of(object);
     return Bound<glm::quat>(
-        tweens, object, [t] { return t->LocalRotation(); }, [t](const glm::quat& q) { t->SetLocalRotation(q); },
-        to, duration);
+        tweens, object, [t] { return t->LocalRotation(); },
+        [t](const glm::quat& q) { t->SetLocalRotation(q); }, to, duration);
 }
 
 TweenHandle RotateEuler(TweenManager& tweens, GameObject& object, glm::vec3 degrees, float duration) {
@@ -141,57 +147,61 @@ TweenHandle ScaleAxis(TweenManager& tweens, GameObject& object, int axis, float 
         to, duration);
 }
 
-TweenHandle Jump(TweenManager& tweens, GameObject& object, glm::vec3 to, float height, int jumps, float duration) {
+TweenHandle Jump(TweenManager& tweens, GameObject& object, glm::vec3 to, float height, int jumps,
+                 float duration) {
     Transform* t = Of(object);
-    TweenHandle handle = tweens.Jump([t] { return t->Position(); }, [t](const glm::vec3& p) { t->SetPosition(p); },
-                                     to, height, jumps, duration);
+    TweenHandle handle =
+        tweens.Jump([t] { return t->Position(); }, [t](const glm::vec3& p) { t->SetPosition(p); }, to, height,
+                    jumps, duration);
     return BindTo(handle, object);
 }
 
 TweenHandle JumpLocal(TweenManager& tweens, GameObject& object, glm::vec3 to, float height, int jumps,
                       float duration) {
     Transform* t = Of(object);
-    TweenHandle handle = tweens.Jump([t] { return t->LocalPosition(); },
-                                     [t](const glm::vec3& p) { t->SetLocalPosition(p); }, to, height, jumps, duration);
+    TweenHandle handle =
+        tweens.Jump([t] { return t->LocalPosition(); }, [t](const glm::vec3& p) { t->SetLocalPosition(p); },
+                    to, height, jumps, duration);
     return BindTo(handle, object);
 }
 
-TweenHandle ShakePosition(TweenManager& tweens, GameObject& object, float duration, glm::vec3 strength, float vibrato,
-                          bool fade) {
+TweenHandle ShakePosition(TweenManager& tweens, GameObject& object, float duration, glm::vec3 strength,
+                          float vibrato, bool fade) {
     Transform* t = Of(object);
-    TweenHandle handle = tweens.Shake([t] { return t->LocalPosition(); },
-                                      [t](const glm::vec3& p) { t->SetLocalPosition(p); }, duration, strength,
-                                      vibrato, fade);
+    TweenHandle handle =
+        tweens.Shake([t] { return t->LocalPosition(); }, [t](const glm::vec3& p) { t->SetLocalPosition(p); },
+                     duration, strength, vibrato, fade);
     return BindTo(handle, object);
 }
 
-TweenHandle ShakeRotation(TweenManager& tweens, GameObject& object, float duration, glm::vec3 degrees, float vibrato,
-                          bool fade) {
+TweenHandle ShakeRotation(TweenManager& tweens, GameObject& object, float duration, glm::vec3 degrees,
+                          float vibrato, bool fade) {
     RotationOffset offset = LocalRotationOffset(object);
-    TweenHandle handle = tweens.Shake(std::move(offset.get), std::move(offset.set), duration, degrees, vibrato, fade);
+    TweenHandle handle =
+        tweens.Shake(std::move(offset.get), std::move(offset.set), duration, degrees, vibrato, fade);
     return BindTo(handle, object);
 }
 
-TweenHandle ShakeScale(TweenManager& tweens, GameObject& object, float duration, glm::vec3 strength, float vibrato,
-                       bool fade) {
+TweenHandle ShakeScale(TweenManager& tweens, GameObject& object, float duration, glm::vec3 strength,
+                       float vibrato, bool fade) {
     Transform* t = Of(object);
-    TweenHandle handle = tweens.Shake([t] { return t->LocalScale(); },
-                                      [t](const glm::vec3& s) { t->SetLocalScale(s); }, duration, strength, vibrato,
-                                      fade);
+    TweenHandle handle =
+        tweens.Shake([t] { return t->LocalScale(); }, [t](const glm::vec3& s) { t->SetLocalScale(s); },
+                     duration, strength, vibrato, fade);
     return BindTo(handle, object);
 }
 
-TweenHandle PunchPosition(TweenManager& tweens, GameObject& object, glm::vec3 punch, float duration, int vibrato,
-                          float elasticity) {
+TweenHandle PunchPosition(TweenManager& tweens, GameObject& object, glm::vec3 punch, float duration,
+                          int vibrato, float elasticity) {
     Transform* t = Of(object);
-    TweenHandle handle = tweens.Punch([t] { return t->LocalPosition(); },
-                                      [t](const glm::vec3& p) { t->SetLocalPosition(p); }, punch, duration, vibrato,
-                                      elasticity);
+    TweenHandle handle =
+        tweens.Punch([t] { return t->LocalPosition(); }, [t](const glm::vec3& p) { t->SetLocalPosition(p); },
+                     punch, duration, vibrato, elasticity);
     return BindTo(handle, object);
 }
 
-TweenHandle PunchRotation(TweenManager& tweens, GameObject& object, glm::vec3 degrees, float duration, int vibrato,
-                          float elasticity) {
+TweenHandle PunchRotation(TweenManager& tweens, GameObject& object, glm::vec3 degrees, float duration,
+                          int vibrato, float elasticity) {
     RotationOffset offset = LocalRotationOffset(object);
     TweenHandle handle =
         tweens.Punch(std::move(offset.get), std::move(offset.set), degrees, duration, vibrato, elasticity);
@@ -201,9 +211,9 @@ TweenHandle PunchRotation(TweenManager& tweens, GameObject& object, glm::vec3 de
 TweenHandle PunchScale(TweenManager& tweens, GameObject& object, glm::vec3 punch, float duration, int vibrato,
                        float elasticity) {
     Transform* t = Of(object);
-    TweenHandle handle = tweens.Punch([t] { return t->LocalScale(); },
-                                      [t](const glm::vec3& s) { t->SetLocalScale(s); }, punch, duration, vibrato,
-                                      elasticity);
+    TweenHandle handle =
+        tweens.Punch([t] { return t->LocalScale(); }, [t](const glm::vec3& s) { t->SetLocalScale(s); }, punch,
+                     duration, vibrato, elasticity);
     return BindTo(handle, object);
 }
 

@@ -1,4 +1,5 @@
-// ObjectTweens.h: tweens of a game object's transform (move, rotate, scale, jump, shake, punch), bound to the object.
+// ObjectTweens.h: tweens of a game object's transform (move, rotate, scale, jump, shake, punch), bound to the
+// object.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -16,8 +17,12 @@ namespace sinkhole::tween {
 // Every tween made here is filed under the object (TargetKey) and dies, untouched, when the object is
 // destroyed; so "stop the object's tweens" is KillByTarget(TargetKey(object)). Settings chain on the
 // returned handle as usual; the defaults are the manager's (OutQuad; Linear for jump, shake and punch).
-inline const void* TargetKey(const GameObject& object) { return &object; }
-inline const void* TargetKey(const Component& component) { return &component; }
+inline const void* TargetKey(const GameObject& object) {
+    return &object;
+}
+inline const void* TargetKey(const Component& component) {
+    return &component;
+}
 
 // Binds any tween (an opacity fade, a value on a component) to an object or a component the same way.
 TweenHandle& BindTo(TweenHandle& tween, const GameObject& object);
@@ -44,7 +49,8 @@ TweenHandle ScaleAxis(TweenManager& tweens, GameObject& object, int axis, float 
 
 // --- Effects ---
 // Hops to a world (or local) position; see JumpTween.
-TweenHandle Jump(TweenManager& tweens, GameObject& object, glm::vec3 to, float height, int jumps, float duration);
+TweenHandle Jump(TweenManager& tweens, GameObject& object, glm::vec3 to, float height, int jumps,
+                 float duration);
 TweenHandle JumpLocal(TweenManager& tweens, GameObject& object, glm::vec3 to, float height, int jumps,
                       float duration);
 // Shakes around the pose the object has when the shake begins; strength in units, degrees or scale.
@@ -59,7 +65,7 @@ TweenHandle PunchPosition(TweenManager& tweens, GameObject& object, glm::vec3 pu
                           int vibrato = 10, float elasticity = 1.0f);
 TweenHandle PunchRotation(TweenManager& tweens, GameObject& object, glm::vec3 degrees, float duration,
                           int vibrato = 10, float elasticity = 1.0f);
-TweenHandle PunchScale(TweenManager& tweens, GameObject& object, glm::vec3 punch, float duration, int vibrato = 10,
-                       float elasticity = 1.0f);
+TweenHandle PunchScale(TweenManager& tweens, GameObject& object, glm::vec3 punch, float duration,
+                       int vibrato = 10, float elasticity = 1.0f);
 
 }  // namespace sinkhole::tween

@@ -10,11 +10,15 @@ namespace {
 constexpr int kMaxLoopsPerStep = 64;
 // Frame times are float sums: a playhead this close to an item's time has reached it.
 constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
+
+bool Sequence::CanBuild() const {
+    return !IsStarted() && !IsKilled();
 }
 
-bool Sequence::CanBuild() const { return !IsStarted() && !IsKilled(); }
-
-void Sequence::SetLength(double length) { duration_ = static_cast<float>(std::max(length, 0.0)); }
+void Sequence::SetLength(double length) {
+    duration_ = static_cast<float>(std::max(length, 0.0));
+}
 
 void Sequence::PlaceItem(Item item) {
     auto at = std::upper_bound(items_.begin(), items_.end(), item.time,
@@ -25,8 +29,9 @@ void Sequence::PlaceItem(Item item) {
 bool Sequence::Place(double time, Tween& child) {
     if (!CanBuild() || &child == this || child.IsNested() || child.IsStarted() || child.IsKilled() ||
         child.manager_ != manager_) {
-        log::Warn("tween", "a sequence refused a child: ",
-                  !CanBuild() ? "the sequence has begun or was killed" : "the child cannot join this sequence");
+        log::Warn(
+            "tween", "a sequence refused a child: ",
+            !CanBuild() ? "the sequence has begun or was killed" : "the child cannot join this sequence");
         return false;
     }
     if (child.loops_ < 0) child.loops_ = 1;
@@ -42,9 +47,15 @@ bool Sequence::Place(double time, Tween& child) {
     return true;
 }
 
-bool Sequence::Append(Tween& child) { return Place(Duration(), child); }
-bool Sequence::Insert(float time, Tween& child) { return Place(time, child); }
-bool Sequence::Join(Tween& child) { return Place(lastStart_, child); }
+bool Sequence::Append(Tween& child) {
+    return Place(Duration(), child);
+}
+bool Sequence::Insert(float time, Tween& child) {
+    return Place(time, child);
+}
+bool Sequence::Join(Tween& child) {
+    return Place(lastStart_, child);
+}
 
 bool Sequence::AppendInterval(float seconds) {
     if (!CanBuild()) return false;
@@ -52,7 +63,9 @@ bool Sequence::AppendInterval(float seconds) {
     return true;
 }
 
-bool Sequence::AppendCallback(std::function<void()> fn) { return InsertCallback(Duration(), std::move(fn)); }
+bool Sequence::AppendCallback(std::function<void()> fn) {
+    return InsertCallback(Duration(), std::move(fn));
+}
 
 bool Sequence::InsertCallback(float time, std::function<void()> fn) {
     if (!CanBuild()) return false;

@@ -16,7 +16,7 @@ namespace sinkhole::tween {
 // Build it before it first plays, with each child's settings (delay, loops) made before it is added;
 // the children then belong to it.
 class Sequence final : public Tween {
-public:
+  public:
     Sequence() : Tween(0.0f) { SetEase(EasingType::Linear); }
 
     // Each returns false (and changes nothing) when the sequence has begun or the child cannot join:
@@ -29,15 +29,15 @@ public:
     bool AppendCallback(std::function<void()> fn);
     bool InsertCallback(float time, std::function<void()> fn);
 
-protected:
+  protected:
     void Apply(int loop, float fraction) override;
     int ChildCount() const override { return static_cast<int>(items_.size()); }
     Tween* Child(int index) const override { return items_[static_cast<size_t>(index)].tween; }
 
-private:
+  private:
     struct Item {
         double time = 0.0;
-        Tween* tween = nullptr;         // a child tween, or
+        Tween* tween = nullptr;  // a child tween, or
         std::function<void()> callback;  // a callback
     };
     bool CanBuild() const;

@@ -144,8 +144,10 @@ void Tween::Complete() {
 
 void Tween::DropIfDone() {
     if (!completed_ || IsNested()) return;
-    if (autoKill_) Kill();
-    else playing_ = false;
+    if (autoKill_)
+        Kill();
+    else
+        playing_ = false;
 }
 
 void Tween::Kill() {

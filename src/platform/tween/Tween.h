@@ -1,4 +1,5 @@
-// Tween.h: the base of every tween: timing (delay, duration, loops), easing, callbacks, target binding and control.
+// Tween.h: the base of every tween: timing (delay, duration, loops), easing, callbacks, target binding and
+// control.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,7 @@ inline constexpr int kEndless = -1;
 // bound to a target (Bind) checks the target's LifetimeWatch before every step and dies silently
 // (no callbacks) once the target is gone, so it never touches it.
 class Tween {
-public:
+  public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -105,7 +106,7 @@ public:
     // Moves to `time` (delay included) and plays or pauses.
     void Goto(double time, bool play);
 
-protected:
+  protected:
     explicit Tween(float duration) : duration_(duration > 0.0f ? duration : 0.0f) {}
 
     // Called once, when the tween first gets past its delay: capture start values here.
@@ -124,7 +125,7 @@ protected:
     void SeekTo(double time);
     void Advance(double dt) { SeekTo(time_ + dt); }
 
-private:
+  private:
     friend class TweenManager;
     friend class Sequence;
 

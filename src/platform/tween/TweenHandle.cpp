@@ -11,22 +11,48 @@ Tween* TweenHandle::Get() const {
     return manager_->Resolve(slot_, generation_);
 }
 
-TweenHandle& TweenHandle::Ease(EaseSpec ease) { return With([&](Tween& t) { t.SetEase(std::move(ease)); }); }
-TweenHandle& TweenHandle::Delay(float seconds) { return With([&](Tween& t) { t.SetDelay(seconds); }); }
-TweenHandle& TweenHandle::Loops(int loops, LoopType type) { return With([&](Tween& t) { t.SetLoops(loops, type); }); }
-TweenHandle& TweenHandle::Relative(bool relative) { return With([&](Tween& t) { t.SetRelative(relative); }); }
-TweenHandle& TweenHandle::Unscaled(bool unscaled) { return With([&](Tween& t) { t.SetUnscaled(unscaled); }); }
-TweenHandle& TweenHandle::AutoKill(bool autoKill) { return With([&](Tween& t) { t.SetAutoKill(autoKill); }); }
-TweenHandle& TweenHandle::Id(std::string id) { return With([&](Tween& t) { t.SetId(std::move(id)); }); }
-TweenHandle& TweenHandle::Target(const void* key) { return With([&](Tween& t) { t.SetTarget(key); }); }
-TweenHandle& TweenHandle::Bind(const void* key, LifetimeWatch watch) { return With([&](Tween& t) { t.Bind(key, std::move(watch)); }); }
+TweenHandle& TweenHandle::Ease(EaseSpec ease) {
+    return With([&](Tween& t) { t.SetEase(std::move(ease)); });
+}
+TweenHandle& TweenHandle::Delay(float seconds) {
+    return With([&](Tween& t) { t.SetDelay(seconds); });
+}
+TweenHandle& TweenHandle::Loops(int loops, LoopType type) {
+    return With([&](Tween& t) { t.SetLoops(loops, type); });
+}
+TweenHandle& TweenHandle::Relative(bool relative) {
+    return With([&](Tween& t) { t.SetRelative(relative); });
+}
+TweenHandle& TweenHandle::Unscaled(bool unscaled) {
+    return With([&](Tween& t) { t.SetUnscaled(unscaled); });
+}
+TweenHandle& TweenHandle::AutoKill(bool autoKill) {
+    return With([&](Tween& t) { t.SetAutoKill(autoKill); });
+}
+TweenHandle& TweenHandle::Id(std::string id) {
+    return With([&](Tween& t) { t.SetId(std::move(id)); });
+}
+TweenHandle& TweenHandle::Target(const void* key) {
+    return With([&](Tween& t) { t.SetTarget(key); });
+}
+TweenHandle& TweenHandle::Bind(const void* key, LifetimeWatch watch) {
+    return With([&](Tween& t) { t.Bind(key, std::move(watch)); });
+}
 TweenHandle& TweenHandle::Bind(const void* key, std::function<bool()> alive) {
     return With([&](Tween& t) { t.Bind(key, std::move(alive)); });
 }
-TweenHandle& TweenHandle::OnStart(std::function<void()> fn) { return With([&](Tween& t) { t.OnStart(std::move(fn)); }); }
-TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) { return With([&](Tween& t) { t.OnUpdate(std::move(fn)); }); }
-TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn) { return With([&](Tween& t) { t.OnStepComplete(std::move(fn)); }); }
-TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) { return With([&](Tween& t) { t.OnComplete(std::move(fn)); }); }
+TweenHandle& TweenHandle::OnStart(std::function<void()> fn) {
+    return With([&](Tween& t) { t.OnStart(std::move(fn)); });
+}
+TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
+    return With([&](Tween& t) { t.OnUpdate(std::move(fn)); });
+}
+TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn) {
+    return With([&](Tween& t) { t.OnStepComplete(std::move(fn)); });
+}
+TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
+    return With([&](Tween& t) { t.OnComplete(std::move(fn)); });
+}
 
 void TweenHandle::Play() const {
     if (Tween* t = Get()) t->Play();
@@ -67,7 +93,9 @@ int TweenHandle::CompletedLoops() const {
     return t != nullptr ? t->CompletedLoops() : 0;
 }
 
-Sequence* SequenceHandle::GetSequence() const { return dynamic_cast<Sequence*>(Get()); }
+Sequence* SequenceHandle::GetSequence() const {
+    return dynamic_cast<Sequence*>(Get());
+}
 
 bool SequenceHandle::Append(const TweenHandle& child) const {
     Sequence* s = GetSequence();

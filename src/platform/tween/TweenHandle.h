@@ -18,7 +18,7 @@ class Sequence;
 // the state reads as "not playing". Setters return the handle so they chain:
 //     tweens.To(...).Ease(EasingType::OutBack).Delay(0.2f).OnComplete([] { ... });
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
 
     Tween* Get() const;
@@ -60,9 +60,10 @@ public:
         return a.manager_ == b.manager_ && a.slot_ == b.slot_ && a.generation_ == b.generation_;
     }
 
-protected:
+  protected:
     friend class TweenManager;
-    TweenHandle(TweenManager* manager, LifetimeWatch managerAlive, std::uint32_t slot, std::uint32_t generation)
+    TweenHandle(TweenManager* manager, LifetimeWatch managerAlive, std::uint32_t slot,
+                std::uint32_t generation)
         : manager_(manager), managerAlive_(std::move(managerAlive)), slot_(slot), generation_(generation) {}
 
     template <typename F>
@@ -80,7 +81,7 @@ protected:
 // A handle to a sequence, with the timeline building steps. Each returns false when the step was
 // refused (see Sequence); the child handle then keeps its tween, which runs on its own.
 class SequenceHandle : public TweenHandle {
-public:
+  public:
     SequenceHandle() = default;
     Sequence* GetSequence() const;
 
@@ -91,7 +92,7 @@ public:
     bool AppendCallback(std::function<void()> fn) const;
     bool InsertCallback(float time, std::function<void()> fn) const;
 
-private:
+  private:
     friend class TweenManager;
     explicit SequenceHandle(const TweenHandle& handle) : TweenHandle(handle) {}
 };

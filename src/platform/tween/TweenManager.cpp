@@ -8,10 +8,10 @@ namespace {
 
 // A tween of nothing: its whole use is its delay and its completion callback.
 class EmptyTween final : public Tween {
-public:
+  public:
     EmptyTween() : Tween(0.0f) {}
 
-protected:
+  protected:
     void Apply(int, float) override {}
 };
 
@@ -48,7 +48,9 @@ TweenHandle TweenManager::DelayedCall(float delay, std::function<void()> fn) {
     return handle;
 }
 
-SequenceHandle TweenManager::NewSequence() { return SequenceHandle(Add(std::make_unique<Sequence>())); }
+SequenceHandle TweenManager::NewSequence() {
+    return SequenceHandle(Add(std::make_unique<Sequence>()));
+}
 
 TweenHandle TweenManager::Jump(Vec3Getter getter, Vec3Setter setter, const glm::vec3& end, float height,
                                int jumps, float duration) {
@@ -57,17 +59,17 @@ TweenHandle TweenManager::Jump(Vec3Getter getter, Vec3Setter setter, const glm::
     return handle.Ease(EasingType::Linear);
 }
 
-TweenHandle TweenManager::Shake(Vec3Getter getter, Vec3Setter setter, float duration, const glm::vec3& strength,
-                                float vibrato, bool fade) {
-    TweenHandle handle = Add(std::make_unique<ShakeTween>(std::move(getter), std::move(setter), duration, strength,
-                                                          vibrato, fade, NextSeed()));
+TweenHandle TweenManager::Shake(Vec3Getter getter, Vec3Setter setter, float duration,
+                                const glm::vec3& strength, float vibrato, bool fade) {
+    TweenHandle handle = Add(std::make_unique<ShakeTween>(std::move(getter), std::move(setter), duration,
+                                                          strength, vibrato, fade, NextSeed()));
     return handle.Ease(EasingType::Linear);
 }
 
 TweenHandle TweenManager::Punch(Vec3Getter getter, Vec3Setter setter, const glm::vec3& punch, float duration,
                                 int vibrato, float elasticity) {
-    TweenHandle handle = Add(
-        std::make_unique<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity));
+    TweenHandle handle = Add(std::make_unique<PunchTween>(std::move(getter), std::move(setter), punch,
+                                                          duration, vibrato, elasticity));
     return handle.Ease(EasingType::Linear);
 }
 

@@ -25,7 +25,7 @@ namespace sinkhole::tween {
 // New tweens play at once with the default easing (OutQuad; sequences and the effects: Linear), no
 // delay, one loop, game time, auto-kill.
 class TweenManager {
-public:
+  public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -35,7 +35,8 @@ public:
 
     // From the getter's value when the tween begins to `end`. T: float, double, glm::vec2/3/4, glm::quat.
     template <typename T>
-    TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, float duration) {
+    TweenHandle To(std::function<T()> getter, std::function<void(const T&)> setter, const T& end,
+                   float duration) {
         return Add(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
     }
     // From `from` to `to`, handing each step's value to `setter` (a value that runs, no getter).
@@ -89,7 +90,7 @@ public:
     Tween* Resolve(std::uint32_t slot, std::uint32_t generation) const;
     void MarkDirty() { dirty_ = true; }
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<Tween> tween;
         std::uint32_t generation = 1;

@@ -15,6 +15,8 @@ TweenSystem::~TweenSystem() {
     if (world_.GetService<TweenManager>() == &manager_) world_.SetService<TweenManager>(nullptr);
 }
 
-TweenManager* TweenSystem::Find(const World& world) { return world.GetService<TweenManager>(); }
+TweenManager* TweenSystem::Find(const World& world) {
+    return world.GetService<TweenManager>();
+}
 
 }  // namespace sinkhole::tween

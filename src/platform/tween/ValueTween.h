@@ -1,4 +1,5 @@
-// ValueTween.h: a tween of one value (float, double, 2-, 3-, 4-vector, quaternion) through a getter and a setter.
+// ValueTween.h: a tween of one value (float, double, 2-, 3-, 4-vector, quaternion) through a getter and a
+// setter.
 #pragma once
 
 #include <functional>
@@ -20,7 +21,9 @@ template <typename T>
 struct ValueOps {
     // Exact at the ends, so a finished tween leaves precisely its end value.
     static T Blend(const T& a, const T& b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
-    static T Offset(const T& end, const T& start, int loops) { return (end - start) * static_cast<float>(loops); }
+    static T Offset(const T& end, const T& start, int loops) {
+        return (end - start) * static_cast<float>(loops);
+    }
     static T Relative(const T& start, const T& delta) { return start + delta; }
     static T Add(const T& a, const T& b) { return a + b; }
 };
@@ -33,7 +36,7 @@ struct ValueOps<glm::quat> {
 
 template <typename T>
 class ValueTween final : public Tween {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
@@ -50,7 +53,7 @@ public:
     const T& StartValue() const { return start_; }
     const T& EndValue() const { return end_; }
 
-protected:
+  protected:
     void OnBegin() override {
         start_ = hasFrom_ || !getter_ ? from_ : getter_();
         end_ = IsRelative() ? ValueOps<T>::Relative(start_, target_) : target_;
@@ -66,7 +69,7 @@ protected:
         if (setter_) setter_(value);
     }
 
-private:
+  private:
     Getter getter_;
     Setter setter_;
     T target_;

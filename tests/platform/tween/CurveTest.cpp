@@ -14,7 +14,8 @@ TEST(Curve, KeysOnALineGiveTheLine) {
     curve.AddKey(5.0f, 11.0f);  // out of order on purpose: keys are kept sorted
     curve.AddKey(0.0f, 1.0f);
     curve.AddKey(2.0f, 5.0f);
-    for (float t : {0.0f, 0.5f, 1.0f, 2.0f, 3.5f, 4.9f, 5.0f}) EXPECT_NEAR(curve.Evaluate(t), 1.0f + 2.0f * t, 1e-5f) << t;
+    for (float t : {0.0f, 0.5f, 1.0f, 2.0f, 3.5f, 4.9f, 5.0f})
+        EXPECT_NEAR(curve.Evaluate(t), 1.0f + 2.0f * t, 1e-5f) << t;
 }
 
 TEST(Curve, ThreeSmoothedKeysMatchHandComputedHermiteValues) {
@@ -28,9 +29,9 @@ TEST(Curve, ThreeSmoothedKeysMatchHandComputedHermiteValues) {
     EXPECT_FLOAT_EQ(curve.Keys()[1].inTangent, 0.0f);
     EXPECT_FLOAT_EQ(curve.Keys()[2].inTangent, -1.0f);
     const float cases[][2] = {
-        {0.5f, 1.25f},     // 0.125 * 1 * 2 + 0.5 * 2
+        {0.5f, 1.25f},  // 0.125 * 1 * 2 + 0.5 * 2
         {1.5f, 1.78125f},  // 0.84375 * 2 + (-0.046875) * 2 * (-1)
-        {2.0f, 1.25f},     // 0.5 * 2 + (-0.125) * 2 * (-1)
+        {2.0f, 1.25f},  // 0.5 * 2 + (-0.125) * 2 * (-1)
         {1.0f, 2.0f},
     };
     for (const auto& [t, expected] : cases) EXPECT_NEAR(curve.Evaluate(t), expected, 1e-6f) << t;
@@ -50,7 +51,7 @@ TEST(Curve, ValuesHoldOutsideTheKeysAndDegenerateCurvesAreFlat) {
 TEST(Curve, ExplicitTangentsAreKeptAndAKeyAtAnExistingTimeReplacesIt) {
     Curve curve = Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 0.15625f);  // smoothstep: 3t^2 - 2t^3
-    curve.AddKey(0.5f, 0.9f);                          // a smoothed key between two fixed ones
+    curve.AddKey(0.5f, 0.9f);  // a smoothed key between two fixed ones
     EXPECT_FLOAT_EQ(curve.Keys()[0].outTangent, 0.0f);
     EXPECT_FLOAT_EQ(curve.Keys()[1].inTangent, 1.0f);  // (1 - 0) / (1 - 0)
     curve.AddKey(0.5f, 0.5f);

@@ -82,7 +82,8 @@ TEST(Easing, BackAndFlashFollowTheirParameters) {
     EaseParams two;
     two.flashes = 2;
     const float thirds[][2] = {{1.0f / 3.0f, 1.0f}, {0.5f, 0.5f}, {2.0f / 3.0f, 0.0f}, {1.0f, 1.0f}};
-    for (const auto& [t, expected] : thirds) EXPECT_NEAR(Ease(EasingType::Flash, t, two), expected, 1e-6f) << t;
+    for (const auto& [t, expected] : thirds)
+        EXPECT_NEAR(Ease(EasingType::Flash, t, two), expected, 1e-6f) << t;
 }
 
 TEST(Easing, NamesRoundTripAndUnknownNamesAreRejected) {

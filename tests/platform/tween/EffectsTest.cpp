@@ -9,7 +9,7 @@ namespace sinkhole::tween {
 namespace {
 
 class EffectsTest : public TweenFixture {
-protected:
+  protected:
     Vec3Getter Get() {
         return [this] { return point; };
     }
@@ -79,8 +79,10 @@ TEST_F(EffectsTest, PunchKicksTowardsThePunchAndElasticityLimitsTheSwingBack) {
             behind = std::min(behind, point.y - 1.0f);
         }
         EXPECT_GT(furthest, 0.8f);  // first swing peaks at (1 - 1/8) of the punch
-        if (elasticity == 0.0f) EXPECT_EQ(behind, 0.0f);
-        else EXPECT_LT(behind, -0.4f);
+        if (elasticity == 0.0f)
+            EXPECT_EQ(behind, 0.0f);
+        else
+            EXPECT_LT(behind, -0.4f);
         EXPECT_EQ(point, glm::vec3(1.0f));
     }
 }

@@ -12,7 +12,7 @@ namespace sinkhole::tween {
 namespace {
 
 class ObjectTweensTest : public ::testing::Test {
-protected:
+  protected:
     void Frames(int n, double scale = 1.0) {
         for (int i = 0; i < n; ++i) world.Update(0.02 * scale, 0.02);
     }
@@ -66,7 +66,8 @@ TEST_F(ObjectTweensTest, EulerSpinsTurnPastAFullCircleAndQuaternionsTakeTheShort
     tweens.KillByTarget(TargetKey(object));
 
     T(object).SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    Rotate(tweens, object, glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)), 1.0f).Ease(EasingType::Linear);
+    Rotate(tweens, object, glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)), 1.0f)
+        .Ease(EasingType::Linear);
     Frames(25);
     EXPECT_NEAR(glm::degrees(glm::angle(T(object).Rotation())), 45.0f, 1e-2f);
 }

@@ -18,7 +18,7 @@ TEST_F(SequenceTest, AppendedAndInsertedTweensRunAtTheirPlaceOnTheTimeline) {
     float b = 0.0f;
     SequenceHandle seq = tweens.NewSequence();
     ASSERT_TRUE(seq.Append(Float(a, 1.0f, 0.4f)));  // 0.0 .. 0.4
-    ASSERT_TRUE(seq.AppendInterval(0.2f));          // 0.4 .. 0.6 nothing
+    ASSERT_TRUE(seq.AppendInterval(0.2f));  // 0.4 .. 0.6 nothing
     ASSERT_TRUE(seq.Append(Float(a, 3.0f, 0.4f)));  // 0.6 .. 1.0, from where the first ended
     ASSERT_TRUE(seq.Insert(0.3f, Float(b, 2.0f, 0.2f)));
     EXPECT_FLOAT_EQ(seq.Get()->Duration(), 1.0f);
@@ -48,7 +48,9 @@ TEST_F(SequenceTest, AppendedAndInsertedTweensRunAtTheirPlaceOnTheTimeline) {
 TEST_F(SequenceTest, CallbacksRunOnceOnTheFrameThePlayheadReachesThem) {
     std::vector<std::string> log;
     int frame = 0;
-    auto mark = [&](std::string name) { return [&log, &frame, name] { log.push_back(name + "@" + std::to_string(frame)); }; };
+    auto mark = [&](std::string name) {
+        return [&log, &frame, name] { log.push_back(name + "@" + std::to_string(frame)); };
+    };
     SequenceHandle seq = tweens.NewSequence();
     seq.InsertCallback(0.0f, mark("start"));
     seq.InsertCallback(0.5f, mark("half"));  // the timeline now lasts 0.5 s
@@ -71,8 +73,10 @@ TEST_F(SequenceTest, KillRunsNothingMoreWhileCompleteRunsWhatIsLeftOnce) {
         seq.InsertCallback(0.9f, late.Fn());
         seq.OnComplete(done.Fn());
         Step(10);
-        if (complete) seq.Complete();
-        else seq.Kill();
+        if (complete)
+            seq.Complete();
+        else
+            seq.Kill();
         Step(100);
         EXPECT_EQ(early.count, 1);
         EXPECT_EQ(late.count, complete ? 1 : 0);

@@ -10,7 +10,7 @@
 namespace sinkhole::tween {
 
 class TweenFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 0.02f;
 
     // Steps `frames` frames of game time `scale` x kFrame and real time kFrame.
@@ -20,7 +20,8 @@ protected:
 
     // A float tween of `value`, linear unless told otherwise.
     TweenHandle Float(float& value, float end, float duration) {
-        return tweens.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration)
+        return tweens
+            .To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration)
             .Ease(EasingType::Linear);
     }
 

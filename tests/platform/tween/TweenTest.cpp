@@ -134,12 +134,13 @@ TEST_F(TweenTest, ATweenOnADestroyedTargetNeverTouchesIt) {
     int writesAfterDeath = 0;
     bool dead = false;
     Counter done;
-    tweens.To<float>([&] { return value; },
-                     [&](const float& v) {
-                         if (dead) ++writesAfterDeath;
-                         value = v;
-                     },
-                     10.0f, 1.0f)
+    tweens
+        .To<float>([&] { return value; },
+                   [&](const float& v) {
+                       if (dead) ++writesAfterDeath;
+                       value = v;
+                   },
+                   10.0f, 1.0f)
         .Bind(&value, owner->Watch())
         .OnComplete(done.Fn());
     Step(10);
@@ -259,7 +260,8 @@ TEST_F(TweenTest, VectorColourRotationAndMoneyValuesBlend) {
     glm::vec4 colour(1.0f, 1.0f, 1.0f, 0.0f);
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
     const glm::quat quarter = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    tweens.To<glm::vec3>([&] { return position; }, [&](const glm::vec3& v) { position = v; }, {2, 4, -6}, 1.0f)
+    tweens
+        .To<glm::vec3>([&] { return position; }, [&](const glm::vec3& v) { position = v; }, {2, 4, -6}, 1.0f)
         .Ease(EasingType::Linear);
     tweens.FromTo<glm::vec4>({0, 0, 0, 1}, {1, 0.5f, 0, 0}, 1.0f, [&](const glm::vec4& v) { colour = v; })
         .Ease(EasingType::Linear);
