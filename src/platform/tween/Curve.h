@@ -24,7 +24,7 @@ struct Keyframe {
 // Keys are kept sorted by time; two keys never share a time. Outside the key range the value holds at
 // the first or last key's value. An empty curve evaluates to 0.
 class Curve {
-  public:
+public:
     Curve() = default;
 
     // Adds a key with smoothed tangents. A key at a time already present replaces that key's value.
@@ -56,7 +56,7 @@ class Curve {
 
     friend bool operator==(const Curve& a, const Curve& b);
 
-  private:
+private:
     int Insert(Keyframe key);
     void SmoothAutoTangents();
     std::vector<Keyframe> keys_;

@@ -17,15 +17,15 @@ using Vec3Setter = std::function<void(const glm::vec3&)>;
 // that rises `height` above the straight line: value = lerp(start, end, p) + up * height * 4 s (1 - s),
 // where p is the eased progress and s the progress within the current hop. Relative: end = start + end.
 class JumpTween final : public Tween {
-  public:
+public:
     JumpTween(Vec3Getter getter, Vec3Setter setter, const glm::vec3& end, float height, int jumps,
               float duration);
 
-  protected:
+protected:
     void OnBegin() override;
     void Apply(int loop, float fraction) override;
 
-  private:
+private:
     Vec3Getter getter_;
     Vec3Setter setter_;
     glm::vec3 target_;
@@ -40,17 +40,17 @@ class JumpTween final : public Tween {
 // ending at zero offset. Point k of N is uniform in [-strength, strength] per axis, shrunk by
 // (1 - k / N) when fading. The points come from `seed`, so a shake replays identically.
 class ShakeTween final : public Tween {
-  public:
+public:
     ShakeTween(Vec3Getter getter, Vec3Setter setter, float duration, const glm::vec3& strength, float vibrato,
                bool fade, std::uint64_t seed);
     // The offset at eased progress p (0..1), without the start value.
     glm::vec3 OffsetAt(float p) const;
 
-  protected:
+protected:
     void OnBegin() override;
     void Apply(int loop, float fraction) override;
 
-  private:
+private:
     glm::vec3 Point(int k) const;
     Vec3Getter getter_;
     Vec3Setter setter_;
@@ -66,16 +66,16 @@ class ShakeTween final : public Tween {
 // vibrato is the number of swings (half waves; rounded, at least 1) and elasticity (0..1) how far each
 // swing goes past the start, back the other way.
 class PunchTween final : public Tween {
-  public:
+public:
     PunchTween(Vec3Getter getter, Vec3Setter setter, const glm::vec3& punch, float duration, int vibrato,
                float elasticity);
     glm::vec3 OffsetAt(float p) const;
 
-  protected:
+protected:
     void OnBegin() override;
     void Apply(int loop, float fraction) override;
 
-  private:
+private:
     Vec3Getter getter_;
     Vec3Setter setter_;
     glm::vec3 punch_;

@@ -28,7 +28,7 @@ void Sequence::PlaceItem(Item item) {
 
 bool Sequence::Place(double time, Tween& child) {
     if (!CanBuild() || &child == this || child.IsNested() || child.IsStarted() || child.IsKilled() ||
-        child.manager_ != manager_) {
+        child.IsSpeedBased() || child.manager_ != manager_) {
         log::Warn(
             "tween", "a sequence refused a child: ",
             !CanBuild() ? "the sequence has begun or was killed" : "the child cannot join this sequence");

@@ -16,11 +16,11 @@ namespace sinkhole::tween {
 // Build it before it first plays, with each child's settings (delay, loops) made before it is added;
 // the children then belong to it.
 class Sequence final : public Tween {
-  public:
+public:
     Sequence() : Tween(0.0f) { SetEase(EasingType::Linear); }
 
     // Each returns false (and changes nothing) when the sequence has begun or the child cannot join:
-    // it is already in a sequence, has begun, was killed, or is this sequence.
+    // it is already in a sequence, has begun, was killed, is speed-based, or is this sequence.
     bool Append(Tween& child);
     bool Insert(float time, Tween& child);
     // Starts together with the last tween appended or inserted (at 0 when there is none).
@@ -29,12 +29,12 @@ class Sequence final : public Tween {
     bool AppendCallback(std::function<void()> fn);
     bool InsertCallback(float time, std::function<void()> fn);
 
-  protected:
+protected:
     void Apply(int loop, float fraction) override;
     int ChildCount() const override { return static_cast<int>(items_.size()); }
     Tween* Child(int index) const override { return items_[static_cast<size_t>(index)].tween; }
 
-  private:
+private:
     struct Item {
         double time = 0.0;
         Tween* tween = nullptr;  // a child tween, or

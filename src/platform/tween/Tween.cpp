@@ -45,7 +45,7 @@ void Tween::SeekTo(double time) {
         MarkDirty();
         return;
     }
-    const double total = TotalDuration();
+    double total = TotalDuration();
     const bool endless = loops_ < 0;
     time = std::max(time, 0.0);
     if (!endless && time >= total - kTimeEpsilon) time = total;
@@ -61,6 +61,11 @@ void Tween::SeekTo(double time) {
     if (!started_) {
         started_ = true;
         OnBegin();
+        if (speedBased_) {  // the length is known only now
+            total = TotalDuration();
+            if (!endless && time >= total - kTimeEpsilon) time = total;
+            time_ = time;
+        }
         if (!Fire(onStart_)) return;
     }
 

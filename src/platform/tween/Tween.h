@@ -30,7 +30,7 @@ inline constexpr int kEndless = -1;
 // bound to a target (Bind) checks the target's LifetimeWatch before every step and dies silently
 // (no callbacks) once the target is gone, so it never touches it.
 class Tween {
-  public:
+public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -44,6 +44,9 @@ class Tween {
         loopType_ = type;
     }
     void SetRelative(bool relative) { relative_ = relative; }
+    // The duration given is a speed (value units, or degrees for rotations, per second); the tween's
+    // length is worked out from the distance when it begins. Value tweens only, and not in sequences.
+    void SetSpeedBased(bool speedBased) { speedBased_ = speedBased; }
     // Real time: advanced by the frame's unscaled time, so it runs under time scale 0.
     void SetUnscaled(bool unscaled) { unscaled_ = unscaled; }
     // An auto-killed tween (the default) is dropped when it completes; otherwise it stays, paused at the
@@ -85,6 +88,7 @@ class Tween {
     bool IsNested() const { return sequence_ != nullptr; }
     bool IsUnscaled() const { return unscaled_; }
     bool IsRelative() const { return relative_; }
+    bool IsSpeedBased() const { return speedBased_; }
     bool TargetGone() const { return bound_ && (alive_ ? !alive_() : !watch_.Alive()); }
     const std::string& Id() const { return id_; }
     const void* Target() const { return target_; }
@@ -106,11 +110,16 @@ class Tween {
     // Moves to `time` (delay included) and plays or pauses.
     void Goto(double time, bool play);
 
-  protected:
+protected:
     explicit Tween(float duration) : duration_(duration > 0.0f ? duration : 0.0f) {}
 
-    // Called once, when the tween first gets past its delay: capture start values here.
+    // Called once, when the tween first gets past its delay: capture start values here (and, when
+    // speed-based, set the length with SetLengthFromSpeed).
     virtual void OnBegin() {}
+    void SetLengthFromSpeed(double distance) {
+        const double speed = duration_;
+        duration_ = speed > 0.0 ? static_cast<float>(distance / speed) : 0.0f;
+    }
     // Show the tween at `fraction` (0..1, linear) of loop `loop`.
     virtual void Apply(int loop, float fraction) = 0;
     // Children of a sequence; the manager frees them with it.
@@ -125,7 +134,7 @@ class Tween {
     void SeekTo(double time);
     void Advance(double dt) { SeekTo(time_ + dt); }
 
-  private:
+private:
     friend class TweenManager;
     friend class Sequence;
 
@@ -148,6 +157,7 @@ class Tween {
     bool killed_ = false;
     bool bound_ = false;
     bool relative_ = false;
+    bool speedBased_ = false;
     bool unscaled_ = false;
     bool autoKill_ = true;
     Sequence* sequence_ = nullptr;

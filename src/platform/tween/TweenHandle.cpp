@@ -23,6 +23,9 @@ TweenHandle& TweenHandle::Loops(int loops, LoopType type) {
 TweenHandle& TweenHandle::Relative(bool relative) {
     return With([&](Tween& t) { t.SetRelative(relative); });
 }
+TweenHandle& TweenHandle::SpeedBased(bool speedBased) {
+    return With([&](Tween& t) { t.SetSpeedBased(speedBased); });
+}
 TweenHandle& TweenHandle::Unscaled(bool unscaled) {
     return With([&](Tween& t) { t.SetUnscaled(unscaled); });
 }

@@ -18,7 +18,7 @@ class Sequence;
 // the state reads as "not playing". Setters return the handle so they chain:
 //     tweens.To(...).Ease(EasingType::OutBack).Delay(0.2f).OnComplete([] { ... });
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
 
     Tween* Get() const;
@@ -30,6 +30,7 @@ class TweenHandle {
     TweenHandle& Delay(float seconds);
     TweenHandle& Loops(int loops, LoopType type = LoopType::Restart);
     TweenHandle& Relative(bool relative = true);
+    TweenHandle& SpeedBased(bool speedBased = true);
     TweenHandle& Unscaled(bool unscaled = true);
     TweenHandle& AutoKill(bool autoKill);
     TweenHandle& Id(std::string id);
@@ -60,7 +61,7 @@ class TweenHandle {
         return a.manager_ == b.manager_ && a.slot_ == b.slot_ && a.generation_ == b.generation_;
     }
 
-  protected:
+protected:
     friend class TweenManager;
     TweenHandle(TweenManager* manager, LifetimeWatch managerAlive, std::uint32_t slot,
                 std::uint32_t generation)
@@ -81,7 +82,7 @@ class TweenHandle {
 // A handle to a sequence, with the timeline building steps. Each returns false when the step was
 // refused (see Sequence); the child handle then keeps its tween, which runs on its own.
 class SequenceHandle : public TweenHandle {
-  public:
+public:
     SequenceHandle() = default;
     Sequence* GetSequence() const;
 
@@ -92,7 +93,7 @@ class SequenceHandle : public TweenHandle {
     bool AppendCallback(std::function<void()> fn) const;
     bool InsertCallback(float time, std::function<void()> fn) const;
 
-  private:
+private:
     friend class TweenManager;
     explicit SequenceHandle(const TweenHandle& handle) : TweenHandle(handle) {}
 };

@@ -8,10 +8,10 @@ namespace {
 
 // A tween of nothing: its whole use is its delay and its completion callback.
 class EmptyTween final : public Tween {
-  public:
+public:
     EmptyTween() : Tween(0.0f) {}
 
-  protected:
+protected:
     void Apply(int, float) override {}
 };
 

@@ -25,7 +25,7 @@ namespace sinkhole::tween {
 // New tweens play at once with the default easing (OutQuad; sequences and the effects: Linear), no
 // delay, one loop, game time, auto-kill.
 class TweenManager {
-  public:
+public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -90,7 +90,7 @@ class TweenManager {
     Tween* Resolve(std::uint32_t slot, std::uint32_t generation) const;
     void MarkDirty() { dirty_ = true; }
 
-  private:
+private:
     struct Slot {
         std::unique_ptr<Tween> tween;
         std::uint32_t generation = 1;

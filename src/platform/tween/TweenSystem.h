@@ -14,7 +14,7 @@ namespace sinkhole::tween {
 // tween started in a component's frame moves on the next frame) and as the world's TweenManager
 // service; both are withdrawn when it is destroyed. It must not outlive the world.
 class TweenSystem final : public IWorldSystem {
-  public:
+public:
     static constexpr int kPriority = 100;
 
     explicit TweenSystem(World& world);
@@ -28,7 +28,7 @@ class TweenSystem final : public IWorldSystem {
     // The manager a world offers, or null when it has no tween system.
     static TweenManager* Find(const World& world);
 
-  private:
+private:
     World& world_;
     TweenManager manager_;
 };

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,17 +27,26 @@ struct ValueOps {
     }
     static T Relative(const T& start, const T& delta) { return start + delta; }
     static T Add(const T& a, const T& b) { return a + b; }
+    static double Distance(const T& a, const T& b) {
+        if constexpr (std::is_arithmetic_v<T>)
+            return a > b ? a - b : b - a;
+        else
+            return glm::length(b - a);
+    }
 };
 
 template <>
 struct ValueOps<glm::quat> {
     static glm::quat Blend(const glm::quat& a, const glm::quat& b, float t) { return glm::slerp(a, b, t); }
     static glm::quat Relative(const glm::quat& start, const glm::quat& delta) { return start * delta; }
+    static double Distance(const glm::quat& a, const glm::quat& b) {
+        return glm::degrees(glm::angle(glm::normalize(glm::inverse(a) * b)));
+    }
 };
 
 template <typename T>
 class ValueTween final : public Tween {
-  public:
+public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
@@ -53,10 +63,11 @@ class ValueTween final : public Tween {
     const T& StartValue() const { return start_; }
     const T& EndValue() const { return end_; }
 
-  protected:
+protected:
     void OnBegin() override {
         start_ = hasFrom_ || !getter_ ? from_ : getter_();
         end_ = IsRelative() ? ValueOps<T>::Relative(start_, target_) : target_;
+        if (IsSpeedBased()) SetLengthFromSpeed(ValueOps<T>::Distance(start_, end_));
     }
 
     void Apply(int loop, float fraction) override {
@@ -69,7 +80,7 @@ class ValueTween final : public Tween {
         if (setter_) setter_(value);
     }
 
-  private:
+private:
     Getter getter_;
     Setter setter_;
     T target_;

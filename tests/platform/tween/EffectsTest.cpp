@@ -9,7 +9,7 @@ namespace sinkhole::tween {
 namespace {
 
 class EffectsTest : public TweenFixture {
-  protected:
+protected:
     Vec3Getter Get() {
         return [this] { return point; };
     }

@@ -12,7 +12,7 @@ namespace sinkhole::tween {
 namespace {
 
 class ObjectTweensTest : public ::testing::Test {
-  protected:
+protected:
     void Frames(int n, double scale = 1.0) {
         for (int i = 0; i < n; ++i) world.Update(0.02 * scale, 0.02);
     }

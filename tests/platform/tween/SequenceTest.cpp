@@ -232,7 +232,8 @@ TEST_F(SequenceTest, BuildingStepsThatCannotWorkAreRefused) {
     EXPECT_FALSE(later.Append(running)) << "the child has begun";
     TweenManager other;
     EXPECT_FALSE(later.Append(other.DelayedCall(1.0f, [] {}))) << "another manager's tween";
-    EXPECT_EQ(capture.Count("a sequence refused a child"), 5);
+    EXPECT_FALSE(later.Append(Float(elsewhere, 2.0f, 1.0f).SpeedBased())) << "its length is not known yet";
+    EXPECT_EQ(capture.Count("a sequence refused a child"), 6);
     child.Pause();  // driven by its sequence: no effect
     Step(49);
     EXPECT_NEAR(value, 1.0f, 1e-4f);

@@ -49,6 +49,21 @@ TEST_F(TweenTest, RelativeTweensMoveByTheGivenAmount) {
     EXPECT_FLOAT_EQ(value, 5.0f);
 }
 
+TEST_F(TweenTest, SpeedBasedTweensTakeTheirLengthFromTheDistance) {
+    // A loading bar filling at 5 units per second: 0.3 -> 0.8 takes 0.1 s.
+    float fill = 0.3f;
+    Counter done;
+    Float(fill, 0.8f, 5.0f).SpeedBased().OnComplete(done.Fn());
+    Step(4);
+    EXPECT_NEAR(fill, 0.7f, 1e-4f);
+    Step(1);
+    EXPECT_EQ(fill, 0.8f);
+    EXPECT_EQ(done.count, 1);
+    Float(fill, 0.8f, 5.0f).SpeedBased().OnComplete(done.Fn());  // already there: done at once
+    Step(1);
+    EXPECT_EQ(done.count, 2);
+}
+
 TEST_F(TweenTest, LoopTypesShapeEachLoop) {
     const struct {
         LoopType type;
