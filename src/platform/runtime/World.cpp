@@ -76,6 +76,7 @@ void World::Destroy(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
     handles_->Release(component.id_);
+    routines_->StopAll(&component);
     destroyComponentQueue_.push_back(&component);
 }
 

@@ -69,6 +69,7 @@ void World::MarkDestroyed(GameObject& object) {
         if (!c->destroyed_) {
             c->destroyed_ = true;
             handles_->Release(c->id_);
+            routines_->StopAll(c.get());
         }
     }
     for (Transform* child : object.transform_.Children()) MarkDestroyed(child->Object());
