@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
@@ -16,7 +17,10 @@ namespace sinkhole::render::bench {
 // SDL's off-screen driver: a GL 3.3 core context through EGL, no window shown.
 class BenchContext {
 public:
-    BenchContext() {
+    // With `driverThread` the GL driver does its own work (software vertex shading, rasterising) on a thread of
+    // its own, as a GPU would; the calling thread then only pays for building and submitting the frame.
+    explicit BenchContext(bool driverThread) {
+        setenv("mesa_glthread", driverThread ? "true" : "false", 1);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -90,7 +94,17 @@ struct PropMap {
         for (int i = 0; i < count; ++i) Place(i);
         world.hole.open = true;
         world.hole.radius = 1.5f;
+        ViewGameplay();
+    }
+
+    // The view during play: a few hundred props around the hole.
+    void ViewGameplay() {
         camera.position = {0.0f, 16.0f, 13.0f};
+        camera.LookAt({0.0f, 0.0f, 0.0f});
+    }
+    // Every prop of the map on screen at once.
+    void ViewWholeMap() {
+        camera.position = {0.0f, 120.0f, 80.0f};
         camera.LookAt({0.0f, 0.0f, 0.0f});
     }
 

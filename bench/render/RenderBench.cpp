@@ -17,13 +17,15 @@ namespace {
 const Viewport kViewport{0, 0, 540, 960};
 
 // Build and submit up to glFlush; the rasteriser's work (glFinish) is left out of the timing.
+// Argument 0: the gameplay view; 1: the whole map on screen.
 void FrameSubmit(benchmark::State& state, RenderQuality quality) {
-    BenchContext context;
+    BenchContext context(true);
     if (!context.Ok()) {
         state.SkipWithError("no off-screen GL context");
         return;
     }
     PropMap map;
+    if (state.range(0) == 1) map.ViewWholeMap();
     GlRenderer renderer(quality);
     if (!renderer.Ready()) {
         state.SkipWithError(renderer.Error().c_str());
@@ -52,12 +54,12 @@ void FrameSubmit(benchmark::State& state, RenderQuality quality) {
 
 void BM_FrameSubmitHigh(benchmark::State& state) { FrameSubmit(state, RenderQuality::High()); }
 void BM_FrameSubmitLow(benchmark::State& state) { FrameSubmit(state, RenderQuality::Low()); }
-BENCHMARK(BM_FrameSubmitHigh)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameSubmitLow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSubmitHigh)->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameSubmitLow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The whole frame, rasteriser included, at the low preset: what the software renderer can hold.
 void BM_FrameFinishedLow(benchmark::State& state) {
-    BenchContext context;
+    BenchContext context(false);
     if (!context.Ok()) {
         state.SkipWithError("no off-screen GL context");
         return;
@@ -70,11 +72,12 @@ void BM_FrameFinishedLow(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FrameFinishedLow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameFinishedLow)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Culling and batching alone, as the headless runs do it.
 void BM_NullFrame(benchmark::State& state) {
     PropMap map;
+    map.ViewWholeMap();
     NullRenderer renderer(RenderQuality::High());
     for (auto _ : state) benchmark::DoNotOptimize(renderer.Render(map.world, map.camera, kViewport));
     state.counters["draw_calls"] = renderer.LastFrame().drawCalls;

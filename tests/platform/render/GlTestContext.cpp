@@ -6,12 +6,23 @@
 
 namespace sinkhole::render::testing {
 
+namespace {
+
+// SDL's video and its GL library stay loaded for the whole test process: unloading them with the last
+// window unloads the GL driver, whose last few allocations then show up as leaks from an unknown module.
+bool VideoUp(std::string& error) {
+    static const bool up = [] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    }();
+    if (!up) error = SDL_GetError();
+    return up;
+}
+
+}  // namespace
+
 GlTestContext::GlTestContext(Api api) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = SDL_GetError();
-        return;
-    }
+    if (!VideoUp(error_)) return;
     SDL_GL_ResetAttributes();
     if (api == Api::Desktop33) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -42,7 +53,6 @@ GlTestContext::~GlTestContext() {
         SDL_GL_DeleteContext(context_);
     }
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 unsigned GlTestContext::Output(int width, int height) {
