@@ -14,7 +14,7 @@
 namespace sinkhole {
 
 class Database {
-  public:
+public:
     static constexpr std::string_view kGameDataKey = "GameData";
     static constexpr std::string_view kTemporalDataKey = "TemporalData";
     static constexpr std::string_view kTemporalHalloweenDataKey = "TemporalHalloweenData";
@@ -38,7 +38,7 @@ class Database {
     std::optional<TemporalData> LoadTemporalData();
     std::optional<TemporalHalloweenData> LoadHTemporaHalloweenlData();
 
-  private:
+private:
     template <typename Record>
     std::optional<Record> Load(std::string_view key, Record fresh);
     void KeepUnreadable(std::string_view key, const std::string& text);

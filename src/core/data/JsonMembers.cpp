@@ -1,4 +1,4 @@
-// JsonMembers.cpp: the depth pre-check, number range checks and the typed member readers.
+// JsonMembers.cpp: number range checks and the typed member readers with their warnings.
 #include "core/data/JsonMembers.h"
 
 #include <cmath>
@@ -7,157 +7,129 @@
 #include "platform/log/Log.h"
 
 namespace sinkhole {
-namespace {
 
-// Deepest bracket nesting of the text, counting only brackets outside strings. Stops early past `limit`.
-int NestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > deepest) deepest = depth;
-            if (deepest > limit) return deepest;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
+using Kind = JsonNode::Kind;
 
-}  // namespace
-
-std::optional<nlohmann::json> ParseObject(std::string_view text, int maxDepth) {
-    if (NestingDepth(text, maxDepth) > maxDepth) return std::nullopt;
-    nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
-}
-
-std::optional<int> JsonToInt(const nlohmann::json& value, int min, int max) {
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (max < 0 || v > static_cast<std::uint64_t>(max) ||
-            (min > 0 && v < static_cast<std::uint64_t>(min)))
+std::optional<int> JsonToInt(const JsonNode& value, int min, int max) {
+    switch (value.kind) {
+        case Kind::Unsigned:
+            if (max < 0 || value.unsignedValue > static_cast<std::uint64_t>(max) ||
+                (min > 0 && value.unsignedValue < static_cast<std::uint64_t>(min)))
+                return std::nullopt;
+            return static_cast<int>(value.unsignedValue);
+        case Kind::Integer:
+            if (value.integer < min || value.integer > max) return std::nullopt;
+            return static_cast<int>(value.integer);
+        case Kind::Float:
+            if (!std::isfinite(value.number) || value.number != std::trunc(value.number) ||
+                value.number < min || value.number > max)
+                return std::nullopt;
+            return static_cast<int>(value.number);
+        default:
             return std::nullopt;
-        return static_cast<int>(v);
     }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        if (v < min || v > max) return std::nullopt;
-        return static_cast<int>(v);
-    }
-    if (value.is_number_float()) {
-        const double v = value.get<double>();
-        if (!std::isfinite(v) || v != std::trunc(v) || v < min || v > max) return std::nullopt;
-        return static_cast<int>(v);
-    }
-    return std::nullopt;
 }
 
-std::optional<float> JsonToFloat(const nlohmann::json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double v = value.get<double>();
+std::optional<float> JsonToFloat(const JsonNode& value) {
+    if (!value.IsNumber()) return std::nullopt;
+    const double v = value.AsDouble();
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(v);
 }
 
+std::string JsonMembers::Path() const {
+    std::string path = parent_ ? parent_->Path() + "." : std::string();
+    path += name_;
+    if (index_ >= 0) {
+        path += '[';
+        path += std::to_string(index_);
+        path += ']';
+    }
+    return path;
+}
+
 void JsonMembers::Bad(std::string_view member, std::string_view why, std::string_view outcome) const {
-    log::Warn("data", path_, ".", member, ": ", why, "; ", outcome);
+    log::Warn("data", Path(), ".", member, ": ", why, "; ", outcome);
 }
 
-const nlohmann::json* JsonMembers::Find(const char* name) const {
-    const auto it = object_.find(name);
-    return it == object_.end() ? nullptr : &*it;
-}
-
-void JsonMembers::Int(const char* name, int& field, int min, int max) {
-    const auto* value = Find(name);
+void JsonMembers::Int(const char* name, int& field, int min, int max) const {
+    const JsonNode* value = Find(name);
     if (!value) return;
     if (const auto v = JsonToInt(*value, min, max)) {
         field = *v;
-    } else if (value->is_number()) {
-        Bad(name, "out of range (" + value->dump() + ")");
+    } else if (value->IsNumber()) {
+        Bad(name, "out of range (" + value->Describe() + ")");
     } else {
-        Bad(name, std::string("not a whole number but ") + value->type_name());
+        Bad(name, std::string("not a whole number but ") + value->KindName());
     }
 }
 
-void JsonMembers::Float(const char* name, float& field) {
-    const auto* value = Find(name);
+void JsonMembers::Float(const char* name, float& field) const {
+    const JsonNode* value = Find(name);
     if (!value) return;
     if (const auto v = JsonToFloat(*value)) {
         field = *v;
     } else {
-        Bad(name, value->is_number() ? "out of float range"
-                                     : std::string("not a number but ") + value->type_name());
+        Bad(name,
+            value->IsNumber() ? "out of float range" : std::string("not a number but ") + value->KindName());
     }
 }
 
-void JsonMembers::Double(const char* name, double& field) {
-    const auto* value = Find(name);
+void JsonMembers::Double(const char* name, double& field) const {
+    const JsonNode* value = Find(name);
     if (!value) return;
-    if (value->is_number() && std::isfinite(value->get<double>())) {
-        field = value->get<double>();
+    if (value->IsNumber()) {
+        field = value->AsDouble();
     } else {
-        Bad(name, std::string("not a finite number but ") + value->type_name());
+        Bad(name, std::string("not a finite number but ") + value->KindName());
     }
 }
 
-void JsonMembers::Bool(const char* name, bool& field) {
-    const auto* value = Find(name);
+void JsonMembers::Bool(const char* name, bool& field) const {
+    const JsonNode* value = Find(name);
     if (!value) return;
-    if (value->is_boolean()) {
-        field = value->get<bool>();
+    if (value->kind == Kind::Bool) {
+        field = value->boolean;
     } else {
-        Bad(name, std::string("not true or false but ") + value->type_name());
+        Bad(name, std::string("not true or false but ") + value->KindName());
     }
 }
 
-void JsonMembers::String(const char* name, std::string& field) {
-    const auto* value = Find(name);
+void JsonMembers::String(const char* name, std::string& field) const {
+    const JsonNode* value = Find(name);
     if (!value) return;
-    if (value->is_string()) {
-        field = value->get<std::string>();
+    if (value->kind == Kind::String) {
+        field = value->text;
     } else {
-        Bad(name, std::string("not a string but ") + value->type_name());
+        Bad(name, std::string("not a string but ") + value->KindName());
     }
 }
 
-void JsonMembers::Time(const char* name, DateTime& field) {
-    const auto* value = Find(name);
+void JsonMembers::Time(const char* name, DateTime& field) const {
+    const JsonNode* value = Find(name);
     if (!value) return;
-    if (!value->is_string()) {
-        Bad(name, std::string("not a date-time string but ") + value->type_name());
-    } else if (const auto time = DateTime::ParseIso(value->get_ref<const std::string&>())) {
+    if (value->kind != Kind::String) {
+        Bad(name, std::string("not a date-time string but ") + value->KindName());
+    } else if (const auto time = DateTime::ParseIso(value->text)) {
         field = *time;
     } else {
         Bad(name, "not a date-time");
     }
 }
 
-void JsonMembers::IntArray(const char* name, std::vector<int>& field) {
-    const auto* value = Find(name);
+void JsonMembers::IntArray(const char* name, std::vector<int>& field) const {
+    const JsonNode* value = Find(name);
     if (!value) return;
-    if (!value->is_array()) {
-        Bad(name, std::string("not an array but ") + value->type_name());
+    if (value->kind != Kind::Array) {
+        Bad(name, std::string("not an array but ") + value->KindName());
         return;
     }
     std::vector<int> values;
-    values.reserve(value->size());
-    for (const auto& element : *value) {
-        const auto v = JsonToInt(element);
+    values.reserve(value->size);
+    for (const JsonNode* element = value->first; element; element = element->next) {
+        const auto v = JsonToInt(*element);
         if (!v) {
-            Bad(name, "holds " + element.dump().substr(0, 40) + ", not a whole number");
+            Bad(name, "holds " + element->Describe() + ", not a whole number");
             return;
         }
         values.push_back(*v);
@@ -165,24 +137,24 @@ void JsonMembers::IntArray(const char* name, std::vector<int>& field) {
     field = std::move(values);
 }
 
-const nlohmann::json* JsonMembers::Object(const char* name) {
-    const auto* value = Find(name);
+const JsonNode* JsonMembers::Object(const char* name) const {
+    const JsonNode* value = Find(name);
     if (!value) return nullptr;
-    if (value->is_object()) return value;
-    Bad(name, std::string("not an object but ") + value->type_name());
+    if (value->kind == Kind::Object) return value;
+    Bad(name, std::string("not an object but ") + value->KindName());
     return nullptr;
 }
 
-const nlohmann::json* JsonMembers::Array(const char* name, bool& wasNull) {
+const JsonNode* JsonMembers::Array(const char* name, bool& wasNull) const {
     wasNull = false;
-    const auto* value = Find(name);
+    const JsonNode* value = Find(name);
     if (!value) return nullptr;
-    if (value->is_array()) return value;
-    if (value->is_null()) {
+    if (value->kind == Kind::Array) return value;
+    if (value->kind == Kind::Null) {
         wasNull = true;
         return nullptr;
     }
-    Bad(name, std::string("not an array but ") + value->type_name());
+    Bad(name, std::string("not an array but ") + value->KindName());
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ namespace sinkhole {
 // float 0.1 is written 0.1. Non-finite numbers cannot be written in JSON: they come out as 0 (callers check
 // first). Strings are escaped; bytes that are not valid UTF-8 become U+FFFD so the text always parses.
 class JsonWriter {
-  public:
+public:
     JsonWriter& BeginObject();
     JsonWriter& EndObject();
     JsonWriter& BeginArray();
@@ -30,7 +30,7 @@ class JsonWriter {
     const std::string& Text() const { return out_; }
     std::string Take() { return std::move(out_); }
 
-  private:
+private:
     void BeforeValue();
     void Open(char bracket);
     void Close(char bracket);

@@ -7,54 +7,60 @@
 namespace sinkhole {
 namespace {
 
-using nlohmann::json;
+using Kind = JsonNode::Kind;
 
-void ReadVector(JsonMembers& parent, const char* name, glm::vec3& field) {
-    const json* object = parent.Object(name);
+// The stored text as a tree whose top is an object, or nothing.
+std::optional<JsonTree> ParseRecord(std::string_view text) {
+    auto tree = JsonTree::Parse(text, kMaxJsonDepth);
+    if (!tree || tree->Root().kind != Kind::Object) return std::nullopt;
+    return tree;
+}
+
+void ReadVector(const JsonMembers& parent, const char* name, glm::vec3& field) {
+    const JsonNode* object = parent.Object(name);
     if (!object) return;
-    JsonMembers m(*object, parent.Path() + "." + name);
+    const JsonMembers m(*object, name, &parent);
     m.Float("x", field.x);
     m.Float("y", field.y);
     m.Float("z", field.z);
 }
 
-void ReadTier(JsonMembers& m, const json& object, ItemTier& tier) {
-    const auto it = object.find("tier");
-    if (it == object.end()) return;
+void ReadTier(const JsonMembers& m, ItemTier& tier) {
+    const JsonNode* value = m.Find("tier");
+    if (!value) return;
     std::optional<ItemTier> read;
-    if (it->is_string()) {
-        read = ItemTierFromName(it->get_ref<const std::string&>());
-    } else if (const auto number = JsonToInt(*it)) {
+    if (value->kind == Kind::String) {
+        read = ItemTierFromName(value->text);
+    } else if (const auto number = JsonToInt(*value)) {
         read = ItemTierFromValue(*number);
     }
     if (read) {
         tier = *read;
     } else {
-        m.Bad("tier", "unknown tier " + it->dump().substr(0, 40));
+        m.Bad("tier", "unknown tier " + value->Describe());
     }
 }
 
-void ReadObstacles(JsonMembers& m, std::optional<std::vector<Obstacledata>>& field) {
+void ReadObstacles(const JsonMembers& m, std::optional<std::vector<Obstacledata>>& field) {
     bool wasNull = false;
-    const json* array = m.Array("obstaclesData", wasNull);
+    const JsonNode* array = m.Array("obstaclesData", wasNull);
     if (wasNull) field.reset();
     if (!array) return;
     std::vector<Obstacledata> obstacles;
-    obstacles.reserve(array->size());
-    for (size_t i = 0; i < array->size(); ++i) {
-        const json& element = (*array)[i];
-        const std::string path = m.Path() + ".obstaclesData[" + std::to_string(i) + "]";
-        if (!element.is_object()) {
-            m.Bad("obstaclesData[" + std::to_string(i) + "]", "not an object", "leaving that prop out");
+    obstacles.reserve(array->size);
+    long index = 0;
+    for (const JsonNode* element = array->first; element; element = element->next, ++index) {
+        if (element->kind != Kind::Object) {
+            m.Bad("obstaclesData[" + std::to_string(index) + "]", "not an object", "leaving that prop out");
             continue;
         }
         Obstacledata o;
-        JsonMembers e(element, path);
+        const JsonMembers e(*element, "obstaclesData", &m, index);
         ReadVector(e, "position", o.position);
         ReadVector(e, "rotation", o.rotation);
         ReadVector(e, "scale", o.scale);
         e.Int("itemIndex", o.itemIndex, 0);
-        ReadTier(e, element, o.tier);
+        ReadTier(e, o.tier);
         obstacles.push_back(o);
     }
     field = std::move(obstacles);
@@ -62,9 +68,9 @@ void ReadObstacles(JsonMembers& m, std::optional<std::vector<Obstacledata>>& fie
 
 template <typename Snapshot>
 bool ReadSnapshot(std::string_view text, Snapshot& s, const char* record) {
-    const auto parsed = ParseObject(text, kMaxJsonDepth);
-    if (!parsed) return false;
-    JsonMembers m(*parsed, record);
+    const auto tree = ParseRecord(text);
+    if (!tree) return false;
+    const JsonMembers m(tree->Root(), record);
     m.Bool("loadCompleteNewLevel", s.loadCompleteNewLevel);
     m.Int("levelToLoad", s.levelToLoad, 1);
     m.Double("additionMoney", s.additionMoney);
@@ -89,21 +95,25 @@ std::optional<int> DecimalKey(std::string_view text) {
     return value;
 }
 
-void ReadSkinPieces(JsonMembers& m, std::map<int, bool>& field) {
-    const json* object = m.Object("eventSkinPieceCollected");
+std::string EntryName(const std::string& key) {
+    return "entry \"" + key.substr(0, 40) + "\"";
+}
+
+void ReadSkinPieces(const JsonMembers& m, std::map<int, bool>& field) {
+    const JsonNode* object = m.Object("eventSkinPieceCollected");
     if (!object) return;
-    for (const auto& [key, value] : object->items()) {
-        const auto piece = DecimalKey(key);
-        if (!piece || !value.is_boolean()) {
-            m.Bad("eventSkinPieceCollected",
-                  "entry \"" + key.substr(0, 40) + "\" is not a number to true/false", "ignoring that entry");
+    for (const JsonNode* entry = object->first; entry; entry = entry->next) {
+        const auto piece = DecimalKey(entry->key);
+        if (!piece || entry->kind != Kind::Bool) {
+            m.Bad("eventSkinPieceCollected", EntryName(entry->key) + " is not a number to true/false",
+                  "ignoring that entry");
             continue;
         }
-        field[*piece] = value.get<bool>();
+        field[*piece] = entry->boolean;
     }
 }
 
-void ReadUser(JsonMembers& m, UserData& u) {
+void ReadUser(const JsonMembers& m, UserData& u) {
     m.Double("Money", u.Money);
     m.Int("Level", u.Level, 1);
     m.IntArray("SkinAdsCount", u.SkinAdsCount);
@@ -136,7 +146,7 @@ void ReadUser(JsonMembers& m, UserData& u) {
     ReadSkinPieces(m, u.eventSkinPieceCollected);
 }
 
-void ReadSetting(JsonMembers& m, SettingData& s) {
+void ReadSetting(const JsonMembers& m, SettingData& s) {
     m.Float("Sound", s.Sound);
     m.Float("Music", s.Music);
     m.Int("Haptic", s.Haptic);
@@ -144,14 +154,13 @@ void ReadSetting(JsonMembers& m, SettingData& s) {
     m.Bool("EnablePN", s.EnablePN);
     m.Bool("RequestedPN", s.RequestedPN);
     m.Bool("iOSTrackingRequested", s.iOSTrackingRequested);
-    const json* indexes = m.Object("AndroidPNIndexes");
+    const JsonNode* indexes = m.Object("AndroidPNIndexes");
     if (!indexes) return;
-    for (const auto& [key, value] : indexes->items()) {
-        const auto type = PushNotificationTypeFromName(key);
-        const auto id = JsonToInt(value);
+    for (const JsonNode* entry = indexes->first; entry; entry = entry->next) {
+        const auto type = PushNotificationTypeFromName(entry->key);
+        const auto id = JsonToInt(*entry);
         if (!type || !id) {
-            m.Bad("AndroidPNIndexes",
-                  "entry \"" + key.substr(0, 40) + "\" is not a notification type to a number",
+            m.Bad("AndroidPNIndexes", EntryName(entry->key) + " is not a notification type to a number",
                   "ignoring that entry");
             continue;
         }
@@ -162,16 +171,12 @@ void ReadSetting(JsonMembers& m, SettingData& s) {
 }  // namespace
 
 bool ReadJson(std::string_view text, GameData& record) {
-    const auto parsed = ParseObject(text, kMaxJsonDepth);
-    if (!parsed) return false;
-    JsonMembers top(*parsed, "GameData");
-    if (const json* user = top.Object("User")) {
-        JsonMembers m(*user, "GameData.User");
-        ReadUser(m, record.User);
-    }
-    if (const json* setting = top.Object("setting")) {
-        JsonMembers m(*setting, "GameData.setting");
-        ReadSetting(m, record.setting);
+    const auto tree = ParseRecord(text);
+    if (!tree) return false;
+    const JsonMembers top(tree->Root(), "GameData");
+    if (const JsonNode* user = top.Object("User")) ReadUser(JsonMembers(*user, "User", &top), record.User);
+    if (const JsonNode* setting = top.Object("setting")) {
+        ReadSetting(JsonMembers(*setting, "setting", &top), record.setting);
     }
     return true;
 }

@@ -11,7 +11,7 @@ namespace sinkhole {
 // to reach storage. Several writes can be made atomic with a transaction (see PreferenceTransaction).
 // Main thread only.
 class IPreferenceStore {
-  public:
+public:
     virtual ~IPreferenceStore() = default;
 
     virtual bool HasKey(std::string_view key) = 0;
@@ -39,7 +39,7 @@ class IPreferenceStore {
 
 // Scoped transaction: rolls back unless Commit() succeeded.
 class PreferenceTransaction {
-  public:
+public:
     explicit PreferenceTransaction(IPreferenceStore& store)
         : store_(store), open_(store.BeginTransaction()) {}
     ~PreferenceTransaction() {
@@ -55,7 +55,7 @@ class PreferenceTransaction {
         return store_.CommitTransaction();
     }
 
-  private:
+private:
     IPreferenceStore& store_;
     bool open_;
 };

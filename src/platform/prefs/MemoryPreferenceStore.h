@@ -10,7 +10,7 @@
 namespace sinkhole {
 
 class MemoryPreferenceStore final : public IPreferenceStore {
-  public:
+public:
     bool HasKey(std::string_view key) override;
     std::optional<std::string> Get(std::string_view key) override;
     bool Set(std::string_view key, std::string_view value) override;
@@ -26,7 +26,7 @@ class MemoryPreferenceStore final : public IPreferenceStore {
     // Makes a Set fail after `successfulSets` more have succeeded (tests of write errors).
     void FailSetAfter(int successfulSets) { setsBeforeFailure_ = successfulSets; }
 
-  private:
+private:
     std::map<std::string, std::string, std::less<>> entries_;
     std::optional<std::map<std::string, std::string, std::less<>>> beforeTransaction_;
     int flushes_ = 0;

@@ -20,7 +20,7 @@ constexpr const char* kCategory = "prefs";
 
 // Owns one prepared statement.
 class Statement {
-  public:
+public:
     Statement() = default;
     ~Statement() { sqlite3_finalize(statement_); }
     Statement(const Statement&) = delete;
@@ -31,13 +31,13 @@ class Statement {
     }
     sqlite3_stmt* Get() const { return statement_; }
 
-  private:
+private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
 // Resets a statement and drops its bindings when the use ends.
 class Use {
-  public:
+public:
     explicit Use(sqlite3_stmt* statement) : statement_(statement) {}
     ~Use() {
         sqlite3_reset(statement_);
@@ -52,7 +52,7 @@ class Use {
     }
     int Step() { return sqlite3_step(statement_); }
 
-  private:
+private:
     sqlite3_stmt* statement_;
 };
 
@@ -80,7 +80,10 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
     std::filesystem::path target;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = file.stem().string() + ".broken-" + stamp;
-        if (attempt > 0) name += "-" + std::to_string(attempt);
+        if (attempt > 0) {
+            name += '-';
+            name += std::to_string(attempt);
+        }
         target = file.parent_path() / (name + file.extension().string());
         std::error_code ec;
         if (!std::filesystem::exists(target, ec) && !std::filesystem::exists(WithSuffix(target, "-wal"), ec))
@@ -216,7 +219,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
             return nullptr;
         }
         log::Warn(kCategory, file.string(), " is not a usable database (", opened.error, "); moved it to ",
-                  movedAside.string(), " with its -wal and -shm files and started a fresh one");
+                  movedAside.string(), " (with any -wal and -shm files) and started a fresh one");
         opened = OpenAndCheck(file);
     }
     if (!opened.db) {
@@ -298,6 +301,10 @@ bool SqlitePreferenceStore::Delete(std::string_view key) {
 }
 
 bool SqlitePreferenceStore::Flush() {
+    return !inTransaction_;
+}
+
+bool SqlitePreferenceStore::Sync() {
     if (inTransaction_) return false;
     return RunSimple(statements_->checkpoint.Get(), "checkpoint");
 }

@@ -17,7 +17,7 @@ namespace sinkhole {
 // killed process loses at most the transaction it was writing. Every key and value is bound to a prepared
 // statement, never put into SQL text.
 class SqlitePreferenceStore final : public IPreferenceStore {
-  public:
+public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // Opens or creates the database at `file`. A file that is not a database (or fails its integrity check)
@@ -33,8 +33,13 @@ class SqlitePreferenceStore final : public IPreferenceStore {
     std::optional<std::string> Get(std::string_view key) override;
     bool Set(std::string_view key, std::string_view value) override;
     bool Delete(std::string_view key) override;
-    // Copies the write-ahead log into the database file (a passive checkpoint).
+    // Every committed write is already in the write-ahead log and survives the process being killed, and
+    // SQLite copies the log into the database file (with a sync) at its automatic checkpoints and on close;
+    // so Flush costs nothing on the main thread. Sync() forces that copy now.
     bool Flush() override;
+    // A passive checkpoint: the log goes into the database file and both reach the disk (about a
+    // millisecond or more of disk wait). Safe against power loss afterwards.
+    bool Sync();
     bool BeginTransaction() override;
     bool CommitTransaction() override;
     void RollbackTransaction() override;
@@ -43,7 +48,7 @@ class SqlitePreferenceStore final : public IPreferenceStore {
     // Where a damaged file was moved at open, or empty.
     const std::filesystem::path& MovedAside() const { return movedAside_; }
 
-  private:
+private:
     struct Statements;
     SqlitePreferenceStore(std::filesystem::path file, sqlite3* db, std::unique_ptr<Statements> statements);
     bool RunSimple(sqlite3_stmt* statement, std::string_view what);

@@ -16,7 +16,7 @@ namespace sinkhole {
 namespace {
 
 class DatabaseTest : public ::testing::Test {
-  protected:
+protected:
     test::PinnedTimeZone zone_{test::kZone};
     log::Capture capture_;
     MemoryPreferenceStore store_;

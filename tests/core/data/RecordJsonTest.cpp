@@ -14,7 +14,7 @@ namespace sinkhole {
 namespace {
 
 class RecordJsonTest : public ::testing::Test {
-  protected:
+protected:
     test::PinnedTimeZone zone_{test::kZone};
     log::Capture capture_;
 };

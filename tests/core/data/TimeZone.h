@@ -9,7 +9,7 @@
 namespace sinkhole::test {
 
 class PinnedTimeZone {
-  public:
+public:
     // A POSIX TZ text, e.g. "UTC-7" (seven hours ahead of UTC) or "EST5EDT,M3.2.0,M11.1.0".
     explicit PinnedTimeZone(const char* tz) {
         if (const char* old = std::getenv("TZ")) previous_ = old;
@@ -26,7 +26,7 @@ class PinnedTimeZone {
     PinnedTimeZone(const PinnedTimeZone&) = delete;
     PinnedTimeZone& operator=(const PinnedTimeZone&) = delete;
 
-  private:
+private:
     std::optional<std::string> previous_;
 };
 

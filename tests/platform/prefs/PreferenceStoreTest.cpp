@@ -19,7 +19,7 @@ struct StoreKind {
 };
 
 class PreferenceStoreTest : public ::testing::TestWithParam<StoreKind> {
-  protected:
+protected:
     void SetUp() override {
         store_ = GetParam().open(dir_.Path());
         ASSERT_NE(store_, nullptr);
@@ -53,7 +53,8 @@ TEST_P(PreferenceStoreTest, SetGetHasDelete) {
 TEST_P(PreferenceStoreTest, KeysAndValuesAreTakenLiterally) {
     IPreferenceStore& s = *store_;
     const std::string hostile = "x'); DROP TABLE prefs; --";
-    const std::string bytes("nul\0inside \xff\"\\", 16);
+    constexpr char kBytes[] = "nul\0inside \xff\"\\";
+    const std::string bytes(kBytes, sizeof kBytes - 1);
     ASSERT_TRUE(s.SetString(hostile, bytes));
     ASSERT_TRUE(s.SetString("%", "percent"));
     EXPECT_EQ(s.Get(hostile), bytes);

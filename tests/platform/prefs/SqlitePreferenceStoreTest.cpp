@@ -49,6 +49,7 @@ TEST(SqlitePreferenceStore, KeepsValuesAcrossReopenInWalMode) {
         store->SetFloat("revenueAdbanner", 0.25f);
         EXPECT_TRUE(fs::exists(dir / "prefs.sqlite3-wal"));
         EXPECT_TRUE(store->Flush());
+        EXPECT_TRUE(store->Sync());
     }
     EXPECT_EQ(Pragma(file, "PRAGMA journal_mode"), "wal");
     auto store = SqlitePreferenceStore::Open(file);
@@ -119,6 +120,7 @@ TEST(SqlitePreferenceStore, DamagedFileIsMovedAsideWithItsJournalAndReplaced) {
 TEST(SqlitePreferenceStore, TwoDamagedOpensInOneSecondKeepBothFiles) {
     test::TempDir dir;
     const fs::path file = dir / "prefs.sqlite3";
+    log::Capture capture;
     WriteFile(file, "first garbage, long enough to be read as a header.....................................");
     fs::path first = SqlitePreferenceStore::Open(file)->MovedAside();
     WriteFile(file, "second garbage, long enough to be read as a header....................................");
