@@ -9,7 +9,7 @@
 namespace sinkhole::tween {
 
 // The values are stored in panel and button templates, so they never change. There is no value 0.
-// `Custom` means "use the curve that comes with the setting" (see EaseSpec.h).
+// `Custom` means "use the curve that comes with the setting" (see EaseSetting.h).
 enum class EasingType : std::int32_t {
     Linear = 1,
     InSine = 2,

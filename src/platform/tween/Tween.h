@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/Lifetime.h"
-#include "platform/tween/EaseSpec.h"
+#include "platform/tween/EaseSetting.h"
 
 namespace sinkhole::tween {
 
@@ -36,7 +36,7 @@ public:
     Tween& operator=(const Tween&) = delete;
 
     // --- Settings (meant to be set before the tween begins) ---
-    void SetEase(EaseSpec ease) { ease_ = std::move(ease); }
+    void SetEase(EaseSetting ease) { ease_ = std::move(ease); }
     void SetDelay(float seconds) { delay_ = seconds > 0.0f ? seconds : 0.0f; }
     // loops < 0 (kEndless) repeats for ever; 0 counts as 1.
     void SetLoops(int loops, LoopType type) {
@@ -92,7 +92,7 @@ public:
     bool TargetGone() const { return bound_ && (alive_ ? !alive_() : !watch_.Alive()); }
     const std::string& Id() const { return id_; }
     const void* Target() const { return target_; }
-    const EaseSpec& Ease() const { return ease_; }
+    const EaseSetting& Ease() const { return ease_; }
 
     // --- Control. A tween inside a sequence is driven by the sequence: these do nothing on it, except
     // Kill, which stops it from changing anything while the sequence keeps its timing. ---
@@ -161,7 +161,7 @@ private:
     bool unscaled_ = false;
     bool autoKill_ = true;
     Sequence* sequence_ = nullptr;
-    EaseSpec ease_{};
+    EaseSetting ease_{};
     std::function<void()> onUpdate_;
 
     // Read when something happens.

@@ -11,7 +11,7 @@ Tween* TweenHandle::Get() const {
     return manager_->Resolve(slot_, generation_);
 }
 
-TweenHandle& TweenHandle::Ease(EaseSpec ease) {
+TweenHandle& TweenHandle::Ease(EaseSetting ease) {
     return With([&](Tween& t) { t.SetEase(std::move(ease)); });
 }
 TweenHandle& TweenHandle::Delay(float seconds) {

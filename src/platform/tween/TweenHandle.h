@@ -26,7 +26,7 @@ public:
     explicit operator bool() const { return Valid(); }
 
     // --- Settings ---
-    TweenHandle& Ease(EaseSpec ease);
+    TweenHandle& Ease(EaseSetting ease);
     TweenHandle& Delay(float seconds);
     TweenHandle& Loops(int loops, LoopType type = LoopType::Restart);
     TweenHandle& Relative(bool relative = true);

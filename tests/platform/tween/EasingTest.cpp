@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/tween/EaseSpec.h"
+#include "platform/tween/EaseSetting.h"
 #include "platform/tween/Easing.h"
 
 namespace sinkhole::tween {
@@ -97,12 +97,12 @@ TEST(Easing, NamesRoundTripAndUnknownNamesAreRejected) {
     EXPECT_FALSE(EasingFromName("outquad").has_value());
 }
 
-TEST(EaseSpec, CustomUsesTheCurveAndFallsBackToLinearWithoutOne) {
+TEST(EaseSetting, CustomUsesTheCurveAndFallsBackToLinearWithoutOne) {
     auto curve = std::make_shared<Curve>(Curve::Linear(0.0f, 0.0f, 1.0f, 2.0f));
-    EXPECT_FLOAT_EQ(EaseSpec::Choose(EasingType::Custom, curve).Evaluate(0.25f), 0.5f);
-    EXPECT_FLOAT_EQ(EaseSpec::Choose(EasingType::InQuad, curve).Evaluate(0.5f), 0.25f);
-    EXPECT_FLOAT_EQ(EaseSpec::Choose(EasingType::Custom, nullptr).Evaluate(0.25f), 0.25f);
-    EXPECT_EQ(EaseSpec().type, EasingType::OutQuad);
+    EXPECT_FLOAT_EQ(EaseSetting::Choose(EasingType::Custom, curve).Evaluate(0.25f), 0.5f);
+    EXPECT_FLOAT_EQ(EaseSetting::Choose(EasingType::InQuad, curve).Evaluate(0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(EaseSetting::Choose(EasingType::Custom, nullptr).Evaluate(0.25f), 0.25f);
+    EXPECT_EQ(EaseSetting().type, EasingType::OutQuad);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// EaseSpec.h: how a tween eases: a named EasingType with its parameters, or a keyframed curve for Custom.
+// EaseSetting.h: how a tween eases: a named EasingType with its parameters, or a keyframed curve for Custom.
 #pragma once
 
 #include <memory>
@@ -11,22 +11,22 @@ namespace sinkhole::tween {
 
 // The curve is shared (settings that name the same curve point at one object) and read-only.
 // For Custom the curve maps progress 0..1 to the eased value; a Custom spec without a curve is linear.
-struct EaseSpec {
+struct EaseSetting {
     EasingType type = kDefaultEasing;
     EaseParams params{};
     std::shared_ptr<const Curve> curve;
 
-    EaseSpec() = default;
-    EaseSpec(EasingType easing) : type(easing) {}  // NOLINT: an easing type is a spec
-    static EaseSpec FromCurve(std::shared_ptr<const Curve> c) {
-        EaseSpec spec;
+    EaseSetting() = default;
+    EaseSetting(EasingType easing) : type(easing) {}  // NOLINT: an easing type is a spec
+    static EaseSetting FromCurve(std::shared_ptr<const Curve> c) {
+        EaseSetting spec;
         spec.type = EasingType::Custom;
         spec.curve = std::move(c);
         return spec;
     }
     // A setting pair as the templates store it: the easing type, and the curve used when it is Custom.
-    static EaseSpec Choose(EasingType easing, std::shared_ptr<const Curve> c) {
-        return easing == EasingType::Custom ? FromCurve(std::move(c)) : EaseSpec(easing);
+    static EaseSetting Choose(EasingType easing, std::shared_ptr<const Curve> c) {
+        return easing == EasingType::Custom ? FromCurve(std::move(c)) : EaseSetting(easing);
     }
 
     float Evaluate(float t) const {
