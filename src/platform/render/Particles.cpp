@@ -86,8 +86,8 @@ ParticleSettings ConfettiSettings() {
     s.size = {0.16f, 0.26f};
     s.startColour = glm::vec4(1.0f);
     s.endColour = {1.0f, 1.0f, 1.0f, 0.0f};
-    s.palette = {{1.0f, 0.25f, 0.35f, 1.0f}, {1.0f, 0.8f, 0.1f, 1.0f}, {0.2f, 0.8f, 1.0f, 1.0f},
-                 {0.4f, 0.95f, 0.35f, 1.0f}, {0.75f, 0.4f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f}};
+    s.palette = {{1.0f, 0.04f, 0.1f, 1.0f}, {1.0f, 0.7f, 0.0f, 1.0f}, {0.0f, 0.45f, 1.0f, 1.0f},
+                 {0.1f, 0.85f, 0.05f, 1.0f}, {0.5f, 0.05f, 1.0f, 1.0f}, {1.0f, 0.25f, 0.0f, 1.0f}};
     s.spin = 12.0f;
     s.shape = ParticleShape::Square;
     return s;

@@ -74,8 +74,8 @@ struct Ground {
     bool visible = true;
     glm::vec2 centre{0.0f};
     float halfExtent = 60.0f;
-    glm::vec3 colourA{0.26f, 0.60f, 0.16f};
-    glm::vec3 colourB{0.22f, 0.53f, 0.14f};
+    glm::vec3 colourA{0.20f, 0.56f, 0.09f};
+    glm::vec3 colourB{0.16f, 0.48f, 0.07f};
     float tileSize = 2.0f;
 };
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <epoxy/gl.h>
+
 #include "GlTestContext.h"
 #include "platform/log/Log.h"
 #include "platform/render/GlRenderer.h"
@@ -42,17 +44,17 @@ struct FixedScene {
         auto add = [&](MeshData mesh, glm::mat4 m, glm::vec4 colour, MaterialId material) {
             world.AddInstance(world.AddMesh(std::move(mesh)), material, m, colour);
         };
-        add(primitives::Box({1.0f, 1.0f, 1.0f}), At({3.4f, 0.5f, -2.6f}, 0.5f), {1.0f, 0.55f, 0.1f, 1}, paint);
+        add(primitives::Box({1.0f, 1.0f, 1.0f}), At({3.4f, 0.5f, -2.6f}, 0.5f), {1.0f, 0.38f, 0.02f, 1}, paint);
         add(primitives::RoundedBox({1.4f, 0.9f, 1.0f}, 0.25f), At({-2.6f, 0.45f, -2.8f}, -0.3f),
-            {0.25f, 0.6f, 1.0f, 1}, paint);
+            {0.08f, 0.4f, 1.0f, 1}, paint);
         add(primitives::Cylinder(0.45f, tallHeight), At(tallProp + glm::vec3(0, tallHeight * 0.5f, 0)),
-            {1.0f, 0.85f, 0.2f, 1}, paint);
-        add(primitives::Cone(0.7f, 1.6f), At({3.4f, 0.8f, 2.2f}), {0.3f, 0.85f, 0.4f, 1}, paint);
-        add(primitives::Sphere(0.6f), At({0.2f, 0.6f, -3.6f}), {1.0f, 0.3f, 0.35f, 1}, paint);
-        add(primitives::Capsule(0.35f, 1.6f), At({-1.2f, 0.8f, 3.4f}), {0.6f, 0.4f, 1.0f, 1}, paint);
-        add(primitives::Torus(0.5f, 0.18f), At({1.6f, 0.18f, 3.3f}), {0.2f, 0.9f, 0.9f, 1}, paint);
+            {1.0f, 0.72f, 0.05f, 1}, paint);
+        add(primitives::Cone(0.7f, 1.6f), At({3.4f, 0.8f, 2.2f}), {0.05f, 0.6f, 0.6f, 1}, paint);
+        add(primitives::Sphere(0.6f), At({0.2f, 0.6f, -3.6f}), {1.0f, 0.1f, 0.12f, 1}, paint);
+        add(primitives::Capsule(0.35f, 1.6f), At({-1.2f, 0.8f, 3.4f}), {0.42f, 0.15f, 1.0f, 1}, paint);
+        add(primitives::Torus(0.5f, 0.18f), At({1.6f, 0.18f, 3.3f}), {0.02f, 0.75f, 0.95f, 1}, paint);
         add(primitives::Plane(1.6f, 1.6f), At({-3.6f, 0.01f, -0.8f}), {0.95f, 0.95f, 0.95f, 1}, pad);
-        add(primitives::Ring(0.4f, 0.7f), At({3.6f, 0.01f, 0.2f}), {1.0f, 0.9f, 0.3f, 1}, pad);
+        add(primitives::Ring(0.4f, 0.7f), At({3.6f, 0.01f, 0.2f}), {1.0f, 0.8f, 0.1f, 1}, pad);
         add(primitives::Box(sunkHalf * 2.0f), At(sunk), kMagenta, paint);
 
         camera.position = {0.0f, 14.0f, 11.5f};
@@ -172,6 +174,33 @@ TEST_F(GlRendererTest, ClosedHoleLeavesTheGroundWhole) {
     const glm::vec2 centre = scene.Pixel({-0.6f, 0.0f, -0.5f});
     EXPECT_TRUE(IsGround(image.At(int(centre.x), int(centre.y))));
     EXPECT_FALSE(renderer.LastFrame().holeDrawn);
+}
+
+TEST_F(GlRendererTest, PresentsIntoALetterboxedViewportAtAnyRenderScale) {
+    // The frame lands inside its viewport only, scaled up from the reduced render size.
+    FixedScene scene;
+    output_ = context_.Output(kWidth + 40, kHeight + 60);
+    const Viewport box{20, 30, kWidth, kHeight};
+    for (float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        RenderQuality quality = RenderQuality::Low();
+        quality.renderScale = scale;
+        GlRenderer renderer(quality);
+        ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+        renderer.SetOutputFramebuffer(output_);
+        glBindFramebuffer(GL_FRAMEBUFFER, output_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.Render(scene.world, scene.camera, box);
+        const Image image = renderer.Capture({0, 0, kWidth + 40, kHeight + 60});
+        // Bars stay black: left of the box and above it (the box sits 30 up from the bottom, so 30 below).
+        EXPECT_EQ(image.MeanLuma(0, 0, 20, kHeight + 60), 0.0f);
+        EXPECT_EQ(image.MeanLuma(0, kHeight + 30, kWidth + 40, kHeight + 60), 0.0f);
+        // Inside, the ground where the scene puts it (pixels measured in the viewport, shifted into the image).
+        const glm::vec2 open = scene.Pixel({0.6f, 0.0f, 2.2f});
+        const int top = (kHeight + 60) - (box.y + box.height);
+        EXPECT_TRUE(IsGround(image.At(box.x + int(open.x), top + int(open.y))));
+    }
 }
 
 TEST(GlShaders, CompileAsDesktopAndEmbeddedGlsl) {
