@@ -21,8 +21,8 @@ void CallHooks(GameObject& object, bool spawned) {
             c.OnDespawned();
         }
     }
-    const std::vector<Transform*> children = object.GetTransform().Children();
-    for (Transform* child : children) CallHooks(child->Object(), spawned);
+    const std::vector<Transform*>& children = object.GetTransform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) CallHooks(children[i]->Object(), spawned);
 }
 
 void Prune(std::vector<Ref<GameObject>>& list) {

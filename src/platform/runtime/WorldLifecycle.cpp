@@ -54,11 +54,10 @@ void World::RefreshActivity(GameObject& object) {
     object.activeInHierarchy_ = object.activeSelf_ && (parent == nullptr || parent->Object().activeInHierarchy_);
     // Index loop: a step may add components to this object.
     for (std::size_t i = 0; i < object.components_.size(); ++i) SyncComponent(*object.components_[i]);
-    // A copy: a step may re-parent children.
-    const std::vector<Transform*> children = object.transform_.Children();
-    for (Transform* child : children) {
-        if (child->Parent() == &object.transform_) RefreshActivity(child->Object());
-    }
+    // Index loop, no copy (pool spawns come through here): a child a step re-parents away was refreshed
+    // by its own re-parenting, and refreshing one twice changes nothing.
+    const std::vector<Transform*>& children = object.transform_.children_;
+    for (std::size_t i = 0; i < children.size(); ++i) RefreshActivity(children[i]->Object());
 }
 
 void World::MarkDestroyed(GameObject& object) {
@@ -150,22 +149,15 @@ void World::TearDown(GameObject& object) {
 
 void World::FlushDestroyed() {
     if (destroyQueue_.empty() && destroyComponentQueue_.empty()) return;
-    // First every step, then the memory: a step may still look at other dying objects.
-    std::vector<GameObject*> objects;
-    std::vector<Component*> components;
-    while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
-        std::vector<GameObject*> queuedObjects;
-        queuedObjects.swap(destroyQueue_);
-        for (GameObject* object : queuedObjects) {
-            TearDown(*object);
-            objects.push_back(object);
-        }
-        std::vector<Component*> queuedComponents;
-        queuedComponents.swap(destroyComponentQueue_);
-        for (Component* component : queuedComponents) {
-            TearDown(*component);
-            components.push_back(component);
-        }
+    // First every step, then the memory: a step may still look at other dying objects. Steps may
+    // destroy more, so the queues are read by index until they stop growing.
+    std::vector<GameObject*>& objects = destroyQueue_;
+    std::vector<Component*>& components = destroyComponentQueue_;
+    std::size_t objectsDone = 0;
+    std::size_t componentsDone = 0;
+    while (objectsDone < objects.size() || componentsDone < components.size()) {
+        for (; objectsDone < objects.size(); ++objectsDone) TearDown(*objects[objectsDone]);
+        for (; componentsDone < components.size(); ++componentsDone) TearDown(*components[componentsDone]);
     }
 
     auto unlist = [this](Component& c) {
@@ -199,6 +191,8 @@ void World::FlushDestroyed() {
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->tornDown_; }),
                    objects_.end());
+    objects.clear();
+    components.clear();
 }
 
 void World::CompactLists() {
