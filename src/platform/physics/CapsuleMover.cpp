@@ -20,15 +20,21 @@ constexpr float kTinyMove = 1e-5f;
 // sideways move) are passed by; so are bodies it may not meet and bodies it ignores.
 class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SweepCallback(const WorldImpl& world, const BodyRecord& self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), world_(world), self_(self), direction_((to - from).normalized()) {}
+    SweepCallback(const WorldImpl& world, const BodyRecord& self, const std::function<bool(BodyId)>& passes,
+                  const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to),
+          world_(world),
+          self_(self),
+          passes_(passes),
+          direction_((to - from).normalized()) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const BodyRecord* other = WorldImpl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!other || other == &self_ || !other->inWorld || other->trigger) return false;
         if (other->type == BodyType::Dynamic) return false;
         if (!world_.layers.Collides(self_.layer, other->layer)) return false;
-        return !world_.ignored.Contains(self_.id.index, other->id.index);
+        if (world_.ignored.Contains(self_.id.index, other->id.index)) return false;
+        return !(passes_ && passes_(other->id));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -42,6 +48,7 @@ public:
 private:
     const WorldImpl& world_;
     const BodyRecord& self_;
+    const std::function<bool(BodyId)>& passes_;
     btVector3 direction_;
 };
 
@@ -80,7 +87,7 @@ MoveResult CapsuleMover::Move(glm::vec3 displacement) {
     for (int slide = 0; slide < kMaxSlides && glm::length(remaining) > kTinyMove; ++slide) {
         btTransform from(upright, ToBt(position));
         btTransform to(upright, ToBt(position + remaining));
-        SweepCallback callback(world_.Impl(), *self, from.getOrigin(), to.getOrigin());
+        SweepCallback callback(world_.Impl(), *self, passes_, from.getOrigin(), to.getOrigin());
         if (self->inWorld) world_.Impl().Bullet().convexSweepTest(capsule, from, to, callback);
         if (!callback.hasHit()) {
             position += remaining;

@@ -1,6 +1,9 @@
 // CapsuleMover.h: a kinematic capsule moved by code that slides along walls instead of entering them.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <glm/vec3.hpp>
 
 #include "platform/physics/PhysicsTypes.h"
@@ -46,6 +49,9 @@ public:
     float Height() const { return height_; }
 
     BodyId Body() const { return body_; }
+    // Bodies for which this answers true never stop the capsule (the component uses it for the
+    // colliders of its own object and children).
+    void SetPassThrough(std::function<bool(BodyId)> passes) { passes_ = std::move(passes); }
 
 private:
     void Rebuild();
@@ -54,6 +60,7 @@ private:
     BodyId body_;
     float radius_;
     float height_;
+    std::function<bool(BodyId)> passes_;
 };
 
 }  // namespace sinkhole::physics

@@ -20,6 +20,11 @@ physics::BodyId CharacterMover::MakeBody(PhysicsSystem& system) {
     d.tag = Object().Tag();
     d.user = reinterpret_cast<std::uintptr_t>(static_cast<Collider*>(this));
     mover_ = std::make_unique<physics::CapsuleMover>(system.Physics(), d);
+    // Parts of the character itself (a rim, a catch volume) never stop it.
+    mover_->SetPassThrough([this, &system](physics::BodyId body) {
+        const Collider* collider = system.ColliderOf(body);
+        return collider && collider->GetTransform().IsChildOf(GetTransform());
+    });
     return mover_->Body();
 }
 

@@ -10,7 +10,8 @@ namespace sinkhole {
 
 // A collider of its own (a kinematic capsule standing on its object's origin plus the centre), so
 // triggers see it and pads can check its tag. Move() sweeps it through static and kinematic solids its
-// layer meets and moves the object's transform to where it ended. Setting the transform directly
+// layer meets (never those of its own object or its children) and moves the object's transform to where
+// it ended. Setting the transform directly
 // places it without sweeping.
 class CharacterMover : public Collider {
 public:

@@ -81,7 +81,7 @@ physics::BodyId Collider::MakeBody(PhysicsSystem& system) { return system.Physic
 
 void Collider::ReleaseBody(PhysicsSystem& system) {
     system.Physics().DestroyBody(body_);
-    body_ = {};
+    ForgetBody();
 }
 
 void Collider::OnEnable() {
@@ -95,19 +95,28 @@ void Collider::OnEnable() {
     }
     if (!body_.Valid()) {
         body_ = MakeBody(*system_);
+        bodyInWorld_ = true;
+        bodyLayer_ = Object().Layer();
+        bodyTag_ = Object().Tag();
         MarkSynced();
         return;
     }
     // Back from a pool or a deactivation: wherever the object was put meanwhile, at rest.
     physics::PhysicsWorld& world = system_->Physics();
     world.SetEnabled(body_, true);
+    bodyInWorld_ = true;
     world.SetLinearVelocity(body_, glm::vec3(0.0f));
     world.SetAngularVelocity(body_, glm::vec3(0.0f));
     SyncFromTransform();
 }
 
 void Collider::OnDisable() {
+    LeaveWorld();
+}
+
+void Collider::LeaveWorld() {
     if (system_ && body_.Valid()) system_->Physics().SetEnabled(body_, false);
+    bodyInWorld_ = false;
 }
 
 void Collider::OnDestroy() {
@@ -145,13 +154,14 @@ void Collider::SyncFromTransform() {
 
 void Collider::MarkSynced() {
     const Transform& t = GetTransform();
-    syncedPosition_ = BodyPosition();
-    syncedRotation_ = BodyRotation();
-    syncedScale_ = t.LossyScale();
     syncedAsRoot_ = t.Parent() == nullptr;
     syncedLocalPosition_ = t.LocalPosition();
     syncedLocalRotation_ = t.LocalRotation();
     syncedLocalScale_ = t.LocalScale();
+    if (syncedAsRoot_) return;  // the world pose is only compared for objects with a parent
+    syncedPosition_ = BodyPosition();
+    syncedRotation_ = BodyRotation();
+    syncedScale_ = t.LossyScale();
 }
 
 bool Collider::TransformMoved() const {
@@ -166,7 +176,7 @@ bool Collider::TransformMoved() const {
 void Collider::Detach() {
     if (system_) ReleaseBody(*system_);
     system_ = nullptr;
-    body_ = {};
+    ForgetBody();
 }
 
 }  // namespace sinkhole

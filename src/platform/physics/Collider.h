@@ -1,6 +1,7 @@
 // Collider.h: the component that gives its object a collision shape in the physics world.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/physics/PhysicsTypes.h"
@@ -47,7 +48,10 @@ protected:
     virtual physics::BodyId MakeBody(PhysicsSystem& system);
     virtual void ReleaseBody(PhysicsSystem& system);
     PhysicsSystem* System() const { return system_; }
-    void ForgetBody() { body_ = {}; }
+    void ForgetBody() {
+        body_ = {};
+        bodyInWorld_ = false;
+    }
     bool TransformMoved() const;
     void MarkSynced();
     // The pose the body should have, from the transform and the centre.
@@ -61,6 +65,7 @@ private:
     // Type and settings from the rigid body on the object (static when there is none).
     void ApplyRigidbody();
     void SyncFromTransform();
+    void LeaveWorld();
     // A mover sets its own size; plain colliders follow the object's scale.
     virtual bool FollowsScale() const { return true; }
     void Detach();
@@ -73,6 +78,10 @@ private:
     PhysicsSystem* system_ = nullptr;
     physics::BodyId body_{};
     std::size_t registryIndex_ = 0;
+    // What the body was last given, kept here so the per-step checks read only this object and its own.
+    bool bodyInWorld_ = false;
+    int bodyLayer_ = 0;
+    std::string bodyTag_;
     glm::vec3 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedScale_{1.0f};

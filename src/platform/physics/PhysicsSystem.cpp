@@ -5,6 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldImpl.h"
 #include "platform/runtime/GameObject.h"
@@ -67,35 +68,44 @@ void PhysicsSystem::OnFixedStep(double dt) {
 
 void PhysicsSystem::DropDestroyed() {
     for (Collider* c : colliders_) {
-        if (c->Destroyed() && c->body_.Valid()) physics_.SetEnabled(c->body_, false);
+        if (c->Destroyed() && c->bodyInWorld_) c->LeaveWorld();
     }
 }
 
 void PhysicsSystem::PushTransforms() {
-    physics::WorldImpl& impl = physics_.Impl();
     for (Collider* c : colliders_) {
-        physics::BodyRecord* r = impl.Find(c->body_);
-        if (!r || !r->inWorld) continue;
+        if (!c->bodyInWorld_) continue;
         // A destroyed object leaves now; its components hear OnDisable only at the end of the frame.
         if (c->Destroyed()) {
-            physics_.SetEnabled(c->body_, false);
+            c->LeaveWorld();
             continue;
         }
         const GameObject& object = c->Object();
-        if (r->layer != object.Layer()) physics_.SetLayer(c->body_, object.Layer());
-        if (r->tag != object.Tag()) r->tag = object.Tag();
+        if (c->bodyLayer_ != object.Layer()) {
+            c->bodyLayer_ = object.Layer();
+            physics_.SetLayer(c->body_, c->bodyLayer_);
+        }
+        if (c->bodyTag_ != object.Tag()) {
+            c->bodyTag_ = object.Tag();
+            physics_.SetTag(c->body_, c->bodyTag_);
+        }
         if (c->TransformMoved()) c->SyncFromTransform();
     }
 }
 
 void PhysicsSystem::PullTransforms() {
+    const physics::WorldImpl& impl = physics_.Impl();
     for (BodyId body : physics_.ChangedBodies()) {
-        Collider* c = ColliderOf(body);
+        const physics::BodyRecord* r = impl.Find(body);
+        if (!r) continue;
+        auto* c = reinterpret_cast<Collider*>(static_cast<std::uintptr_t>(r->user));
         if (!c || c->Destroyed()) continue;
+        const btTransform& pose = r->body->getWorldTransform();
+        glm::quat rotation = physics::ToGlm(pose.getRotation());
+        glm::vec3 position = physics::ToGlm(pose.getOrigin());
         Transform& t = c->GetTransform();
-        glm::quat rotation = physics_.Rotation(body);
-        glm::vec3 offset = rotation * (c->center_ * t.LossyScale());
-        t.SetPositionAndRotation(physics_.Position(body) - offset, rotation);
+        if (c->center_ != glm::vec3(0.0f)) position -= rotation * (c->center_ * t.LossyScale());
+        t.SetPositionAndRotation(position, rotation);
         c->MarkSynced();
     }
 }
@@ -119,8 +129,8 @@ void PhysicsSystem::Deliver(BodyId trigger, BodyId other, bool enter) {
         if (usable(refA) && usable(refB)) b->Object().SendTriggerExit(*a);
     }
     // Destroyed by a handler: out of the world before the next event, which then skips it.
-    if (!refA) physics_.SetEnabled(trigger, false);
-    if (!refB) physics_.SetEnabled(other, false);
+    if (!refA) a->LeaveWorld();
+    if (!refB) b->LeaveWorld();
 }
 
 void PhysicsSystem::IgnoreCollision(Collider& a, Collider& b, bool ignore) {

@@ -217,6 +217,10 @@ TEST_F(Scene, TheCharacterMoverSlidesAlongWallsAndCrossesPads) {
     player.GetTransform().SetPosition(glm::vec3(0.0f, 1.0f, 0.0f));
     CharacterMover& mover = player.AddComponent<CharacterMover>(0.5f, 2.0f);
     Record(player);
+    // A solid part of the player itself, right in its way: it must not stop the player.
+    GameObject& rim = world.CreateObject("rim", &player.GetTransform());
+    rim.GetTransform().SetLocalPosition(glm::vec3(0.62f, 0.0f, 0.62f));
+    rim.AddComponent<Collider>(Shape::Box(glm::vec3(0.2f)));
 
     for (int i = 0; i < 30; ++i) {
         mover.Move(glm::vec3(0.2f, 0.0f, 0.2f));
