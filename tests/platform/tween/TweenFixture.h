@@ -10,7 +10,7 @@
 namespace sinkhole::tween {
 
 class TweenFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr float kFrame = 0.02f;
 
     // Steps `frames` frames of game time `scale` x kFrame and real time kFrame.
