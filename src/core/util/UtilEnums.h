@@ -7,8 +7,8 @@
 
 namespace sinkhole {
 
-// Named pools; None means "the pool named after the object".
-enum class Pool { None = 0 };
+// Named pools (the pool class itself is the engine's); None means "the pool named after the object".
+enum class PoolId { None = 0 };
 enum class TypeDestroy { Disable = 0, Despawn = 1, Destroy = 2 };
 enum class RotateAxis { X = 0, Y = 1, Z = 2 };
 enum class QfColor {
@@ -17,9 +17,9 @@ enum class QfColor {
 };
 
 template <>
-struct EnumNames<Pool> {
-    static EnumNameTable<Pool> Get() {
-        static constexpr std::array<std::pair<std::string_view, Pool>, 1> names{{{"None", Pool::None}}};
+struct EnumNames<PoolId> {
+    static EnumNameTable<PoolId> Get() {
+        static constexpr std::array<std::pair<std::string_view, PoolId>, 1> names{{{"None", PoolId::None}}};
         return names;
     }
 };

@@ -61,8 +61,8 @@ TEST(StringExtensionsTest, ParsesEnumerationNamesIgnoringCase) {
     EXPECT_TRUE(StringExtensions::IsEnum<TypeDestroy>("DESTROY"));
     EXPECT_FALSE(StringExtensions::IsEnum<TypeDestroy>("Explode"));
     // Unknown names fall back to "None" where there is one, else the zero value.
-    EXPECT_EQ(StringExtensions::ToEnum<Pool>("Coin"), Pool::None);
-    EXPECT_FALSE(StringExtensions::IsEnum<Pool>("none"));
+    EXPECT_EQ(StringExtensions::ToEnum<PoolId>("Coin"), PoolId::None);
+    EXPECT_FALSE(StringExtensions::IsEnum<PoolId>("none"));
     EXPECT_EQ(StringExtensions::ToEnum<RotateAxis>("W"), RotateAxis::X);
 }
 
