@@ -8,7 +8,9 @@ namespace sinkhole {
 
 namespace {
 
-std::string Display(const std::filesystem::path& path) { return path.generic_string(); }
+std::string Display(const std::filesystem::path& path) {
+    return path.generic_string();
+}
 
 template <typename Asset>
 void ReadAsset(Asset& asset, const std::filesystem::path& path) {

@@ -46,10 +46,17 @@ float GameConfig::PriceRatioTierThreeToOne() const {
 double GameConfig::GetObstaclePrice(int level, int tier) const {
     int t = 0;
     switch (tier) {
-        case static_cast<int>(ItemTier::TIER1): t = 1; break;
-        case static_cast<int>(ItemTier::TIER2): t = 2; break;
-        case static_cast<int>(ItemTier::TIER3): t = 3; break;
-        default: return 0.0;
+        case static_cast<int>(ItemTier::TIER1):
+            t = 1;
+            break;
+        case static_cast<int>(ItemTier::TIER2):
+            t = 2;
+            break;
+        case static_cast<int>(ItemTier::TIER3):
+            t = 3;
+            break;
+        default:
+            return 0.0;
     }
     const int exponent = std::min(level - 1, GrowthExponentCap());
     return std::pow(kLevelPriceBase, exponent) *
@@ -74,10 +81,14 @@ LevelConfigurationDetailed GameConfig::GetLevelConfigurationDetailedByLevel(int 
 
 glm::vec3 GameConfig::GetObstacleScale(int tier) const {
     switch (tier) {
-        case static_cast<int>(ItemTier::TIER1): return glm::vec3(1.0f) * tierOneObstacleScaleFactor;
-        case static_cast<int>(ItemTier::TIER2): return glm::vec3(1.0f) * tierTwoObstacleScaleFactor;
-        case static_cast<int>(ItemTier::TIER3): return glm::vec3(1.0f) * tierThreeObstacleScaleFactor;
-        default: return glm::vec3(1.0f);
+        case static_cast<int>(ItemTier::TIER1):
+            return glm::vec3(1.0f) * tierOneObstacleScaleFactor;
+        case static_cast<int>(ItemTier::TIER2):
+            return glm::vec3(1.0f) * tierTwoObstacleScaleFactor;
+        case static_cast<int>(ItemTier::TIER3):
+            return glm::vec3(1.0f) * tierThreeObstacleScaleFactor;
+        default:
+            return glm::vec3(1.0f);
     }
 }
 
@@ -96,18 +107,22 @@ void GameConfig::ReadFields(const JsonFields& f) {
     playerScaleCurve = f.Curve("playerScaleCurve");
     playerCapacityCurve = f.Curve("playerCapacityCurve");
     upgradeRequiredToReachTierTwo = f.Int("upgradeRequiredToReachTierTwo", upgradeRequiredToReachTierTwo);
-    upgradeRequiredToReachTierThree = f.Int("upgradeRequiredToReachTierThree", upgradeRequiredToReachTierThree);
+    upgradeRequiredToReachTierThree =
+        f.Int("upgradeRequiredToReachTierThree", upgradeRequiredToReachTierThree);
     maxUpgradeRecommendedAfterTierThree =
         f.Int("maxUpgradeRecommendedAfterTierThree", maxUpgradeRecommendedAfterTierThree);
-    levelProgressPercentageRequired = f.Float("levelProgressPercentageRequired", levelProgressPercentageRequired);
+    levelProgressPercentageRequired =
+        f.Float("levelProgressPercentageRequired", levelProgressPercentageRequired);
     endgameObstacles = f.String("endgameObstacles", endgameObstacles);
     buffs = f.StringList("buffs");
     levelToConfig = f.Int("levelToConfig", levelToConfig);
     estimateSessionTime = f.Int("estimateSessionTime", estimateSessionTime);
-    upgradePriceCurveRescaleFactor = f.Double("upgradePriceCurveRescaleFactor", upgradePriceCurveRescaleFactor);
+    upgradePriceCurveRescaleFactor =
+        f.Double("upgradePriceCurveRescaleFactor", upgradePriceCurveRescaleFactor);
 
-    for (const char* key : {"upgradeRequiredToReachTierTwo", "upgradeRequiredToReachTierThree",
-                            "maxUpgradeRecommendedAfterTierThree", "interAdsInterval", "MaxOfflineRemindMinute"}) {
+    for (const char* key :
+         {"upgradeRequiredToReachTierTwo", "upgradeRequiredToReachTierThree",
+          "maxUpgradeRecommendedAfterTierThree", "interAdsInterval", "MaxOfflineRemindMinute"}) {
         if (f.Int(key, 0) < 0) f.Fail(key, "must not be negative");
     }
 }
@@ -141,7 +156,8 @@ void GameConfig::Validate() const {
     const float three = obstacleSellingPriceCurve.Evaluate(3.0f);
     if (!(one > 0.0f) || !(three > 0.0f) || !std::isfinite(one / three) || !std::isfinite(three / one)) {
         std::ostringstream values;
-        values << "its values at 1 and 3 (tiers one and three) must be above 0, got " << one << " and " << three;
+        values << "its values at 1 and 3 (tiers one and three) must be above 0, got " << one << " and "
+               << three;
         fail("obstacleSellingPriceCurve", values.str());
     }
     if (!(obstacleSellingPriceCurve.Evaluate(2.0f) >= 0.0f))

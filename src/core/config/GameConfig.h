@@ -31,8 +31,12 @@ public:
     // q^((level - 1) - index) with q = price curve(3) / price curve(1). Throws ConfigError on an
     // empty level list.
     LevelConfigurationDetailed GetLevelConfigurationDetailedByLevel(int currentLevel) const;
-    float GetPlayerSpeedByLevel(int level) const { return playerSpeedCurve.Evaluate(static_cast<float>(level)); }
-    float GetPlayerScaleByLevel(int level) const { return playerScaleCurve.Evaluate(static_cast<float>(level)); }
+    float GetPlayerSpeedByLevel(int level) const {
+        return playerSpeedCurve.Evaluate(static_cast<float>(level));
+    }
+    float GetPlayerScaleByLevel(int level) const {
+        return playerScaleCurve.Evaluate(static_cast<float>(level));
+    }
     float GetPlayerCapacityByLevel(int level) const {
         return playerCapacityCurve.Evaluate(static_cast<float>(level));
     }
@@ -97,8 +101,8 @@ public:
     int upgradeRequiredToReachTierThree = 0;
     int maxUpgradeRecommendedAfterTierThree = 0;
     float levelProgressPercentageRequired = 0.0f;
-    std::string endgameObstacles;     // template name
-    std::vector<std::string> buffs;   // template names; kept, not read by play
+    std::string endgameObstacles;  // template name
+    std::vector<std::string> buffs;  // template names; kept, not read by play
 
     // --- Calculator fields (authoring only) ---------------------------------------------------------
     LevelConfigurationDetailed currentLevelConfig;

@@ -14,7 +14,8 @@ constexpr int kUpgradeCountLimit = 98;
 double GameConfig::CumulativeUpgradeCost(int count) const {
     double sum = 0.0;
     for (int k = 1; k <= count; ++k) {
-        sum += upgradePriceCurveRescaleFactor * static_cast<double>(upgradePriceCurve->Evaluate(static_cast<float>(k)));
+        sum += upgradePriceCurveRescaleFactor *
+               static_cast<double>(upgradePriceCurve->Evaluate(static_cast<float>(k)));
     }
     return sum;
 }
@@ -22,7 +23,8 @@ double GameConfig::CumulativeUpgradeCost(int count) const {
 int GameConfig::MaxUpgradesPaidBy(double income) const {
     double sum = 0.0;
     for (int k = 1; k <= kUpgradeCountLimit; ++k) {
-        sum += upgradePriceCurveRescaleFactor * static_cast<double>(upgradePriceCurve->Evaluate(static_cast<float>(k)));
+        sum += upgradePriceCurveRescaleFactor *
+               static_cast<double>(upgradePriceCurve->Evaluate(static_cast<float>(k)));
         if (sum > income) return k - 1;
     }
     return kUpgradeCountLimit;
@@ -36,7 +38,8 @@ void GameConfig::EstimateLevelStat() {
     const double p3 = GetObstaclePrice(levelToConfig, ItemTier::TIER3);
     cumulativeIncomeFromTierOne = p1 * tierOneObstacleCount;
     cumulativeIncomeFromTierTwo = p1 * tierOneObstacleCount + p2 * tierTwoObstacleCount;
-    cumulativeIncomeFromTierThree = p1 * tierOneObstacleCount + p2 * tierTwoObstacleCount + p3 * tierThreeObstacleCount;
+    cumulativeIncomeFromTierThree =
+        p1 * tierOneObstacleCount + p2 * tierTwoObstacleCount + p3 * tierThreeObstacleCount;
 
     const int u2 = upgradeRequiredToReachTierTwo;
     const int u3 = upgradeRequiredToReachTierThree;
@@ -58,7 +61,8 @@ void GameConfig::LinearizeUpgradePriceCurve() {
     const int u2 = upgradeRequiredToReachTierTwo;
     const int u3 = upgradeRequiredToReachTierThree;
     const int m = maxUpgradeRecommendedAfterTierThree;
-    // Each tier's upgrades cost base * (1.5^n - 1) * 2, so a tier needing no upgrade leaves its base undefined.
+    // Each tier's upgrades cost base * (1.5^n - 1) * 2, so a tier needing no upgrade leaves its base
+    // undefined.
     if (u2 < 1) fail("upgradeRequiredToReachTierTwo", "must be 1 or more to derive the upgrade prices");
     if (u3 < 1) fail("upgradeRequiredToReachTierThree", "must be 1 or more to derive the upgrade prices");
     if (m < 1) fail("maxUpgradeRecommendedAfterTierThree", "must be 1 or more to derive the upgrade prices");
@@ -67,8 +71,10 @@ void GameConfig::LinearizeUpgradePriceCurve() {
     const double i1 = cumulativeIncomeFromTierOne;
     const double i2 = cumulativeIncomeFromTierTwo;
     const double i3 = cumulativeIncomeFromTierThree;
-    if (!(i1 > 0.0)) fail("tierOneObstacleCount", "tier-one props bring no income, so their upgrades cannot be priced");
-    if (!(i2 - i1 > 0.0)) fail("tierTwoObstacleCount", "tier-two props bring no income, so their upgrades cannot be priced");
+    if (!(i1 > 0.0))
+        fail("tierOneObstacleCount", "tier-one props bring no income, so their upgrades cannot be priced");
+    if (!(i2 - i1 > 0.0))
+        fail("tierTwoObstacleCount", "tier-two props bring no income, so their upgrades cannot be priced");
     if (!(i3 - i2 > 0.0))
         fail("tierThreeObstacleCount", "tier-three props bring no income, so the price scale R would be 0");
 
@@ -78,7 +84,8 @@ void GameConfig::LinearizeUpgradePriceCurve() {
     const double base2 = ((i2 - i1) / 3.0) / ((growth(u3) - 1.0) * 2.0);
     const double base3 = ((i3 - i2) / 3.0) / ((growth(m) - 1.0) * 2.0);
     const double r = base3 * growth(m - 1) / 7.0;
-    if (!std::isfinite(r) || !(r > 0.0)) fail("upgradePriceCurveRescaleFactor", "the derived price scale is not a finite positive number");
+    if (!std::isfinite(r) || !(r > 0.0))
+        fail("upgradePriceCurveRescaleFactor", "the derived price scale is not a finite positive number");
     upgradePriceCurveRescaleFactor = r;
 
     auto key = [&](int time, double value) {
@@ -108,8 +115,9 @@ void GameConfig::GetLevelDetailed() {
     } else {
         currentLevelConfig = LevelConfigurationDetailed(
             levelToConfig, 0, 0, 0, GetObstaclePrice(levelToConfig, ItemTier::TIER1),
-            GetObstaclePrice(levelToConfig, ItemTier::TIER2), GetObstaclePrice(levelToConfig, ItemTier::TIER3),
-            std::make_shared<tween::Curve>(), upgradePriceCurveRescaleFactor, 0, 0.0);
+            GetObstaclePrice(levelToConfig, ItemTier::TIER2),
+            GetObstaclePrice(levelToConfig, ItemTier::TIER3), std::make_shared<tween::Curve>(),
+            upgradePriceCurveRescaleFactor, 0, 0.0);
     }
     levelToConfigLabel = currentLevelConfig.level;
     tierOneObstacleCount = currentLevelConfig.tierOneObstacleCount;

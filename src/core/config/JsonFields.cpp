@@ -16,9 +16,12 @@ namespace {
 std::string EscapePointerToken(std::string_view key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
@@ -43,13 +46,17 @@ JsonFields::JsonFields(std::string file, const nlohmann::json& node, std::string
     if (!node_.is_object()) FailHere("must be a JSON object");
 }
 
-std::string JsonFields::PointerTo(std::string_view key) const { return pointer_ + "/" + EscapePointerToken(key); }
+std::string JsonFields::PointerTo(std::string_view key) const {
+    return pointer_ + "/" + EscapePointerToken(key);
+}
 
 void JsonFields::Fail(std::string_view key, const std::string& problem) const {
     throw ConfigError(file_, PointerTo(key), problem);
 }
 
-void JsonFields::FailHere(const std::string& problem) const { throw ConfigError(file_, pointer_, problem); }
+void JsonFields::FailHere(const std::string& problem) const {
+    throw ConfigError(file_, pointer_, problem);
+}
 
 const nlohmann::json* JsonFields::Find(std::string_view key) const {
     auto it = node_.find(key);
@@ -78,7 +85,8 @@ int JsonFields::Int(std::string_view key, int fallback) const {
     if (!value->is_number_integer()) {
         if (value->is_number_float()) {
             const double number = value->get<double>();
-            if (number == std::floor(number) && std::fabs(number) < 2147483648.0) return static_cast<int>(number);
+            if (number == std::floor(number) && std::fabs(number) < 2147483648.0)
+                return static_cast<int>(number);
         }
         Fail(key, "must be a whole number");
     }
@@ -105,7 +113,8 @@ std::string JsonFields::String(std::string_view key, const std::string& fallback
 glm::vec4 JsonFields::Color(std::string_view key, const glm::vec4& fallback) const {
     if (Find(key) == nullptr) return fallback;
     glm::vec4 color;
-    if (!ParseHexColor(String(key, ""), color)) Fail(key, "must be a colour written \"#rrggbb\" or \"#rrggbbaa\"");
+    if (!ParseHexColor(String(key, ""), color))
+        Fail(key, "must be a colour written \"#rrggbb\" or \"#rrggbbaa\"");
     return color;
 }
 
@@ -178,7 +187,9 @@ bool ParseHexColor(std::string_view text, glm::vec4& out) {
 }
 
 std::string FormatHexColor(const glm::vec4& color) {
-    auto byte = [](float v) { return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); };
+    auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f));
+    };
     char text[10];
     if (byte(color.a) == 255) {
         std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));

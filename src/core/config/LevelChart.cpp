@@ -30,7 +30,9 @@ std::uint32_t ChartImage::Pixel(int x, int y) const {
     return (std::uint32_t{pixels_[at]} << 16) | (std::uint32_t{pixels_[at + 1]} << 8) | pixels_[at + 2];
 }
 
-void ChartImage::Fill(std::uint32_t rgb) { FillRect(0, 0, width_, height_, rgb); }
+void ChartImage::Fill(std::uint32_t rgb) {
+    FillRect(0, 0, width_, height_, rgb);
+}
 
 void ChartImage::FillRect(int x0, int y0, int x1, int y1, std::uint32_t rgb) {
     for (int y = std::max(0, y0); y < std::min(height_, y1); ++y)
@@ -106,22 +108,28 @@ ChartImage DrawLevelChart(const GameConfig& config, int width, int height) {
     // Money axis up to the highest income, or up to the cost curve's end when that is higher, but no
     // further than twice the highest income so the incomes stay readable.
     const double highestIncome = std::max({incomes[0], incomes[1], incomes[2]});
-    double topValue = highestIncome > 0.0 ? std::max(highestIncome, std::min(cost.back(), 2.0 * highestIncome))
-                                          : cost.back();
+    double topValue = highestIncome > 0.0
+                          ? std::max(highestIncome, std::min(cost.back(), 2.0 * highestIncome))
+                          : cost.back();
     if (!(topValue > 0.0) || !std::isfinite(topValue)) topValue = 1.0;
     topValue *= 1.08;
 
-    auto px = [&](double count) { return left + static_cast<int>(std::lround(count / lastCount * (right - left))); };
+    auto px = [&](double count) {
+        return left + static_cast<int>(std::lround(count / lastCount * (right - left)));
+    };
     auto py = [&](double money) {
         const double clamped = std::clamp(money / topValue, 0.0, 1.05);
         return bottom - static_cast<int>(std::lround(clamped * (bottom - top)));
     };
 
-    image.Text(left, 12, "Level " + std::to_string(config.levelToConfig) +
-                             ": cumulative upgrade cost of one stat (blue) against tier incomes", 0x202020);
+    image.Text(left, 12,
+               "Level " + std::to_string(config.levelToConfig) +
+                   ": cumulative upgrade cost of one stat (blue) against tier incomes",
+               0x202020);
     for (int marker : {u2, u2 + u3, u2 + u3 + m}) {
         if (marker <= 0 || marker > lastCount) continue;
-        for (int y = top; y < bottom; y += 6) image.Line(px(marker), y, px(marker), y + 2, LevelChartColors::kMarker);
+        for (int y = top; y < bottom; y += 6)
+            image.Line(px(marker), y, px(marker), y + 2, LevelChartColors::kMarker);
     }
     const std::uint32_t incomeColours[3] = {LevelChartColors::kTierOne, LevelChartColors::kTierTwo,
                                             LevelChartColors::kTierThree};
@@ -142,8 +150,8 @@ ChartImage DrawLevelChart(const GameConfig& config, int width, int height) {
     image.Text(6, top - 4, NumberFormatter::FormatNumber(topValue, NumberLocale{",", "."}), 0x404040);
     image.Text(6, bottom - 4, "0", 0x404040);
     for (int k = 1; k <= lastCount; ++k) {
-        image.Line(px(k - 1), py(cost[static_cast<std::size_t>(k - 1)]), px(k), py(cost[static_cast<std::size_t>(k)]),
-                   LevelChartColors::kCost, 2);
+        image.Line(px(k - 1), py(cost[static_cast<std::size_t>(k - 1)]), px(k),
+                   py(cost[static_cast<std::size_t>(k)]), LevelChartColors::kCost, 2);
         image.FillRect(px(k) - 2, py(cost[static_cast<std::size_t>(k)]) - 2, px(k) + 3,
                        py(cost[static_cast<std::size_t>(k)]) + 3, LevelChartColors::kCost);
     }

@@ -32,11 +32,11 @@ private:
 };
 
 struct LevelChartColors {
-    static constexpr std::uint32_t kCost = 0x2f6fd6;       // cumulative cost of one stat
-    static constexpr std::uint32_t kTierOne = 0x2e9e4f;    // I1
-    static constexpr std::uint32_t kTierTwo = 0xe08a1e;    // I2
+    static constexpr std::uint32_t kCost = 0x2f6fd6;  // cumulative cost of one stat
+    static constexpr std::uint32_t kTierOne = 0x2e9e4f;  // I1
+    static constexpr std::uint32_t kTierTwo = 0xe08a1e;  // I2
     static constexpr std::uint32_t kTierThree = 0xd03a3a;  // I3
-    static constexpr std::uint32_t kMarker = 0xb8b8b8;     // U2, U2 + U3, U2 + U3 + M
+    static constexpr std::uint32_t kMarker = 0xb8b8b8;  // U2, U2 + U3, U2 + U3 + M
 };
 
 // Draws the chart of the calculator's current level: upgrade counts 0..K along x, money along y.

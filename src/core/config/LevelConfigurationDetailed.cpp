@@ -13,8 +13,8 @@ namespace sinkhole {
 LevelConfigurationDetailed::LevelConfigurationDetailed(int levelNumber, int tierOneCount, int tierTwoCount,
                                                        int tierThreeCount, double tierOnePrice,
                                                        double tierTwoPrice, double tierThreePrice,
-                                                       std::shared_ptr<tween::Curve> curve, double rescaleFactor,
-                                                       int sessionTime, double income)
+                                                       std::shared_ptr<tween::Curve> curve,
+                                                       double rescaleFactor, int sessionTime, double income)
     : level(levelNumber),
       tierOneObstacleCount(tierOneCount),
       tierTwoObstacleCount(tierTwoCount),
@@ -54,15 +54,17 @@ LevelConfigurationDetailed LevelConfigurationDetailed::FromJson(const JsonFields
 
     auto curve = std::make_shared<tween::Curve>(fields.Curve("upgradePriceCurve"));
     if (curve->Empty()) fields.Fail("upgradePriceCurve", "needs at least one key");
-    if (!fields.Has("upgradePriceCurveRescaleFactor")) fields.Fail("upgradePriceCurveRescaleFactor", "is missing");
+    if (!fields.Has("upgradePriceCurveRescaleFactor"))
+        fields.Fail("upgradePriceCurveRescaleFactor", "is missing");
     const double rescale = fields.Double("upgradePriceCurveRescaleFactor", 0.0);
     if (!(rescale > 0.0)) fields.Fail("upgradePriceCurveRescaleFactor", "must be above 0");
     const int sessionTime = fields.Int("estimateSessionTime", 0);
     if (sessionTime < 0) fields.Fail("estimateSessionTime", "must not be negative");
 
     return LevelConfigurationDetailed(levelNumber, one, two, three, nonNegative("tierOneObstaclePrice"),
-                                      nonNegative("tierTwoObstaclePrice"), nonNegative("tierThreeObstaclePrice"),
-                                      std::move(curve), rescale, sessionTime, nonNegative("totalIncome"));
+                                      nonNegative("tierTwoObstaclePrice"),
+                                      nonNegative("tierThreeObstaclePrice"), std::move(curve), rescale,
+                                      sessionTime, nonNegative("totalIncome"));
 }
 
 nlohmann::json LevelConfigurationDetailed::ToJson() const {

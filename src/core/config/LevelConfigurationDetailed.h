@@ -25,7 +25,9 @@ public:
     // R times the price curve at `level`: the price of that upgrade of one stat.
     double GetUpgradePriceByLevel(int level) const;
 
-    int TotalObstacleCount() const { return tierOneObstacleCount + tierTwoObstacleCount + tierThreeObstacleCount; }
+    int TotalObstacleCount() const {
+        return tierOneObstacleCount + tierTwoObstacleCount + tierThreeObstacleCount;
+    }
 
     // The prices at the record's creation (kept for display; play prices props by the level).
     double TierOneObstaclePrice() const { return tierOneObstaclePrice_; }

@@ -9,7 +9,8 @@ namespace sinkhole {
 
 namespace {
 
-const std::string& Wrap(const std::vector<std::string>& list, int index, const std::string& file, const char* field) {
+const std::string& Wrap(const std::vector<std::string>& list, int index, const std::string& file,
+                        const char* field) {
     if (list.empty()) throw ConfigError(file, std::string("/") + field, "the list is empty");
     const int count = static_cast<int>(list.size());
     const int r = index % count;
@@ -75,7 +76,8 @@ void MapConfig::Validate() const {
         if (list->empty()) throw ConfigError(sourceFile, std::string("/") + field, "the list is empty");
         for (std::size_t i = 0; i < list->size(); ++i) {
             if ((*list)[i].empty())
-                throw ConfigError(sourceFile, std::string("/") + field + "/" + std::to_string(i), "the template name is empty");
+                throw ConfigError(sourceFile, std::string("/") + field + "/" + std::to_string(i),
+                                  "the template name is empty");
         }
     }
     if (mapMaterials.empty()) throw ConfigError(sourceFile, "/mapMaterials", "the list is empty");

@@ -9,7 +9,8 @@
 namespace sinkhole {
 
 namespace {
-const std::string& At(const std::vector<std::string>& list, int index, const std::string& file, const char* field) {
+const std::string& At(const std::vector<std::string>& list, int index, const std::string& file,
+                      const char* field) {
     if (index < 0 || index >= static_cast<int>(list.size())) {
         throw ConfigError(file, std::string("/") + field,
                           "no template at index " + std::to_string(index) + " (the list holds " +

@@ -25,11 +25,12 @@ void PlayerConfig::ReadFields(const JsonFields& f) {
 }
 
 void PlayerConfig::Validate() const {
-    if (playerTemplate.empty()) throw ConfigError(sourceFile, "/playerTemplate", "the hole template name is missing");
+    if (playerTemplate.empty())
+        throw ConfigError(sourceFile, "/playerTemplate", "the hole template name is missing");
     if (static_cast<int>(skinDetail.size()) != kSkinCount) {
-        throw ConfigError(sourceFile, "/skinDetail",
-                          "must list " + std::to_string(kSkinCount) + " skins, found " +
-                              std::to_string(skinDetail.size()));
+        throw ConfigError(
+            sourceFile, "/skinDetail",
+            "must list " + std::to_string(kSkinCount) + " skins, found " + std::to_string(skinDetail.size()));
     }
 }
 

@@ -39,13 +39,19 @@ float Positive(const JsonFields& f, const char* key) {
 PropShape ReadShape(const JsonFields& f, bool isPart) {
     PropShape shape;
     const std::string kind = f.String("shape", "");
-    if (kind == "box") shape.kind = PropShape::Kind::Box;
-    else if (kind == "cylinder") shape.kind = PropShape::Kind::Cylinder;
-    else if (kind == "cone" && isPart) shape.kind = PropShape::Kind::Cone;
-    else if (kind == "sphere") shape.kind = PropShape::Kind::Sphere;
-    else if (kind == "capsule") shape.kind = PropShape::Kind::Capsule;
-    else f.Fail("shape", isPart ? "must be box, cylinder, cone, sphere or capsule"
-                                : "must be box, cylinder, sphere or capsule");
+    if (kind == "box")
+        shape.kind = PropShape::Kind::Box;
+    else if (kind == "cylinder")
+        shape.kind = PropShape::Kind::Cylinder;
+    else if (kind == "cone" && isPart)
+        shape.kind = PropShape::Kind::Cone;
+    else if (kind == "sphere")
+        shape.kind = PropShape::Kind::Sphere;
+    else if (kind == "capsule")
+        shape.kind = PropShape::Kind::Capsule;
+    else
+        f.Fail("shape", isPart ? "must be box, cylinder, cone, sphere or capsule"
+                               : "must be box, cylinder, sphere or capsule");
     if (shape.kind == PropShape::Kind::Box) {
         shape.size = ReadVec3(f, "size", glm::vec3(0.0f));
         if (!(shape.size.x > 0.0f && shape.size.y > 0.0f && shape.size.z > 0.0f))
@@ -139,8 +145,12 @@ float PropDescription::Footprint() const {
     return std::sqrt(widest);
 }
 
-void PropDescription::PartBounds(glm::vec3& min, glm::vec3& max) const { Bounds(parts, min, max); }
-void PropDescription::ColliderBounds(glm::vec3& min, glm::vec3& max) const { Bounds(collider, min, max); }
+void PropDescription::PartBounds(glm::vec3& min, glm::vec3& max) const {
+    Bounds(parts, min, max);
+}
+void PropDescription::ColliderBounds(glm::vec3& min, glm::vec3& max) const {
+    Bounds(collider, min, max);
+}
 
 PropDescription PropDescription::FromJson(const JsonFields& f) {
     PropDescription prop;

@@ -96,8 +96,8 @@ int RunTuneLevelCommand(const std::vector<std::string>& args, const std::filesys
     }
     int counts[3] = {0, 0, 0};
     if (!options.counts.empty() && !ParseCounts(options.counts, counts)) {
-        err << "tune-level: --counts must be three whole numbers of 0 or more, like 30,8,2; got \"" << options.counts
-            << "\"\n";
+        err << "tune-level: --counts must be three whole numbers of 0 or more, like 30,8,2; got \""
+            << options.counts << "\"\n";
         return kConfigErrorExitCode;
     }
     if (options.sessionTime < -1) {

@@ -21,9 +21,15 @@ void AutoDestroy::OnFrame(double /*dt*/) {
 
 void AutoDestroy::Action() {
     switch (typeDestroy) {
-        case TypeDestroy::Disable: Object().SetActive(false); break;
-        case TypeDestroy::Despawn: PoolHelper::Despawn(Object(), pool); break;
-        case TypeDestroy::Destroy: GetWorld().Destroy(Object()); break;
+        case TypeDestroy::Disable:
+            Object().SetActive(false);
+            break;
+        case TypeDestroy::Despawn:
+            PoolHelper::Despawn(Object(), pool);
+            break;
+        case TypeDestroy::Destroy:
+            GetWorld().Destroy(Object());
+            break;
     }
 }
 
@@ -31,7 +37,9 @@ void AutoDestroy::Register(ComponentRegistry& registry) {
     registry.Register<AutoDestroy>("AutoDestroy")
         .Optional("timeOut", &AutoDestroy::timeOut)
         .EnumField("typeDestroy", &AutoDestroy::typeDestroy,
-                   {{"Disable", TypeDestroy::Disable}, {"Despawn", TypeDestroy::Despawn}, {"Destroy", TypeDestroy::Destroy}},
+                   {{"Disable", TypeDestroy::Disable},
+                    {"Despawn", TypeDestroy::Despawn},
+                    {"Destroy", TypeDestroy::Destroy}},
                    false)
         .EnumField("pool", &AutoDestroy::pool, {{"None", PoolId::None}}, false);
 }

@@ -8,7 +8,9 @@
 
 namespace sinkhole {
 
-void AutoRotate::OnStart() { startAngles_ = GetTransform().LocalEulerAngles(); }
+void AutoRotate::OnStart() {
+    startAngles_ = GetTransform().LocalEulerAngles();
+}
 
 void AutoRotate::OnFrame(double dt) {
     // Kept within one turn so the angle never loses precision on a long run.
@@ -20,7 +22,8 @@ void AutoRotate::OnFrame(double dt) {
 
 void AutoRotate::Register(ComponentRegistry& registry) {
     registry.Register<AutoRotate>("AutoRotate")
-        .EnumField("axis", &AutoRotate::axis, {{"X", RotateAxis::X}, {"Y", RotateAxis::Y}, {"Z", RotateAxis::Z}}, false)
+        .EnumField("axis", &AutoRotate::axis,
+                   {{"X", RotateAxis::X}, {"Y", RotateAxis::Y}, {"Z", RotateAxis::Z}}, false)
         .Optional("speed", &AutoRotate::speed);
 }
 

@@ -34,8 +34,12 @@ const NumberLocale& NumberLocale::Current() {
     return *slot;
 }
 
-void NumberLocale::SetCurrent(NumberLocale locale) { CurrentSlot() = std::move(locale); }
+void NumberLocale::SetCurrent(NumberLocale locale) {
+    CurrentSlot() = std::move(locale);
+}
 
-void NumberLocale::ResetCurrent() { CurrentSlot().reset(); }
+void NumberLocale::ResetCurrent() {
+    CurrentSlot().reset();
+}
 
 }  // namespace sinkhole

@@ -26,7 +26,8 @@ struct PoolHelper {
 
     // Spawns from the pool (made on first use) at the pose, under `parent` when given. Returns the
     // instance's transform.
-    static Transform& Spawn(World& world, const std::shared_ptr<const Template>& source, PoolId pool = PoolId::None);
+    static Transform& Spawn(World& world, const std::shared_ptr<const Template>& source,
+                            PoolId pool = PoolId::None);
     static Transform& Spawn(World& world, const std::shared_ptr<const Template>& source, Transform* parent,
                             PoolId pool = PoolId::None);
     static Transform& Spawn(World& world, const std::shared_ptr<const Template>& source, glm::vec3 position,

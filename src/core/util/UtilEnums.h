@@ -12,8 +12,18 @@ enum class PoolId { None = 0 };
 enum class TypeDestroy { Disable = 0, Despawn = 1, Destroy = 2 };
 enum class RotateAxis { X = 0, Y = 1, Z = 2 };
 enum class QfColor {
-    White = 0, Black = 1, Red = 2, Green = 3, Blue = 4, Orange = 5,
-    Violet = 6, Aqua = 7, Gray = 8, Magenta = 9, Purple = 10, Yellow = 11
+    White = 0,
+    Black = 1,
+    Red = 2,
+    Green = 3,
+    Blue = 4,
+    Orange = 5,
+    Violet = 6,
+    Aqua = 7,
+    Gray = 8,
+    Magenta = 9,
+    Purple = 10,
+    Yellow = 11
 };
 
 template <>
@@ -28,7 +38,9 @@ template <>
 struct EnumNames<TypeDestroy> {
     static EnumNameTable<TypeDestroy> Get() {
         static constexpr std::array<std::pair<std::string_view, TypeDestroy>, 3> names{
-            {{"Disable", TypeDestroy::Disable}, {"Despawn", TypeDestroy::Despawn}, {"Destroy", TypeDestroy::Destroy}}};
+            {{"Disable", TypeDestroy::Disable},
+             {"Despawn", TypeDestroy::Despawn},
+             {"Destroy", TypeDestroy::Destroy}}};
         return names;
     }
 };

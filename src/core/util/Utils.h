@@ -14,8 +14,10 @@ namespace sinkhole {
 struct Utils {
     // Digits grouped by thousands with the locale's group separator, no decimals: 1234567 gives
     // "1,234,567". A double is rounded half away from zero first; NaN and infinities give "0".
-    static std::string ToFormatString(std::int64_t value, const NumberLocale& locale = NumberLocale::Current());
-    static std::string ToFormatString(std::int32_t value, const NumberLocale& locale = NumberLocale::Current());
+    static std::string ToFormatString(std::int64_t value,
+                                      const NumberLocale& locale = NumberLocale::Current());
+    static std::string ToFormatString(std::int32_t value,
+                                      const NumberLocale& locale = NumberLocale::Current());
     static std::string ToFormatString(double value, const NumberLocale& locale = NumberLocale::Current());
 
     // An element at an index drawn uniformly in [0, count) from the world's random source, in the

@@ -12,7 +12,9 @@
 
 namespace sinkhole::testing {
 
-inline std::filesystem::path ShippedDataDir() { return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data"; }
+inline std::filesystem::path ShippedDataDir() {
+    return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
+}
 
 // Copies data/config and data/props into a fresh temporary folder, removed again at the end.
 class DataCopy {

@@ -1,11 +1,12 @@
-// ConfigLoadTest.cpp: the shipped configuration loads; each broken file gives one message naming it and the field.
+// ConfigLoadTest.cpp: the shipped configuration loads; each broken file gives one message naming it and the
+// field.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "core/config/ConfigError.h"
-#include "core/config/ConfigManager.h"
 #include "core/config/ConfigFixture.h"
+#include "core/config/ConfigManager.h"
 
 namespace sinkhole {
 namespace {
@@ -24,9 +25,10 @@ TEST(ConfigLoadTest, ShippedConfigurationLoadsAndValidates) {
     EXPECT_TRUE(config.Audio.data.is_object());
     // Every designed level is priced for its own level and worth what its counts say.
     for (const LevelConfigurationDetailed& record : config.Game.LevelConfigList) {
-        const double income = config.Game.GetObstaclePrice(record.level, ItemTier::TIER1) * record.tierOneObstacleCount +
-                              config.Game.GetObstaclePrice(record.level, ItemTier::TIER2) * record.tierTwoObstacleCount +
-                              config.Game.GetObstaclePrice(record.level, ItemTier::TIER3) * record.tierThreeObstacleCount;
+        const double income =
+            config.Game.GetObstaclePrice(record.level, ItemTier::TIER1) * record.tierOneObstacleCount +
+            config.Game.GetObstaclePrice(record.level, ItemTier::TIER2) * record.tierTwoObstacleCount +
+            config.Game.GetObstaclePrice(record.level, ItemTier::TIER3) * record.tierThreeObstacleCount;
         EXPECT_NEAR(record.totalIncome, income, income * 1e-9) << record.level;
     }
 }
@@ -47,7 +49,7 @@ struct BrokenCase {
     const char* pointer;  // where the test breaks the file
     json value;
     const char* reported;  // the pointer the message must name
-    const char* words;     // part of the problem text
+    const char* words;  // part of the problem text
 };
 
 TEST(ConfigLoadTest, EachValidationErrorNamesTheFileAndTheField) {
@@ -55,15 +57,22 @@ TEST(ConfigLoadTest, EachValidationErrorNamesTheFileAndTheField) {
         {"game_levels.json", "/levels", json::array(), "/levels", "empty"},
         {"halloween_levels.json", "/levels", json::array(), "/levels", "empty"},
         {"game_levels.json", "/levels/3",
-         json{{"level", 4}, {"tierOneObstacleCount", 0}, {"tierTwoObstacleCount", 0}, {"tierThreeObstacleCount", 0},
-              {"upgradePriceCurveRescaleFactor", 1}, {"upgradePriceCurve", json::array({{{"time", 1}, {"value", 1}}})}},
+         json{{"level", 4},
+              {"tierOneObstacleCount", 0},
+              {"tierTwoObstacleCount", 0},
+              {"tierThreeObstacleCount", 0},
+              {"upgradePriceCurveRescaleFactor", 1},
+              {"upgradePriceCurve", json::array({{{"time", 1}, {"value", 1}}})}},
          "/levels/3", "all zero"},
         {"game_levels.json", "/levels/2/level", 1, "/levels/2/level", "increasing order"},
-        {"game_levels.json", "/levels/0/tierTwoObstacleCount", -4, "/levels/0/tierTwoObstacleCount", "negative"},
-        {"game_levels.json", "/levels/0/upgradePriceCurve", json::array(), "/levels/0/upgradePriceCurve", "key"},
+        {"game_levels.json", "/levels/0/tierTwoObstacleCount", -4, "/levels/0/tierTwoObstacleCount",
+         "negative"},
+        {"game_levels.json", "/levels/0/upgradePriceCurve", json::array(), "/levels/0/upgradePriceCurve",
+         "key"},
         {"game.json", "/levelProgressPercentageRequired", 0, "/levelProgressPercentageRequired", "0.95"},
         {"game.json", "/levelProgressPercentageRequired", 0.96, "/levelProgressPercentageRequired", "0.95"},
-        {"halloween_game.json", "/levelProgressPercentageRequired", -1, "/levelProgressPercentageRequired", "0.95"},
+        {"halloween_game.json", "/levelProgressPercentageRequired", -1, "/levelProgressPercentageRequired",
+         "0.95"},
         {"game.json", "/tierOneObstacleScaleFactor", 1e39, "/tierOneObstacleScaleFactor", "finite"},
         {"game.json", "/playerScaleCurve/0/value", 1e39, "/playerScaleCurve", "finite"},
         {"game.json", "/playerSpeedCurve", json::array(), "/playerSpeedCurve", "key"},
@@ -73,8 +82,10 @@ TEST(ConfigLoadTest, EachValidationErrorNamesTheFileAndTheField) {
         {"map.json", "/bonusMapTemplates", json::array(), "/bonusMapTemplates", "empty"},
         {"map.json", "/mapMaterials/1/color", "green", "/mapMaterials/1/color", "colour"},
         {"map.json", "/mapTemplates/2", 7, "/mapTemplates/2", "string"},
-        {"obstacle.json", "/obstacleTemplates/3", "flying_saucer", "/obstacleTemplates/3", "flying_saucer.json"},
-        {"obstacle.json", "/halloweenObstacleTemplates", json::array(), "/halloweenObstacleTemplates", "empty"},
+        {"obstacle.json", "/obstacleTemplates/3", "flying_saucer", "/obstacleTemplates/3",
+         "flying_saucer.json"},
+        {"obstacle.json", "/halloweenObstacleTemplates", json::array(), "/halloweenObstacleTemplates",
+         "empty"},
         {"player.json", "/skinDetail", json::array({json::object()}), "/skinDetail", "27"},
         {"player.json", "/skinDetail/4/increaseIncome", "lots", "/skinDetail/4/increaseIncome", "number"},
     };
@@ -101,7 +112,8 @@ TEST(ConfigLoadTest, UnreadableFilesAreNamed) {
         ConfigManager::Load(data.Root());
         FAIL();
     } catch (const ConfigError& error) {
-        EXPECT_NE(std::string(error.what()).find("map.json: /: is not valid JSON"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("map.json: /: is not valid JSON"), std::string::npos)
+            << error.what();
     }
     data.WriteText("map.json", "{ \"a\": 1e400 }");
     EXPECT_THROW(ConfigManager::Load(data.Root()), ConfigError);

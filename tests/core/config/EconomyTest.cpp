@@ -19,9 +19,9 @@ TEST(ObstaclePriceTest, FollowsTheCurveAndGrowsTwentyFiveTimesPerLevel) {
         double price;
     };
     const Case cases[] = {
-        {1, 0, 2.0},   {1, 1, 10.0},       {1, 2, 50.0},
+        {1, 0, 2.0},          {1, 1, 10.0},        {1, 2, 50.0},
         {3, 1, 625.0 * 10.0}, {2, 2, 25.0 * 50.0}, {10, 0, std::pow(25.0, 9) * 2.0},
-        {1, 3, 0.0},   {4, -1, 0.0},
+        {1, 3, 0.0},          {4, -1, 0.0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(config.GetObstaclePrice(c.level, c.tier), c.price) << c.level << "/" << c.tier;
@@ -66,7 +66,8 @@ TEST(LevelCyclingTest, ReusesTheListAndScalesRByQPerCycle) {
     };
     for (const auto& c : cases) {
         const LevelConfigurationDetailed record = config.GetLevelConfigurationDetailedByLevel(c.level);
-        const LevelConfigurationDetailed& designed = config.LevelConfigList[static_cast<std::size_t>(c.record)];
+        const LevelConfigurationDetailed& designed =
+            config.LevelConfigList[static_cast<std::size_t>(c.record)];
         EXPECT_EQ(record.level, designed.level) << c.level;
         EXPECT_DOUBLE_EQ(record.upgradePriceCurveRescaleFactor, c.rescale) << c.level;
         // Nothing else changes, and the curve is the designed one (shared, not copied).

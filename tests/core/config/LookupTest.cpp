@@ -31,7 +31,8 @@ TEST(MapConfigTest, LevelsWrapOntoEachList) {
         const char* halloween;
     };
     const Case cases[] = {
-        {1, "m1", "l1", "h1"}, {3, "m3", "l3", "h1"}, {4, "m1", "l4", "h2"}, {5, "m2", "l1", "h1"}, {13, "m1", "l1", "h1"},
+        {1, "m1", "l1", "h1"}, {3, "m3", "l3", "h1"},  {4, "m1", "l4", "h2"},
+        {5, "m2", "l1", "h1"}, {13, "m1", "l1", "h1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(maps.GetMapTemplateForLevel(c.level), c.map) << c.level;

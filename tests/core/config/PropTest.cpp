@@ -1,18 +1,21 @@
-// PropTest.cpp: every shipped prop reads, its collider matches its look, and its tier matches the hole's growth.
+// PropTest.cpp: every shipped prop reads, its collider matches its look, and its tier matches the hole's
+// growth.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "core/config/ConfigError.h"
+#include "core/config/ConfigFixture.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/JsonFields.h"
 #include "core/config/PropDescription.h"
-#include "core/config/ConfigFixture.h"
 
 namespace sinkhole {
 namespace {
 
-std::filesystem::path PropFolder() { return testing::ShippedDataDir() / ConfigManager::kPropFolder; }
+std::filesystem::path PropFolder() {
+    return testing::ShippedDataDir() / ConfigManager::kPropFolder;
+}
 
 TEST(PropTest, ShippedPropsMatchTheirLookAndTier) {
     const ConfigManager config = ConfigManager::Load(testing::ShippedDataDir());
@@ -37,11 +40,13 @@ TEST(PropTest, ShippedPropsMatchTheirLookAndTier) {
                 break;
             case ItemTier::TIER2:
                 EXPECT_GT(span, start) << name << " must not fit before upgrading";
-                EXPECT_LE(span, tierTwoScale - margin) << name << " must fit after " << u2 << " scale upgrades";
+                EXPECT_LE(span, tierTwoScale - margin)
+                    << name << " must fit after " << u2 << " scale upgrades";
                 break;
             case ItemTier::TIER3:
                 EXPECT_GT(span, tierTwoScale) << name << " must not fit at the tier-two size";
-                EXPECT_LE(span, tierThreeScale - margin) << name << " must fit after " << u2 + u3 << " upgrades";
+                EXPECT_LE(span, tierThreeScale - margin)
+                    << name << " must fit after " << u2 + u3 << " upgrades";
                 break;
         }
         glm::vec3 lookMin, lookMax, bodyMin, bodyMax;
@@ -86,10 +91,13 @@ TEST(PropTest, BrokenDescriptionsNameTheField) {
     const Case cases[] = {
         {R"({"name": "x", "tier": 4, "parts": [], "collider": []})", "/tier"},
         {R"({"name": "x", "tier": 1, "parts": [], "collider": []})", "/parts"},
-        {R"({"name": "x", "tier": 1, "parts": [{"shape": "box", "size": [1, 1, 1]}], "collider": []})", "/parts/0/color"},
+        {R"({"name": "x", "tier": 1, "parts": [{"shape": "box", "size": [1, 1, 1]}], "collider": []})",
+         "/parts/0/color"},
         {R"({"name": "x", "tier": 1, "parts": [{"shape": "cone", "radius": 1, "height": 1, "color": "#ffffff"}],
-             "collider": [{"shape": "cone", "radius": 1, "height": 1}]})", "/collider/0/shape"},
-        {R"({"name": "x", "tier": 2, "parts": [{"shape": "sphere", "radius": -1, "color": "#ffffff"}]})", "/parts/0/radius"},
+             "collider": [{"shape": "cone", "radius": 1, "height": 1}]})",
+         "/collider/0/shape"},
+        {R"({"name": "x", "tier": 2, "parts": [{"shape": "sphere", "radius": -1, "color": "#ffffff"}]})",
+         "/parts/0/radius"},
         {R"({"name": "x", "tier": 2, "mass": 0, "parts": []})", "/mass"},
     };
     for (const auto& c : cases) {

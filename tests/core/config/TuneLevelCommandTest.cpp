@@ -3,10 +3,10 @@
 
 #include <sstream>
 
+#include "core/config/ConfigFixture.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/LevelChart.h"
 #include "core/config/TuneLevelCommand.h"
-#include "core/config/ConfigFixture.h"
 
 namespace sinkhole {
 namespace {
@@ -28,7 +28,8 @@ CommandRun Tune(const DataCopy& data, std::vector<std::string> args) {
 TEST(TuneLevelCommandTest, SavesANewLevelInOrderAndWritesTheChart) {
     DataCopy data;
     const std::string chart = (data.Root() / "chart.png").string();
-    const CommandRun run = Tune(data, {"--level", "12", "--counts", "60,20,8", "--linearize", "--save", "--chart", chart});
+    const CommandRun run =
+        Tune(data, {"--level", "12", "--counts", "60,20,8", "--linearize", "--save", "--chart", chart});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("counts: 60 / 20 / 8 (total 88)"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("saved level 12"), std::string::npos);
@@ -63,7 +64,7 @@ TEST(TuneLevelCommandTest, BadInputGivesExitCodeTwoAndOneLine) {
         {"--level", "2", "--counts", "1,-2,3"},
         {"--level", "2", "--unknown"},
         {"--level", "2", "--counts", "5,0,0", "--linearize"},  // no tier-two income
-        {"--level", "20", "--save"},                            // a new level with no props
+        {"--level", "20", "--save"},  // a new level with no props
     };
     for (const auto& args : cases) {
         const CommandRun run = Tune(data, args);
@@ -74,7 +75,8 @@ TEST(TuneLevelCommandTest, BadInputGivesExitCodeTwoAndOneLine) {
     data.Patch("game.json", "/levelProgressPercentageRequired", 2);
     const CommandRun broken = Tune(data, {"--level", "1"});
     EXPECT_EQ(broken.code, 2);
-    EXPECT_NE(broken.err.find("game.json: /levelProgressPercentageRequired"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("game.json: /levelProgressPercentageRequired"), std::string::npos)
+        << broken.err;
 }
 
 TEST(LevelChartTest, DrawsTheIncomeLinesAndTheCostCurve) {
@@ -88,8 +90,8 @@ TEST(LevelChartTest, DrawsTheIncomeLinesAndTheCostCurve) {
     config.LinearizeUpgradePriceCurve();
     const ChartImage image = DrawLevelChart(config, 400, 300);
     int seen[4] = {0, 0, 0, 0};
-    const std::uint32_t colours[4] = {LevelChartColors::kCost, LevelChartColors::kTierOne, LevelChartColors::kTierTwo,
-                                      LevelChartColors::kTierThree};
+    const std::uint32_t colours[4] = {LevelChartColors::kCost, LevelChartColors::kTierOne,
+                                      LevelChartColors::kTierTwo, LevelChartColors::kTierThree};
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
             for (int i = 0; i < 4; ++i) seen[i] += image.Pixel(x, y) == colours[i] ? 1 : 0;

@@ -35,7 +35,11 @@ TEST(PoolHelperTest, InstanceNamesGiveTheirPool) {
         const char* pool;
     };
     const Case cases[] = {
-        {"Coin(Clone)", "Coin"}, {"Coin(Clone)(Clone)", "Coin"}, {"Coin", "Coin"}, {"(Clone)", "(Clone)"}, {"", ""},
+        {"Coin(Clone)", "Coin"},
+        {"Coin(Clone)(Clone)", "Coin"},
+        {"Coin", "Coin"},
+        {"(Clone)", "(Clone)"},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(PoolHelper::PoolNameOfInstance(c.instance), c.pool) << c.instance;
 }
@@ -43,7 +47,8 @@ TEST(PoolHelperTest, InstanceNamesGiveTheirPool) {
 TEST_F(ComponentsTest, SpawnAndDespawnGoThroughThePoolNamedAfterTheTemplate) {
     const auto coin = Load(R"({"name": "Coin"})");
     GameObject& parent = world.CreateObject("Pile");
-    Transform& first = PoolHelper::Spawn(world, coin, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), &parent.GetTransform());
+    Transform& first =
+        PoolHelper::Spawn(world, coin, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), &parent.GetTransform());
     EXPECT_EQ(first.Object().Name(), "Coin(Clone)");
     EXPECT_EQ(first.Position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(first.Parent(), &parent.GetTransform());
@@ -80,7 +85,8 @@ TEST_F(ComponentsTest, AutoDestroyDisablesInTheFirstFrameAfterTheTimeOutAndResta
             Frame();
             ++frames;
             const bool due = world.Time() - start > 2.0;
-            ASSERT_EQ(spark.ActiveSelf(), !due) << "round " << round << " at " << world.Time() - start << " s";
+            ASSERT_EQ(spark.ActiveSelf(), !due)
+                << "round " << round << " at " << world.Time() - start << " s";
         }
         EXPECT_NEAR(world.Time() - start, 2.0, kFrame + 1e-9) << round;
         Frame();  // stays off

@@ -36,7 +36,8 @@ TEST(GetRandomTest, SameSeedGivesSamePicks) {
     const std::array<char, 5> letters{'a', 'b', 'c', 'd', 'e'};
     Random first(42);
     Random second(42);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Utils::GetRandom(first, letters), Utils::GetRandom(second, letters));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Utils::GetRandom(first, letters), Utils::GetRandom(second, letters));
 }
 
 TEST(StringExtensionsTest, SplitsAtTheFirstUnderscore) {
@@ -46,8 +47,8 @@ TEST(StringExtensionsTest, SplitsAtTheFirstUnderscore) {
         const char* content;
     };
     const Case cases[] = {
-        {"", "", ""},          {"plain", "", ""},      {"Skin_3", "Skin", "3"},
-        {"a_b_c", "a", "b_c"}, {"_lead", "", "lead"},  {"trail_", "trail", ""},
+        {"", "", ""},          {"plain", "", ""},     {"Skin_3", "Skin", "3"},
+        {"a_b_c", "a", "b_c"}, {"_lead", "", "lead"}, {"trail_", "trail", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringExtensions::GetPrefix(c.value), c.prefix) << c.value;

@@ -18,14 +18,19 @@ struct FormatCase {
 TEST(NumberFormatterTest, FormatsTheTableOfAmounts) {
     const double inf = std::numeric_limits<double>::infinity();
     const FormatCase cases[] = {
-        {0.5, "0"},        {0.0, "0"},       {-3.0, "0"},        {-inf, "0"},
-        {inf, "0"},        {std::nan(""), "0"},
-        {1.0, "1"},        {999.0, "999"},   {999.4, "999"},     {999.996, "1000"},
-        {1000.0, "1K"},    {1234.0, "1.2K"}, {1250.0, "1.3K"},   {12345.0, "12.3K"},
-        {999999.0, "1000K"}, {1e6, "1M"},    {2.5e6, "2.5M"},    {1e9, "1B"},
-        {1e12, "1T"},      {999.99e12, "1000T"},
-        {1e15, "1aa"},     {1e18, "1ab"},    {1e90, "1az"},      {1e93, "1ba"},
-        {1.5e303, "1.5ds"}, {std::numeric_limits<double>::max(), "179.8dt"},
+        {0.5, "0"},          {0.0, "0"},
+        {-3.0, "0"},         {-inf, "0"},
+        {inf, "0"},          {std::nan(""), "0"},
+        {1.0, "1"},          {999.0, "999"},
+        {999.4, "999"},      {999.996, "1000"},
+        {1000.0, "1K"},      {1234.0, "1.2K"},
+        {1250.0, "1.3K"},    {12345.0, "12.3K"},
+        {999999.0, "1000K"}, {1e6, "1M"},
+        {2.5e6, "2.5M"},     {1e9, "1B"},
+        {1e12, "1T"},        {999.99e12, "1000T"},
+        {1e15, "1aa"},       {1e18, "1ab"},
+        {1e90, "1az"},       {1e93, "1ba"},
+        {1.5e303, "1.5ds"},  {std::numeric_limits<double>::max(), "179.8dt"},
     };
     const NumberLocale plain{",", "."};
     for (const auto& c : cases) {
@@ -67,7 +72,10 @@ TEST(ToFormatStringTest, GroupsWholeNumbers) {
     EXPECT_EQ(Utils::ToFormatString(1e21, plain), "1,000,000,000,000,000,000,000");
     EXPECT_EQ(Utils::ToFormatString(std::nan(""), plain), "0");
     EXPECT_EQ(Utils::ToFormatString(std::numeric_limits<double>::infinity(), plain), "0");
-    EXPECT_EQ(Utils::ToFormatString(std::int64_t{1234567}, NumberLocale{"\xC2\xA0", ","}), "1\xC2\xA0" "234\xC2\xA0" "567");
+    EXPECT_EQ(Utils::ToFormatString(std::int64_t{1234567}, NumberLocale{"\xC2\xA0", ","}),
+              "1\xC2\xA0"
+              "234\xC2\xA0"
+              "567");
 }
 
 TEST(NumberLocaleTest, CurrentCanBeReplacedAndReset) {
