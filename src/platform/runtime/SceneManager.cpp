@@ -54,6 +54,16 @@ bool SceneManager::LoadNow(int index) {
         log::Error("runtime", "no scene with index ", index);
         return false;
     }
+    if (world_.InStep()) {
+        // Called by a component mid-step: tearing its scene down now would pull the floor from under
+        // it, so the scene is activated at the end of this frame, ahead of any other load.
+        auto load = std::make_shared<SceneLoad>();
+        load->index_ = index;
+        load->framesLoaded_ = entry->loadFrames;
+        load->progress_ = kHeldProgress;
+        pending_.insert(pending_.begin(), load);
+        return true;
+    }
     Activate(*entry);
     for (std::size_t i = 0; i < hooks_.size(); ++i) hooks_[i](index);
     return true;

@@ -45,7 +45,7 @@ public:
     // Starts an asynchronous load: it advances once per frame, at the end of World::Update. Loads queue
     // one behind the other. An unknown index logs an error and returns null.
     std::shared_ptr<SceneLoad> LoadAsync(int index);
-    // Loads and activates at once (start-up, tests).
+    // Loads and activates at once (start-up, tests); called from inside a step, at the end of the frame.
     bool LoadNow(int index);
 
     // The scene new root objects go to (-1 before any load).

@@ -110,6 +110,18 @@ glm::vec3 Transform::Forward() const { return Rotation() * kForward; }
 glm::vec3 Transform::Right() const { return Rotation() * kRight; }
 glm::vec3 Transform::Up() const { return Rotation() * kUp; }
 
+void Transform::LookAt(glm::vec3 target, glm::vec3 up) {
+    const glm::vec3 direction = target - Position();
+    if (glm::dot(direction, direction) < 1e-12F) return;
+    const glm::vec3 forward = glm::normalize(direction);
+    // An up along the line of sight gives no roll to keep; pick any other.
+    glm::vec3 right = glm::cross(up, forward);
+    if (glm::dot(right, right) < 1e-12F) right = glm::cross(std::abs(forward.y) < 0.9F ? kUp : kForward, forward);
+    right = glm::normalize(right);
+    const glm::vec3 trueUp = glm::cross(forward, right);
+    SetRotation(glm::quat_cast(glm::mat3(right, trueUp, forward)));
+}
+
 Transform& Transform::Root() {
     Transform* t = this;
     while (t->parent_ != nullptr) t = t->parent_;

@@ -52,6 +52,10 @@ public:
     glm::vec3 Right() const;
     glm::vec3 Up() const;
     void Translate(glm::vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    // Turns by Euler degrees about the local axes.
+    void Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
+    // Turns so that Forward() points at `target` with Up() as close to `up` as it can be.
+    void LookAt(glm::vec3 target, glm::vec3 up = glm::vec3(0.0F, 1.0F, 0.0F));
 
     // Hierarchy.
     Transform* Parent() const { return parent_; }

@@ -133,6 +133,8 @@ std::size_t World::ObjectCount() const {
 
 void World::FixedStep(double dt) {
     clock_.BeginFixedStep();
+    const bool outer = !dispatching_;
+    dispatching_ = true;
     StartPending();
     for (std::size_t i = 0; i < fixedList_.size(); ++i) {
         Component* c = fixedList_[i];
@@ -142,10 +144,13 @@ void World::FixedStep(double dt) {
         if (systems_[i].system != nullptr) systems_[i].system->OnFixedStep(dt);
     }
     routines_->UpdateFixedStep();
+    if (outer) dispatching_ = false;
 }
 
 void World::Update(double dt, double unscaledDt) {
     clock_.BeginFrame(dt, unscaledDt);
+    const bool outer = !dispatching_;
+    dispatching_ = true;
     StartPending();
     for (std::size_t i = 0; i < frameList_.size(); ++i) {
         Component* c = frameList_[i];
@@ -156,6 +161,8 @@ void World::Update(double dt, double unscaledDt) {
     for (std::size_t i = 0; i < systems_.size(); ++i) {
         if (systems_[i].system != nullptr) systems_[i].system->OnFrame(dt, unscaledDt);
     }
+    if (!outer) return;  // Update called from inside a step: the outer frame finishes the work
+    dispatching_ = false;
     RunDelayedDestroys();
     scenes_->Advance();
     FlushDestroyed();

@@ -49,7 +49,8 @@ public:
     // Destroys once `delaySeconds` of game time (the frame time sum) have passed.
     void Destroy(GameObject& object, double delaySeconds);
     void Destroy(Component& component);
-    // Runs the end-of-frame destruction now (scene loads and tests use it).
+    // Runs the end-of-frame destruction now (scene loads and tests use it). Does nothing while the
+    // world is calling components (InStep): the frame's end does it then.
     void FlushDestroyed();
 
     // Builds a deep copy of a template, named "<template>(Clone)". Components are created (and enabled)
@@ -86,6 +87,8 @@ public:
     // Starts the component now if it is live and has not started (the physics piece calls it before
     // delivering a trigger event).
     void EnsureStarted(Component& component);
+    // True while FixedStep or Update is calling components, systems or routines.
+    bool InStep() const { return dispatching_; }
     // The world's clock: Update begins a frame on it, FixedStep a fixed step.
     GameTime& Clock() { return clock_; }
     const GameTime& Clock() const { return clock_; }
@@ -170,6 +173,8 @@ private:
     std::unique_ptr<PoolRegistry> pools_;
     World* previousCurrent_ = nullptr;
     int building_ = 0;
+    bool dispatching_ = false;
+    bool flushing_ = false;
     bool listsDirty_ = false;
     bool objectsDirty_ = false;
 };

@@ -148,7 +148,9 @@ void World::TearDown(GameObject& object) {
 }
 
 void World::FlushDestroyed() {
+    if (dispatching_ || flushing_) return;
     if (destroyQueue_.empty() && destroyComponentQueue_.empty()) return;
+    flushing_ = true;
     // First every step, then the memory: a step may still look at other dying objects. Steps may
     // destroy more, so the queues are read by index until they stop growing.
     std::vector<GameObject*>& objects = destroyQueue_;
@@ -193,6 +195,7 @@ void World::FlushDestroyed() {
                    objects_.end());
     objects.clear();
     components.clear();
+    flushing_ = false;
 }
 
 void World::CompactLists() {

@@ -110,5 +110,25 @@ TEST_F(Scenes, UnknownIndexIsAnErrorAndLoadsQueue) {
     EXPECT_FALSE(world.Scenes().Loading());
 }
 
+TEST_F(Scenes, LoadNowFromAComponentWaitsForTheEndOfTheFrame) {
+    // The component that asks belongs to the scene being replaced; it must outlive its own step.
+    struct Switcher : Component {
+        int* framesAfterAsking;
+        explicit Switcher(int& counter) : framesAfterAsking(&counter) {}
+        void OnFrame(double) override {
+            GetWorld().Scenes().LoadNow(1);
+            ++*framesAfterAsking;
+        }
+    };
+    int frames = 0;
+    world.CreateObject("Switch").AddComponent<Switcher>(frames);
+    world.Update(kFrame, kFrame);  // starts it
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(world.Scenes().ActiveIndex(), 1);
+    EXPECT_EQ(world.Find("Switch"), nullptr);
+    EXPECT_NE(world.Find("Level"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<int>{0, 1}));
+}
+
 }  // namespace
 }  // namespace sinkhole::test

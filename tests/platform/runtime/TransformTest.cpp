@@ -40,6 +40,22 @@ TEST(Transform, EulerAnglesTurnTheAxesAndReadBackInRange) {
     }
 }
 
+TEST(Transform, LookAtAndRotate) {
+    World world;
+    Transform& eye = world.CreateObject("Eye").GetTransform();
+    eye.SetPosition({0, 5, 0});
+    const glm::vec3 targets[] = {{0, 5, 10}, {3, 1, -4}, {0, 20, 0}, {0, -3, 0}};
+    for (glm::vec3 target : targets) {
+        eye.LookAt(target);
+        ExpectNear(eye.Forward(), glm::normalize(target - glm::vec3(0, 5, 0)));
+        EXPECT_GE(eye.Up().y, -kEps) << "no upside-down look";
+    }
+    eye.SetLocalEulerAngles({0, 0, 0});
+    eye.Rotate({0, 45, 0});
+    eye.Rotate({0, 45, 0});
+    ExpectNear(eye.LocalEulerAngles(), {0, 90, 0}, 1e-2F);
+}
+
 TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
     World world;
     Transform& parent = world.CreateObject("Parent").GetTransform();
