@@ -83,7 +83,7 @@ bool ReadSnapshot(std::string_view text, Snapshot& s, const char* record) {
     m.Int("SpeedLevel", s.SpeedLevel, 0);
     m.Int("CapacityLevel", s.CapacityLevel, 0);
     m.Float("LevelProgressPercentage", s.LevelProgressPercentage);
-    if constexpr (requires { s.tokenCollected; }) m.Int("tokenCollected", s.tokenCollected);
+    // tokenCollected is always saved as 0, so a stored value is not read back.
     m.Int("AdsUpgradeWatchedThisStage", s.AdsUpgradeWatchedThisStage, 0);
     return true;
 }

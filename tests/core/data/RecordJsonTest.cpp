@@ -251,6 +251,9 @@ TEST_F(RecordJsonTest, HalloweenSnapshotAlwaysCarriesZeroTokens) {
         std::string::npos)
         << text;
     EXPECT_EQ(ToJson(test::ChangedSnapshot<TemporalData>()).find("tokenCollected"), std::string::npos);
+    TemporalHalloweenData read;
+    ASSERT_TRUE(ReadJson(R"({"tokenCollected":7})", read));
+    EXPECT_EQ(read.tokenCollected, 0);
 }
 
 TEST_F(RecordJsonTest, TextThatIsNotAnObjectLeavesTheRecordUntouched) {
