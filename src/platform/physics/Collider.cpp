@@ -105,6 +105,7 @@ void Collider::OnEnable() {
     physics::PhysicsWorld& world = system_->Physics();
     world.SetEnabled(body_, true);
     bodyInWorld_ = true;
+    ApplyRigidbody();
     world.SetLinearVelocity(body_, glm::vec3(0.0f));
     world.SetAngularVelocity(body_, glm::vec3(0.0f));
     SyncFromTransform();

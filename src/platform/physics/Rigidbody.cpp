@@ -28,6 +28,8 @@ Rigidbody::~Rigidbody() = default;
 Collider* Rigidbody::Attached() const { return GetComponent<Collider>(); }
 
 void Rigidbody::Reapply() {
+    // Templates bind settings into components not yet on an object: those wait for OnEnable.
+    if (!active_) return;
     if (Collider* collider = Attached()) collider->ApplyRigidbody();
 }
 
@@ -109,11 +111,18 @@ void Rigidbody::MovePosition(glm::vec3 position) {
     t.world->MoveKinematic(t.body, position + offset, t.world->Rotation(t.body));
 }
 
-void Rigidbody::OnEnable() { Reapply(); }
+void Rigidbody::OnEnable() {
+    active_ = true;
+    Reapply();
+}
+
+void Rigidbody::OnDisable() { active_ = false; }
 
 void Rigidbody::OnDestroy() {
     gone_ = true;
+    active_ = true;
     Reapply();
+    active_ = false;
 }
 
 }  // namespace sinkhole

@@ -40,6 +40,7 @@ public:
     void MovePosition(glm::vec3 position);
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -53,6 +54,7 @@ private:
     bool kinematic_ = false;
     std::uint8_t freeze_ = physics::kFreezeNone;
     bool gone_ = false;
+    bool active_ = false;
 };
 
 }  // namespace sinkhole
