@@ -56,4 +56,3 @@ void FrameDispatchHalfInactive(benchmark::State& state) {
 BENCHMARK(FrameDispatchHalfInactive)->Arg(10000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-}  // namespace sinkhole

@@ -89,6 +89,17 @@ void World::MoveToActiveScene(GameObject& object) {
 }
 
 GameObject* World::Find(std::string_view name) const {
+    const std::size_t slash = name.find('/');
+    if (slash != std::string_view::npos) {
+        // "Root/Child/Grandchild": a root by name, then the path below it.
+        const std::string_view rootName = name.substr(0, slash);
+        for (const auto& object : objects_) {
+            if (object->destroyed_ || object->transform_.Parent() != nullptr || object->name_ != rootName) continue;
+            Transform* found = object->transform_.Find(name.substr(slash + 1));
+            if (found != nullptr && found->Object().activeInHierarchy_) return &found->Object();
+        }
+        return nullptr;
+    }
     for (const auto& object : objects_) {
         if (!object->destroyed_ && object->activeInHierarchy_ && object->name_ == name) return object.get();
     }

@@ -65,7 +65,7 @@ public:
     void MoveToActiveScene(GameObject& object);
 
     // --- Finding ---------------------------------------------------------------------------------
-    // Active objects only, in creation order.
+    // Active objects only, in creation order. A name with '/' is a path from a root ("Map/Holder").
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;

@@ -138,6 +138,8 @@ TEST(World, FindingSkipsInactiveUnlessAsked) {
     EXPECT_EQ(world.FindObjectsOfType<Manager>(true).size(), 3U);
     EXPECT_EQ(world.FindWithTag("Player"), &shown);
     EXPECT_EQ(world.Find("Child"), &child);
+    EXPECT_EQ(world.Find("Shown/Child"), &child);
+    EXPECT_EQ(world.Find("Hidden/Child"), nullptr);
     EXPECT_EQ(child.GetComponentInParent<Manager>(), &inChild);
     EXPECT_EQ(world.CreateObject("Grandchild", &child.GetTransform()).GetComponentInParent<Manager>(), &inChild);
     EXPECT_EQ(shown.GetComponentsInChildren<Manager>().size(), 2U);
