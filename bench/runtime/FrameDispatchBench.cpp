@@ -56,3 +56,4 @@ void FrameDispatchHalfInactive(benchmark::State& state) {
 BENCHMARK(FrameDispatchHalfInactive)->Arg(10000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+}  // namespace sinkhole
