@@ -9,6 +9,7 @@
 
 #include "core/config/ConfigError.h"
 #include "core/config/JsonFields.h"
+#include "platform/runtime/Transform.h"
 
 namespace sinkhole {
 
@@ -38,7 +39,7 @@ float Positive(const JsonFields& f, const char* key) {
 
 PropShape ReadShape(const JsonFields& f, bool isPart) {
     PropShape shape;
-    const std::string kind = f.String("shape", "");
+    const std::string kind = f.String("kind", "");
     if (kind == "box")
         shape.kind = PropShape::Kind::Box;
     else if (kind == "cylinder")
@@ -50,8 +51,8 @@ PropShape ReadShape(const JsonFields& f, bool isPart) {
     else if (kind == "capsule")
         shape.kind = PropShape::Kind::Capsule;
     else
-        f.Fail("shape", isPart ? "must be box, cylinder, cone, sphere or capsule"
-                               : "must be box, cylinder, sphere or capsule");
+        f.Fail("kind", isPart ? "must be box, cylinder, cone, sphere or capsule"
+                              : "must be box, cylinder, sphere or capsule");
     if (shape.kind == PropShape::Kind::Box) {
         shape.size = ReadVec3(f, "size", glm::vec3(0.0f));
         if (!(shape.size.x > 0.0f && shape.size.y > 0.0f && shape.size.z > 0.0f))
@@ -123,7 +124,7 @@ std::vector<glm::vec3> PropShape::OutlinePoints() const {
             break;
         }
     }
-    const glm::quat turn(glm::radians(rotation));
+    const glm::quat turn = Transform::EulerToQuat(rotation);
     for (glm::vec3& p : local) p = position + turn * p;
     return local;
 }

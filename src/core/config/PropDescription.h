@@ -16,7 +16,11 @@ class JsonFields;
 
 // One primitive, placed in the prop's own space (origin on the ground at the prop's centre, Y up).
 // Cylinders, cones and capsules stand along their local Y; `height` is the full height. A box's
-// `size` is its full size. Rotation is in Euler degrees (X, then Y, then Z).
+// `size` is its full size. Rotation is in Euler degrees, applied as the engine's transforms apply them.
+// JSON: {"kind": "box", "size": [x, y, z], "position": [...], "rotation": [...], "color": "#rrggbb"},
+// or "cylinder" / "cone" / "capsule" with "radius" and "height", or "sphere" with "radius". A collider
+// entry has no colour and is written exactly as a part of the physics piece's compound shape, so
+// {"kind": "compound", "parts": <collider list>} is the prop's Collider shape.
 struct PropShape {
     enum class Kind { Box, Cylinder, Cone, Sphere, Capsule };
     Kind kind = Kind::Box;
@@ -32,7 +36,7 @@ struct PropShape {
 };
 
 // The description a prop template is built from: "parts" are drawn, "collider" shapes (boxes,
-// cylinders, spheres, capsules) make one compound body of `mass` tagged `tag`.
+// cylinders, spheres, capsules) make one compound body of `mass` tagged `tag`. "tier" is 1 to 3.
 struct PropDescription {
     std::string name;
     ItemTier tier = ItemTier::TIER1;

@@ -91,12 +91,12 @@ TEST(PropTest, BrokenDescriptionsNameTheField) {
     const Case cases[] = {
         {R"({"name": "x", "tier": 4, "parts": [], "collider": []})", "/tier"},
         {R"({"name": "x", "tier": 1, "parts": [], "collider": []})", "/parts"},
-        {R"({"name": "x", "tier": 1, "parts": [{"shape": "box", "size": [1, 1, 1]}], "collider": []})",
+        {R"({"name": "x", "tier": 1, "parts": [{"kind": "box", "size": [1, 1, 1]}], "collider": []})",
          "/parts/0/color"},
-        {R"({"name": "x", "tier": 1, "parts": [{"shape": "cone", "radius": 1, "height": 1, "color": "#ffffff"}],
-             "collider": [{"shape": "cone", "radius": 1, "height": 1}]})",
-         "/collider/0/shape"},
-        {R"({"name": "x", "tier": 2, "parts": [{"shape": "sphere", "radius": -1, "color": "#ffffff"}]})",
+        {R"({"name": "x", "tier": 1, "parts": [{"kind": "cone", "radius": 1, "height": 1, "color": "#ffffff"}],
+             "collider": [{"kind": "cone", "radius": 1, "height": 1}]})",
+         "/collider/0/kind"},
+        {R"({"name": "x", "tier": 2, "parts": [{"kind": "sphere", "radius": -1, "color": "#ffffff"}]})",
          "/parts/0/radius"},
         {R"({"name": "x", "tier": 2, "mass": 0, "parts": []})", "/mass"},
     };
