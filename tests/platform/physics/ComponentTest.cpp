@@ -117,7 +117,7 @@ TEST_F(Scene, TriggerEventsReachEveryComponentOfBothObjects) {
     EXPECT_EQ(log.size(), 6u);
 }
 
-enum class Leave { Deactivate, Destroy, DisableCollider };
+enum class Leave { Deactivate, Destroy, DisableCollider, DestroyComponents };
 
 class LeavingScene : public Scene, public ::testing::WithParamInterface<Leave> {};
 
@@ -133,6 +133,10 @@ TEST_P(LeavingScene, ABodyThatLeavesInsideATriggerSendsNoExitAndIsGoneAtOnce) {
         case Leave::Deactivate: prop.SetActive(false); break;
         case Leave::Destroy: world.Destroy(prop); break;
         case Leave::DisableCollider: prop.GetComponent<Collider>()->SetEnabled(false); break;
+        case Leave::DestroyComponents:  // what a swallowed prop does to itself
+            world.Destroy(*prop.GetComponent<Collider>());
+            world.Destroy(*prop.GetComponent<Rigidbody>());
+            break;
     }
     EXPECT_TRUE(physics.OverlapSphere(glm::vec3(0.0f), 1.0f).empty());
     Steps(3);
@@ -143,7 +147,8 @@ TEST_P(LeavingScene, ABodyThatLeavesInsideATriggerSendsNoExitAndIsGoneAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Components, LeavingScene,
-                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider));
+                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider,
+                                           Leave::DestroyComponents));
 
 TEST_F(Scene, DestroyingObjectsInsideATriggerCallbackIsSafe) {
     GameObject& pad = MakePad("pad", glm::vec3(0.0f), glm::vec3(3.0f));
@@ -241,6 +246,48 @@ TEST_F(Scene, TheCharacterMoverSlidesAlongWallsAndCrossesPads) {
     mover.SetRadius(1.0f);
     for (int i = 0; i < 30; ++i) mover.Move(glm::vec3(0.3f, 0.0f, 0.0f));
     EXPECT_NEAR(player.GetTransform().Position().x, 1.0f, 0.03f);
+}
+
+TEST(Components, TheSameGameSceneRunTwiceAgreesExactly) {
+    auto run = [] {
+        World world;
+        PhysicsSystem physics(world);
+        std::vector<std::string> log;
+        GameObject& floor = world.CreateObject("floor");
+        floor.GetTransform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
+        floor.AddComponent<Collider>(Shape::Box(glm::vec3(20.0f, 0.5f, 20.0f)));
+        GameObject& pad = world.CreateObject("pad");
+        pad.GetTransform().SetPosition(glm::vec3(0.0f, 0.5f, 2.0f));
+        pad.AddComponent<Collider>(Shape::Box(glm::vec3(1.0f, 0.5f, 1.0f)), true);
+        pad.AddComponent<TriggerRecorder>(log);
+        std::vector<GameObject*> props;
+        for (int i = 0; i < 12; ++i) {
+            GameObject& prop = world.CreateObject("prop" + std::to_string(i));
+            prop.GetTransform().SetPosition(glm::vec3(0.3f * (i % 3), 0.5f + 1.2f * i, 2.0f + 0.2f * (i % 2)));
+            prop.AddComponent<Collider>(i % 2 ? Shape::Sphere(0.4f) : Shape::Box(glm::vec3(0.4f)));
+            prop.AddComponent<Rigidbody>();
+            props.push_back(&prop);
+        }
+        GameObject& player = world.CreateObject("player");
+        player.GetTransform().SetPosition(glm::vec3(-4.0f, 1.0f, 2.0f));
+        CharacterMover& mover = player.AddComponent<CharacterMover>();
+        for (int i = 0; i < 150; ++i) {
+            mover.Move(glm::vec3(0.06f, 0.0f, 0.0f));
+            world.FixedStep(0.02);
+        }
+        std::vector<float> state;
+        for (GameObject* prop : props) {
+            glm::vec3 p = prop->GetTransform().Position();
+            glm::quat q = prop->GetTransform().Rotation();
+            state.insert(state.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+        }
+        return std::make_pair(state, log);
+    };
+    auto first = run();
+    auto second = run();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+    EXPECT_FALSE(first.second.empty());
 }
 
 TEST_F(Scene, RigidbodyForcesAndSleepReachTheBody) {
