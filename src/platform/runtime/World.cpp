@@ -12,10 +12,14 @@
 namespace sinkhole {
 
 namespace {
-World* gCurrent = nullptr;
+// Live worlds, oldest first; the newest is the current one.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
+}  // namespace
 
-World* World::Current() { return gCurrent; }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 World::World()
     : handles_(std::make_shared<HandleTable>()),
@@ -29,8 +33,7 @@ World::World()
     SetService<RoutineScheduler>(routines_.get());
     SetService<DelayedCalls>(delayedCalls_.get());
     ResetStatics();
-    previousCurrent_ = gCurrent;
-    gCurrent = this;
+    LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -43,7 +46,8 @@ World::~World() {
     delayedCalls_->CancelEverything();
     pools_.reset();
     handles_->ReleaseAll();
-    if (gCurrent == this) gCurrent = previousCurrent_;
+    auto& live = LiveWorlds();
+    live.erase(std::find(live.begin(), live.end(), this));
     ResetStatics();
 }
 

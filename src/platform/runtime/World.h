@@ -38,6 +38,7 @@ public:
     World& operator=(const World&) = delete;
 
     // The most recently constructed world still alive (the game's singletons find their world here).
+    // Building a world, and destroying one, runs ResetStatics(), so the game's statics start over.
     static World* Current();
 
     // --- Objects ---------------------------------------------------------------------------------
@@ -171,7 +172,6 @@ private:
     std::unique_ptr<ComponentRegistry> registry_;
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<PoolRegistry> pools_;
-    World* previousCurrent_ = nullptr;
     int building_ = 0;
     bool dispatching_ = false;
     bool flushing_ = false;

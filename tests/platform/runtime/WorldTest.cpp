@@ -168,6 +168,13 @@ TEST(World, EachWorldStartsFromResetStaticsAndIsCurrentWhileAlive) {
         EXPECT_EQ(World::Current(), &world);
     }
     EXPECT_EQ(World::Current(), nullptr);
+    // Worlds that end out of order leave the newest live one current.
+    auto first = std::make_unique<World>();
+    auto second = std::make_unique<World>();
+    first.reset();
+    EXPECT_EQ(World::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(World::Current(), nullptr);
     EXPECT_EQ(instanceCount, 0);
 }
 
