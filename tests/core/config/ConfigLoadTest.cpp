@@ -2,6 +2,8 @@
 // field.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "core/config/ConfigError.h"
@@ -30,6 +32,25 @@ TEST(ConfigLoadTest, ShippedConfigurationLoadsAndValidates) {
             config.Game.GetObstaclePrice(record.level, ItemTier::TIER2) * record.tierTwoObstacleCount +
             config.Game.GetObstaclePrice(record.level, ItemTier::TIER3) * record.tierThreeObstacleCount;
         EXPECT_NEAR(record.totalIncome, income, income * 1e-9) << record.level;
+    }
+}
+
+TEST(ConfigLoadTest, ShippedEconomyStaysFiniteAtEveryReachableLevel) {
+    const ConfigManager config = ConfigManager::Load(testing::ShippedDataDir());
+    for (const GameConfig* economy : {static_cast<const GameConfig*>(&config.Game),
+                                      static_cast<const GameConfig*>(&config.HalloweenGame)}) {
+        for (int level = 1; level <= 600; ++level) {
+            const LevelConfigurationDetailed record = economy->GetLevelConfigurationDetailedByLevel(level);
+            for (int tier = 0; tier < 3; ++tier) {
+                const double price = economy->GetObstaclePrice(level, tier);
+                ASSERT_TRUE(std::isfinite(price) && price > 0.0) << level;
+                ASSERT_TRUE(std::isfinite(price * record.TotalObstacleCount())) << level;
+            }
+            for (int upgrade = 0; upgrade <= 98; upgrade += 7) {
+                const double cost = record.GetUpgradePriceByLevel(upgrade);
+                ASSERT_TRUE(std::isfinite(cost) && cost >= 0.0) << level << " upgrade " << upgrade;
+            }
+        }
     }
 }
 
