@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "BenchScene.h"
@@ -57,22 +59,28 @@ void BM_FrameSubmitLow(benchmark::State& state) { FrameSubmit(state, RenderQuali
 BENCHMARK(BM_FrameSubmitHigh)->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameSubmitLow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-// The whole frame, rasteriser included, at the low preset: what the software renderer can hold.
-void BM_FrameFinishedLow(benchmark::State& state) {
+// The whole frame, rasteriser included: what the software renderer can hold.
+// Argument 0: the low preset; 1: low without shadows; 2: the high preset.
+void BM_FrameFinished(benchmark::State& state) {
     BenchContext context(false);
     if (!context.Ok()) {
         state.SkipWithError("no off-screen GL context");
         return;
     }
     PropMap map;
-    GlRenderer renderer(RenderQuality::Low());
+    RenderQuality quality = state.range(0) == 2 ? RenderQuality::High() : RenderQuality::Low();
+    if (state.range(0) == 1) quality.shadows = false;
+    GlRenderer renderer(quality);
     for (auto _ : state) {
         renderer.Render(map.world, map.camera, kViewport);
         glFinish();
     }
+    if (const char* dir = std::getenv("SINKHOLE_RENDER_SHOTS"); dir && state.range(0) == 0) {
+        WritePng(renderer.Capture(kViewport), std::string(dir) + "/render-map.png");
+    }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FrameFinishedLow)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameFinished)->Arg(0)->Arg(1)->Arg(2)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Culling and batching alone, as the headless runs do it.
 void BM_NullFrame(benchmark::State& state) {

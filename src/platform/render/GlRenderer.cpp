@@ -1,4 +1,4 @@
-// GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (ground, props, pit, rim, particles,
+// GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (props, ground, pit, rim, particles,
 // lines) and present. Every pass sets the GL state it needs; nothing is read back during the frame.
 #include "platform/render/GlRenderer.h"
 
@@ -26,7 +26,7 @@ namespace {
 // Uniform locations of the programs that light things, looked up once.
 struct LightingUniforms {
     GLint viewProj, lightViewProj, lightDir, lightColour, sky, groundAmbient, shadowStrength, shadowOn,
-        shadowTexel, shadowMap;
+        shadowSoft, shadowTexel, shadowMap;
     void Find(const GlProgram& p) {
         viewProj = p.Uniform("uViewProj");
         lightViewProj = p.Uniform("uLightViewProj");
@@ -36,6 +36,7 @@ struct LightingUniforms {
         groundAmbient = p.Uniform("uGroundAmbient");
         shadowStrength = p.Uniform("uShadowStrength");
         shadowOn = p.Uniform("uShadowOn");
+        shadowSoft = p.Uniform("uShadowSoft");
         shadowTexel = p.Uniform("uShadowTexel");
         shadowMap = p.Uniform("uShadowMap");
     }
@@ -204,6 +205,7 @@ void GlRenderer::State::SetLighting(const LightingUniforms& u, const Lighting& l
     glUniform3fv(u.groundAmbient, 1, glm::value_ptr(l.groundAmbient));
     glUniform1f(u.shadowStrength, l.shadowStrength);
     glUniform1f(u.shadowOn, shadows ? 1.0f : 0.0f);
+    glUniform1f(u.shadowSoft, quality.softShadows ? 1.0f : 0.0f);
     const float texel = shadowMap.Size() > 0 ? 1.0f / static_cast<float>(shadowMap.Size()) : 0.0f;
     glUniform2f(u.shadowTexel, texel, texel);
 }
@@ -423,8 +425,9 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     glUseProgram(s.lit.Id());
     s.SetLighting(s.litLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
 
-    if (world.ground.visible) s.DrawGround(world);
+    // Props first: the ground then only shades what they leave uncovered, and the pit only the opening.
     s.DrawProps(world, camera);
+    if (world.ground.visible) s.DrawGround(world);
     if (holeOpen) s.DrawHole(world, viewProj);
     s.DrawParticles(world, camera, viewProj);
     s.DrawLines(world, viewProj);

@@ -93,11 +93,12 @@ struct HoleOpening {
 struct RenderQuality {
     bool shadows = true;
     int shadowMapSize = 2048;
+    bool softShadows = true;  // four filtered taps per lookup instead of one
     int msaaSamples = 4;  // 1 turns multisampling off; clamped to what the device offers
     float renderScale = 1.0f;  // the scene is drawn at this fraction of the viewport and scaled up
 
     static RenderQuality High() { return {}; }
-    static RenderQuality Low() { return {true, 1024, 1, 0.75f}; }
+    static RenderQuality Low() { return {true, 1024, false, 1, 0.75f}; }
     bool operator==(const RenderQuality&) const = default;
 };
 

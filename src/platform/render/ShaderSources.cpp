@@ -26,6 +26,7 @@ uniform vec3 uSky;
 uniform vec3 uGroundAmbient;
 uniform float uShadowStrength;
 uniform float uShadowOn;
+uniform float uShadowSoft;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 in vec4 vShadowPos;
@@ -35,6 +36,7 @@ float Shadow(vec3 n) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, uLightDir), 0.0, 1.0);
     float z = p.z - (0.0008 + 0.0025 * slope);
+    if (uShadowSoft < 0.5) return texture(uShadowMap, vec3(p.xy, z));
     vec2 t = uShadowTexel * 0.9;
     float s = texture(uShadowMap, vec3(p.xy + vec2(-t.x, -t.y), z));
     s += texture(uShadowMap, vec3(p.xy + vec2(t.x, -t.y), z));
