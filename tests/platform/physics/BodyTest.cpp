@@ -79,6 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Bodies, ShapesFollowAnObjectScale) {
+    const glm::vec3 scale(2.0f, 3.0f, 0.5f);
+    Shape box = Shape::Box(glm::vec3(0.5f)).Scaled(scale);
+    EXPECT_EQ(box.halfExtents, glm::vec3(1.0f, 1.5f, 0.25f));
+    EXPECT_FLOAT_EQ(Shape::Sphere(1.0f).Scaled(scale).radius, 3.0f);  // stays round, never smaller
+    Shape capsule = Shape::Capsule(0.5f, 2.0f).Scaled(scale);
+    EXPECT_FLOAT_EQ(capsule.radius, 1.0f);
+    EXPECT_FLOAT_EQ(capsule.height, 6.0f);
+    Shape hull = Shape::ConvexHull({glm::vec3(1.0f, -1.0f, 2.0f)}).Scaled(-scale);  // mirrored
+    EXPECT_EQ(hull.points[0], glm::vec3(-2.0f, 3.0f, -1.0f));
+    Shape compound = Shape::Compound({CompoundChild{Shape::Sphere(1.0f), glm::vec3(1.0f)}}).Scaled(scale);
+    EXPECT_EQ(compound.children[0].position, scale);
+    EXPECT_FLOAT_EQ(compound.children[0].shape.radius, 3.0f);
+}
+
 TEST(Bodies, AStaticTriangleMeshHoldsBodies) {
     PhysicsTestContext c;
     BodyDesc ground;
