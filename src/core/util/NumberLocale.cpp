@@ -5,6 +5,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include <clocale>
+
+#if defined(__GLIBC__)
+#include <langinfo.h>
+#define SINKHOLE_HAS_LANGINFO 1
+#endif
+
 namespace sinkhole {
 
 namespace {
@@ -16,6 +23,22 @@ std::optional<NumberLocale>& CurrentSlot() {
 
 NumberLocale NumberLocale::FromEnvironment() {
     NumberLocale result;
+#ifdef SINKHOLE_HAS_LANGINFO
+    // The C library gives the separators as whole strings, so a multi-byte one (a narrow no-break
+    // space in UTF-8) arrives intact, where std::numpunct<char> holds a single byte.
+    if (locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
+        const char* grouping = nl_langinfo_l(GROUPING, numeric);
+        const char* group = nl_langinfo_l(THOUSEP, numeric);
+        const char* decimal = nl_langinfo_l(RADIXCHAR, numeric);
+        if (grouping != nullptr && grouping[0] > 0 && group != nullptr && group[0] != '\0' &&
+            decimal != nullptr && decimal[0] != '\0') {
+            result.groupSeparator = group;
+            result.decimalSeparator = decimal;
+        }
+        freelocale(numeric);
+        return result;
+    }
+#endif
     try {
         const std::locale environment("");
         const auto& punct = std::use_facet<std::numpunct<char>>(environment);
