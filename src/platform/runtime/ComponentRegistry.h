@@ -40,14 +40,17 @@ public:
         std::string path;
         std::string pointer;
         std::function<void(GameObject&)> apply;
+        GameObject* base;  // the root the path starts from (a nested template's root, or the copy's)
     };
     void Defer(std::string path, std::string pointer, std::function<void(GameObject&)> apply) {
-        refs_.push_back(PathRef{std::move(path), std::move(pointer), std::move(apply)});
+        refs_.push_back(PathRef{std::move(path), std::move(pointer), std::move(apply), base_});
     }
     std::vector<PathRef>& Refs() { return refs_; }
+    void SetBase(GameObject* base) { base_ = base; }
 
 private:
     std::vector<PathRef> refs_;
+    GameObject* base_ = nullptr;
 };
 
 class ComponentType {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/TemplateLibrary.h"
 
 namespace sinkhole {
 
@@ -11,12 +12,19 @@ namespace {
 
 class Parser {
 public:
-    Parser(const ComponentRegistry& registry, std::string file) : registry_(registry), file_(std::move(file)) {}
+    Parser(const ComponentRegistry& registry, std::string file, const TemplateLibrary* library)
+        : registry_(registry), file_(std::move(file)), library_(library) {}
 
     void Node(const Json& json, const std::string& pointer, TemplateNode& out, bool isRoot) {
         if (!json.is_object()) Fail(pointer, "expected an object (a template node), got " + DescribeJson(json));
+        const bool nested = !isRoot && json.contains("template");
+        if (nested) Nest(json["template"], pointer + "/template", out);
         for (const auto& [key, value] : json.items()) {
             const std::string at = pointer + "/" + key;
+            if (key == "template" && nested) continue;
+            if (nested && (key == "components" || key == "children")) {
+                Fail(at, "a node made from a template has no \"" + key + "\" of its own");
+            }
             if (key == "name") {
                 Read(value, at, out.name, "a string");
             } else if (key == "tag") {
@@ -71,6 +79,17 @@ private:
         if (!FieldCodec<M>::Read(value, out)) Fail(at, "expected " + expected + ", got " + DescribeJson(value));
     }
 
+    void Nest(const Json& name, const std::string& at, TemplateNode& out) {
+        if (!name.is_string()) Fail(at, "expected a template name, got " + DescribeJson(name));
+        if (library_ == nullptr) Fail(at, "nested templates need a template library");
+        auto source = library_->Find(name.get<std::string>());
+        if (source == nullptr) {
+            Fail(at, "unknown template \"" + name.get<std::string>() + "\" (load it before the ones that use it)");
+        }
+        out = source->Root();
+        out.nestedRoot = true;
+    }
+
     TemplateComponent Component(const Json& json, const std::string& pointer) {
         if (!json.is_object()) Fail(pointer, "expected an object (a component), got " + DescribeJson(json));
         auto type = json.find("type");
@@ -115,15 +134,16 @@ private:
 
     const ComponentRegistry& registry_;
     std::string file_;
+    const TemplateLibrary* library_;
     BindContext context_;
 };
 
 }  // namespace
 
 std::shared_ptr<const Template> Template::Parse(const ComponentRegistry& registry, const Json& json, std::string file,
-                                                std::string fallbackName) {
+                                                std::string fallbackName, const TemplateLibrary* library) {
     auto result = std::make_shared<Template>();
-    Parser parser(registry, file);
+    Parser parser(registry, file, library);
     parser.Node(json, "", result->root_, true);
     parser.CheckRefs(result->root_);
     if (result->root_.name.empty()) result->root_.name = std::move(fallbackName);

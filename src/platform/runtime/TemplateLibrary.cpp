@@ -11,7 +11,7 @@ namespace sinkhole {
 
 std::shared_ptr<const Template> TemplateLibrary::Load(const Json& json, const std::string& file,
                                                       const std::string& fallbackName) {
-    auto result = Template::Parse(registry_, json, file, fallbackName);
+    auto result = Template::Parse(registry_, json, file, fallbackName, this);
     Add(result);
     return result;
 }

@@ -13,8 +13,10 @@ struct Builder {
     const Template& source;
     BindContext context;
 
-    GameObject& Node(const TemplateNode& node, Transform* parent, std::string name) {
+    GameObject& Node(const TemplateNode& node, Transform* parent, std::string name, GameObject* base) {
         GameObject& object = world.CreateObject(std::move(name), parent);
+        if (base == nullptr || node.nestedRoot) base = &object;
+        context.SetBase(base);
         object.SetTag(node.tag);
         object.SetLayer(node.layer);
         object.SetActive(node.active);
@@ -33,7 +35,7 @@ struct Builder {
             }
             object.Attach(std::move(made.component), made.wantsFrame, made.wantsFixed);
         }
-        for (const TemplateNode& child : node.children) Node(child, &t, child.name);
+        for (const TemplateNode& child : node.children) Node(child, &t, child.name, base);
         return object;
     }
 };
@@ -44,11 +46,12 @@ GameObject& World::BuildFromTemplate(const Template& source, Transform* parent, 
                                      const glm::quat* rotation) {
     ++building_;
     Builder builder{*this, source, {}};
-    GameObject& root = builder.Node(source.Root(), parent, source.Name() + "(Clone)");
+    GameObject& root = builder.Node(source.Root(), parent, source.Name() + "(Clone)", nullptr);
     if (position != nullptr) root.GetTransform().SetPosition(*position);
     if (rotation != nullptr) root.GetTransform().SetRotation(*rotation);
     for (BindContext::PathRef& ref : builder.context.Refs()) {
-        Transform* target = ref.path.empty() ? &root.GetTransform() : root.GetTransform().Find(ref.path);
+        Transform& base = ref.base->GetTransform();
+        Transform* target = ref.path.empty() ? &base : base.Find(ref.path);
         if (target != nullptr) ref.apply(target->Object());
     }
     --building_;

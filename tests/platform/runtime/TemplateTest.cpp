@@ -111,6 +111,28 @@ TEST_F(Templates, InstanceUnderAParentIsPlacedLocally) {
     EXPECT_EQ(a.GetTransform().Position(), glm::vec3(11, 2, 3));
 }
 
+TEST_F(Templates, NodesCanBeCopiesOfOtherTemplatesWithTheirOwnPlace) {
+    auto pair = world.Templates().Load(Json::parse(R"({
+      "name": "Pair",
+      "components": [ { "type": "Spinner", "speed": 1, "pivot": "Right/Body/Pivot" } ],
+      "children": [ { "template": "Coin" },
+                    { "template": "Coin", "name": "Right", "position": [5, 0, 0] } ]
+    })"), "pair.json");
+    GameObject& root = world.Instantiate(*pair);
+    Transform* left = root.GetTransform().Find("Coin");
+    Transform* right = root.GetTransform().Find("Right");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    // Left keeps the coin's own place; Right takes the node's, and both keep the coin's tag.
+    EXPECT_EQ(left->LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(right->LocalPosition(), glm::vec3(5, 0, 0));
+    EXPECT_EQ(right->Object().Tag(), "Money");
+    // Paths inside each copy start at that copy; the outer template's start at its root.
+    EXPECT_EQ(left->Object().GetComponent<Spinner>()->pivot, left->Find("Body/Pivot"));
+    EXPECT_EQ(right->Object().GetComponent<Spinner>()->pivot, right->Find("Body/Pivot"));
+    EXPECT_EQ(root.GetComponent<Spinner>()->pivot, right->Find("Body/Pivot"));
+}
+
 struct BadCase {
     const char* json;
     const char* pointer;
@@ -139,6 +161,9 @@ TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
         {R"({"name": "A", "layer": 40})", "/layer", "expected a whole number from 0 to 31"},
         {R"({"name": "A", "colour": 1})", "/colour", "unknown key \"colour\""},
         {R"({"name": "A", "components": {"type": "Tint"}})", "/components", "expected an array of components"},
+        {R"({"name": "A", "children": [{"template": "Cone"}]})", "/children/0/template", "unknown template \"Cone\""},
+        {R"({"name": "A", "children": [{"template": "Coin", "components": []}]})", "/children/0/components",
+         "a node made from a template has no \"components\" of its own"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.json);
