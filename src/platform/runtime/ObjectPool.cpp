@@ -47,6 +47,8 @@ Transform& Pool::Holder() {
 GameObject& Pool::Make() {
     GameObject& instance = world_.Instantiate(*source_, &Holder());
     instance.pool_ = this;
+    Prune(instances_);
+    instances_.push_back(RefOf(instance));
     return instance;
 }
 
@@ -65,7 +67,6 @@ GameObject& Pool::Spawn(glm::vec3 position, glm::quat rotation, Transform* paren
     if (parent == nullptr) world_.MoveToActiveScene(*instance);
     t.SetPositionAndRotation(position, rotation);
     instance->SetActive(source_->Root().active);
-    spawned_.push_back(RefOf(*instance));
     CallHooks(*instance, true);
     return *instance;
 }
@@ -84,9 +85,6 @@ bool Pool::Despawn(GameObject& instance) {
     instance.GetTransform().SetParent(&Holder(), false);
     instance.inPool_ = true;
     parked_.push_back(RefOf(instance));
-    auto it = std::find_if(spawned_.begin(), spawned_.end(),
-                           [&instance](const Ref<GameObject>& r) { return r.Get() == &instance; });
-    if (it != spawned_.end()) spawned_.erase(it);
     return true;
 }
 
@@ -105,8 +103,10 @@ int Pool::ParkedCount() const {
 }
 
 int Pool::SpawnedCount() const {
-    return static_cast<int>(
-        std::count_if(spawned_.begin(), spawned_.end(), [](const auto& r) { return r != nullptr; }));
+    return static_cast<int>(std::count_if(instances_.begin(), instances_.end(), [](const Ref<GameObject>& r) {
+        const GameObject* instance = r.Get();
+        return instance != nullptr && !instance->InPool();
+    }));
 }
 
 PoolRegistry::~PoolRegistry() = default;

@@ -50,7 +50,7 @@ private:
     std::shared_ptr<const Template> source_;
     Ref<GameObject> holder_;
     std::vector<Ref<GameObject>> parked_;
-    std::vector<Ref<GameObject>> spawned_;
+    std::vector<Ref<GameObject>> instances_;  // every copy made, parked or not
 };
 
 class PoolRegistry {
