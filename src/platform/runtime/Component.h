@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/runtime/Ref.h"
 #include "platform/time/Routine.h"
@@ -23,7 +24,7 @@ class Collider;  // a physics component, defined by the physics piece
 //   OnTriggerEnter / OnTriggerExit  from the physics piece, never before OnStart;
 //   OnDisable   when disabled, or its object deactivated or destroyed;
 //   OnDestroy   once, at the end of the frame in which it (or its object) was destroyed, if it was created.
-// Override the steps as public members. A component that does not override OnFrame or OnFixedStep
+// A component that does not override OnFrame or OnFixedStep (it or a base between it and Component)
 // costs nothing in that dispatch. There is no need to call the base versions.
 class Component : public Handled {
 public:
