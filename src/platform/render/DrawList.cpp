@@ -21,9 +21,11 @@ void DrawList::Build(const RenderWorld& world, const Frustum& frustum) {
             ++culled_;
             continue;
         }
-        // 12 bits of mesh, 20 of material, 32 of slot: sorting groups batches and keeps slot order inside.
-        keys_.push_back((static_cast<std::uint64_t>(r.mesh.value & 0xFFFu) << 52) |
-                        (static_cast<std::uint64_t>(r.material.value & 0xFFFFFu) << 32) | i);
+        // Transparency first (opaque sorts before blended), 12 bits of mesh, 19 of material, 32 of slot:
+        // sorting groups batches and keeps slot order inside each.
+        const std::uint64_t blended = world.GetMaterial(r.material).transparent ? 1u : 0u;
+        keys_.push_back((blended << 63) | (static_cast<std::uint64_t>(r.mesh.value & 0xFFFu) << 51) |
+                        (static_cast<std::uint64_t>(r.material.value & 0x7FFFFu) << 32) | i);
     }
     std::sort(keys_.begin(), keys_.end());
     for (std::uint64_t key : keys_) {
@@ -31,7 +33,7 @@ void DrawList::Build(const RenderWorld& world, const Frustum& frustum) {
         if (batches_.empty() || batches_.back().mesh != r.mesh || batches_.back().material != r.material) {
             const Material& m = world.GetMaterial(r.material);
             batches_.push_back({r.mesh, r.material, static_cast<std::uint32_t>(instances_.size()), 0,
-                                m.castShadow && !m.unlit});
+                                m.castShadow && !m.unlit && !m.transparent, m.transparent});
         }
         ++batches_.back().count;
         instances_.push_back({r.world, r.colour});

@@ -26,6 +26,7 @@ struct Batch {
     std::uint32_t first = 0;  // into the instance array
     std::uint32_t count = 0;
     bool castsShadow = false;
+    bool transparent = false;  // blended batches come after every opaque one
 };
 
 class DrawList {

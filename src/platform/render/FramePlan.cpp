@@ -16,7 +16,7 @@ FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const Rende
     stats.debugLines = world.Debug().LineCount();
     int main = stats.batches;
     if (stats.holeDrawn) main += 2;
-    if (world.ground.visible) main += 1;
+    for (const Ground& g : world.grounds) main += g.visible ? 1 : 0;
     if (stats.particles > 0) main += 1;
     if (stats.debugLines > 0) main += 1;
     stats.drawCalls = stats.shadowDrawCalls + main;

@@ -8,7 +8,7 @@ namespace sinkhole::render {
 
 class RenderWorld;
 
-// Shadow pass: one call per shadow run. Main pass: the pit and its rim when the hole is open, the ground,
+// Shadow pass: one call per shadow run. Main pass: the pit and its rim when the hole is open, each ground patch,
 // one call per batch, one for all particles and one for all debug lines.
 FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const RenderQuality& quality);
 

@@ -1,5 +1,5 @@
-// GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (props, ground, pit, rim, particles,
-// lines) and present. Every pass sets the GL state it needs; nothing is read back during the frame.
+// GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (opaque props, ground, pit, rim,
+// blended props, particles, lines) and present. Every pass sets the GL state it needs; nothing is read back during the frame.
 #include "platform/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
@@ -92,8 +92,9 @@ struct GlRenderer::State {
     void SetLighting(const LightingUniforms& u, const Lighting& l, const glm::mat4& viewProj,
                      const glm::mat4& lightViewProj, bool shadows) const;
     int ShadowPass(const ShadowView& view);
-    void DrawGround(const RenderWorld& w);
-    void DrawProps(const RenderWorld& w, const Camera& camera);
+    void DrawGround(const Ground& g, const HoleOpening& h);
+    // Opaque batches, or the blended ones (drawn after the ground and the hole, without writing depth).
+    void DrawProps(const RenderWorld& w, const Camera& camera, bool blended);
     void DrawHole(const RenderWorld& w, const glm::mat4& viewProj);
     void DrawParticles(const RenderWorld& w, const Camera& camera, const glm::mat4& viewProj);
     void DrawLines(const RenderWorld& w, const glm::mat4& viewProj);
@@ -238,11 +239,9 @@ int GlRenderer::State::ShadowPass(const ShadowView& view) {
     return drawn;
 }
 
-void GlRenderer::State::DrawGround(const RenderWorld& w) {
-    const Ground& g = w.ground;
-    const HoleOpening& h = w.hole;
+void GlRenderer::State::DrawGround(const Ground& g, const HoleOpening& h) {
     glUseProgram(ground.Id());
-    glUniform4f(groundPlace, g.centre.x, g.centre.y, g.halfExtent, 0.0f);
+    glUniform4f(groundPlace, g.centre.x, g.centre.y, g.halfSize.x, g.halfSize.y);
     glUniform3fv(groundColourA, 1, glm::value_ptr(g.colourA));
     glUniform3fv(groundColourB, 1, glm::value_ptr(g.colourB));
     glUniform1f(groundTile, std::max(g.tileSize, 0.01f));
@@ -252,12 +251,18 @@ void GlRenderer::State::DrawGround(const RenderWorld& w) {
     ++calls;
 }
 
-void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera) {
+void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera, bool blended) {
     glUseProgram(lit.Id());
     glUniform3fv(litRimColour, 1, glm::value_ptr(w.lighting.rimColour));
     glUniform3fv(litCamera, 1, glm::value_ptr(camera.position));
     glUniform1f(litSinkFade, 0.9f / std::max(w.hole.radius, 0.25f));
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
     for (const Batch& batch : list.Batches()) {
+        if (batch.transparent != blended) continue;
         const Material& m = w.GetMaterial(batch.material);
         glUniform4fv(litBase, 1, glm::value_ptr(m.baseColour));
         glUniform3fv(litEmissive, 1, glm::value_ptr(m.emissive));
@@ -268,6 +273,8 @@ void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera) {
         mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
         ++calls;
     }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::State::DrawHole(const RenderWorld& w, const glm::mat4& viewProj) {
@@ -426,9 +433,12 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     s.SetLighting(s.litLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
 
     // Props first: the ground then only shades what they leave uncovered, and the pit only the opening.
-    s.DrawProps(world, camera);
-    if (world.ground.visible) s.DrawGround(world);
+    s.DrawProps(world, camera, false);
+    for (const Ground& g : world.grounds) {
+        if (g.visible) s.DrawGround(g, world.hole);
+    }
     if (holeOpen) s.DrawHole(world, viewProj);
+    s.DrawProps(world, camera, true);
     s.DrawParticles(world, camera, viewProj);
     s.DrawLines(world, viewProj);
 

@@ -38,6 +38,7 @@ struct Material {
     bool unlit = false;      // base colour as is: no light, no shadow
     bool castShadow = true;  // takes part in the shadow pass
     bool rim = true;         // receives the rim light (props); off for flat things like pads
+    bool transparent = false;  // blended by the base colour's alpha after everything opaque; casts no shadow
 };
 
 // Pixel rectangle in the GL framebuffer's convention: origin at the bottom left.
@@ -69,11 +70,11 @@ struct Lighting {
     glm::vec3 clearColour{0.32f, 0.60f, 0.92f};
 };
 
-// The ground plane at y = 0: a two-tone tiled surface (one of the map's ground materials).
+// A rectangle of the ground plane at y = 0: a two-tone tiled surface (one of the maps' ground materials).
 struct Ground {
     bool visible = true;
-    glm::vec2 centre{0.0f};
-    float halfExtent = 60.0f;
+    glm::vec2 centre{0.0f};       // world x, z
+    glm::vec2 halfSize{60.0f};    // along x and z
     glm::vec3 colourA{0.20f, 0.56f, 0.09f};
     glm::vec3 colourB{0.16f, 0.48f, 0.07f};
     float tileSize = 2.0f;

@@ -62,7 +62,9 @@ public:
     std::span<const InstanceRecord> Instances() const { return instances_; }
     int InstanceCount() const { return liveInstances_; }
 
-    Ground ground;
+    // The ground patches (one per map on show, say the one played and the next one's preview); the hole's
+    // opening cuts through all of them.
+    std::vector<Ground> grounds{Ground{}};
     HoleOpening hole;
     Lighting lighting;
 

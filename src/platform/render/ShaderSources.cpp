@@ -134,11 +134,11 @@ const std::string_view kGroundVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-uniform vec4 uPlace; // centre x, centre z, half extent
+uniform vec4 uPlace; // centre x, centre z, half size x, half size z
 out vec3 vWorld;
 out vec4 vShadowPos;
 void main() {
-    vec4 world = vec4(uPlace.x + aPosition.x * uPlace.z * 2.0, 0.0, uPlace.y + aPosition.z * uPlace.z * 2.0, 1.0);
+    vec4 world = vec4(uPlace.x + aPosition.x * uPlace.z * 2.0, 0.0, uPlace.y + aPosition.z * uPlace.w * 2.0, 1.0);
     vWorld = world.xyz;
     vShadowPos = uLightViewProj * world;
     gl_Position = uViewProj * world;

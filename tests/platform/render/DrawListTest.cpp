@@ -125,7 +125,7 @@ TEST(NullRenderer, CountsTheExtrasOfAFrame) {
     };
     for (const Case& c : cases) {
         world.hole.open = c.hole;
-        world.ground.visible = c.ground;
+        world.grounds[0].visible = c.ground;
         world.Debug().Clear();
         if (c.lines) world.Debug().Box({0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1});
         const ParticleSystemId id = world.AddParticles(PuffSettings({1, 1, 1, 1}), 1);

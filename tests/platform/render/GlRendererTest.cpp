@@ -165,15 +165,44 @@ TEST_F(GlRendererTest, LowPresetKeepsTheLookAndCountsLikeTheNullRenderer) {
     }
 }
 
-TEST_F(GlRendererTest, ClosedHoleLeavesTheGroundWhole) {
+TEST_F(GlRendererTest, GroundPatchesTakeTheirOwnMaterialAndBlendedPropsTintThem) {
     FixedScene scene;
     scene.world.hole.open = false;
+    // Two maps side by side: green on the left of x = 0, sand on the right.
+    Ground sand;
+    sand.centre = {30.0f, 0.0f};
+    sand.halfSize = {30.0f, 60.0f};
+    sand.colourA = sand.colourB = {0.8f, 0.55f, 0.2f};
+    scene.world.grounds[0].centre = {-30.0f, 0.0f};
+    scene.world.grounds[0].halfSize = {30.0f, 60.0f};
+    scene.world.grounds.push_back(sand);
+    // A see-through red sheet lying on the sand.
+    Material glass;
+    glass.baseColour = {1.0f, 0.0f, 0.0f, 0.5f};
+    glass.transparent = true;
+    glass.rim = false;
+    scene.world.AddInstance(scene.world.AddMesh(primitives::Plane(1.2f, 1.2f)), scene.world.AddMaterial(glass),
+                            At({2.2f, 0.05f, -1.2f}));
     GlRenderer renderer(RenderQuality::Low());
     ASSERT_TRUE(renderer.Ready()) << renderer.Error();
     const Image image = Draw(renderer, scene);
-    const glm::vec2 centre = scene.Pixel({-0.6f, 0.0f, -0.5f});
-    EXPECT_TRUE(IsGround(image.At(int(centre.x), int(centre.y))));
+    Save(image, "render-grounds.png");
+
+    const glm::vec2 hole = scene.Pixel({-0.6f, 0.0f, -0.5f});  // where the pit was: whole green ground now
+    const glm::vec2 onSand = scene.Pixel({1.2f, 0.0f, 2.0f});
+    const glm::vec2 underGlass = scene.Pixel({2.2f, 0.0f, -1.2f});
+    EXPECT_TRUE(IsGround(image.At(int(hole.x), int(hole.y))));
+    const glm::vec4 sandColour = image.At(int(onSand.x), int(onSand.y));
+    EXPECT_GT(sandColour.r, sandColour.g);
+    EXPECT_GT(sandColour.g, sandColour.b);
+    const glm::vec4 tinted = image.At(int(underGlass.x), int(underGlass.y));
+    EXPECT_GT(tinted.r, sandColour.r * 0.95f);
+    EXPECT_LT(tinted.g, sandColour.g * 0.85f);  // half the sand shows through, half is red
+    EXPECT_GT(tinted.g, 0.1f);
     EXPECT_FALSE(renderer.LastFrame().holeDrawn);
+    EXPECT_EQ(renderer.LastFrame().shadowDrawCalls, NullRenderer(RenderQuality::Low())
+                                                        .Render(scene.world, scene.camera, context_.OutputViewport())
+                                                        .shadowDrawCalls);
 }
 
 TEST_F(GlRendererTest, PresentsIntoALetterboxedViewportAtAnyRenderScale) {
