@@ -48,6 +48,7 @@ class HandlesAfterDestroy : public testing::TestWithParam<HandleCase> {};
 
 TEST_P(HandlesAfterDestroy, ReadNullAtOnceAndMemoryGoesAtFrameEnd) {
     const HandleCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     Scene s;
     Ref<GameObject> parent = RefOf(*s.parent);
     Ref<GameObject> child = RefOf(*s.child);

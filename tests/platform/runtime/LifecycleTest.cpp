@@ -116,6 +116,13 @@ const LifecycleCase kCases[] = {
      },
      {"A.create", "A.enable", "A.start", "A.fixed", "B.create", "B.enable", "B.start", "A.fixed", "B.fixed",
       "A.frame", "B.frame"}},
+    {"an object made during a frame gets its first frame on the next one, after its start",
+     [](World& w, Journal& j) {
+         Add(w.CreateObject("A"), j).When("frame", [&w, &j](Recorder&) { Add(w.CreateObject("B"), j); });
+         w.Update(kFrame, kFrame);
+         w.Update(kFrame, kFrame);
+     },
+     {"A.create", "A.enable", "A.start", "A.frame", "B.create", "B.enable", "B.start", "A.frame", "B.frame"}},
     {"a component that disables itself in create is never enabled or started",
      [](World& w, Journal& j) {
          GameObject& a = w.CreateObject("A");
@@ -149,6 +156,7 @@ const LifecycleCase kCases[] = {
 class LifecycleOrder : public testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(LifecycleOrder, StepsComeInOrder) {
+    SCOPED_TRACE(GetParam().name);
     Journal journal;  // outlives the world, which reports its last steps when it goes
     World world;
     GetParam().script(world, journal);
