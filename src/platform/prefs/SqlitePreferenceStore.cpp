@@ -47,7 +47,9 @@ public:
     Use& operator=(const Use&) = delete;
 
     bool Bind(int index, std::string_view text) {
-        return sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+        // An empty view may have no data pointer, which SQLite would bind as NULL rather than "".
+        const char* data = text.data() ? text.data() : "";
+        return sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
                SQLITE_OK;
     }
     int Step() { return sqlite3_step(statement_); }
@@ -333,6 +335,8 @@ void SqlitePreferenceStore::RollbackTransaction() {
 }
 
 std::unique_ptr<IPreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);  // a failure shows when the database cannot open
     if (auto store = SqlitePreferenceStore::Open(dataDir / SqlitePreferenceStore::kFileName)) return store;
     log::Error(kCategory, "keeping preferences in memory only; nothing will be saved this run");
     return std::make_unique<MemoryPreferenceStore>();

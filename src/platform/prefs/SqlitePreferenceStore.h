@@ -60,8 +60,8 @@ private:
     bool inTransaction_ = false;
 };
 
-// The game's store: <dataDir>/prefs.sqlite3, or a store in memory (with one error line) when the
-// database cannot be opened at all, so the game still runs without saving.
+// The game's store: <dataDir>/prefs.sqlite3 (making the folder if needed), or a store in memory (with one
+// error line) when the database cannot be opened at all, so the game still runs without saving.
 std::unique_ptr<IPreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir);
 
 }  // namespace sinkhole

@@ -40,7 +40,9 @@ TEST_P(PreferenceStoreTest, SetGetHasDelete) {
     EXPECT_TRUE(s.HasKey("a"));
     EXPECT_EQ(s.GetString("a"), "second");
 
-    ASSERT_TRUE(s.SetString("empty", ""));
+    ASSERT_TRUE(s.SetString("empty", std::string_view()));
+    ASSERT_TRUE(s.SetString(std::string_view(), "empty key"));
+    EXPECT_EQ(s.GetString(""), "empty key");
     EXPECT_TRUE(s.HasKey("empty"));
     EXPECT_EQ(s.Get("empty"), std::string());
 

@@ -132,6 +132,14 @@ TEST(SqlitePreferenceStore, TwoDamagedOpensInOneSecondKeepBothFiles) {
     EXPECT_NE(ReadFile(second).find("second"), std::string::npos);
 }
 
+TEST(SqlitePreferenceStore, OpeningMakesTheDataFolder) {
+    test::TempDir dir;
+    const fs::path nested = dir / "a/b";
+    auto store = OpenPreferenceStore(nested);
+    ASSERT_NE(dynamic_cast<SqlitePreferenceStore*>(store.get()), nullptr);
+    EXPECT_TRUE(fs::exists(nested / SqlitePreferenceStore::kFileName));
+}
+
 TEST(SqlitePreferenceStore, UnopenableFolderFallsBackToMemory) {
     test::TempDir dir;
     const fs::path notAFolder = dir / "file";
