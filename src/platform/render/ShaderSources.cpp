@@ -99,7 +99,8 @@ out vec4 fragColour;
 void main() {
     vec4 albedo = uBase * vColour;
     if (uUnlit > 0.5) {
-        fragColour = Display(albedo.rgb + uEmissive, albedo.a);
+        // Exactly the colour asked for, only encoded for the display.
+        fragColour = vec4(pow(clamp(albedo.rgb + uEmissive, 0.0, 1.0), vec3(1.0 / 2.2)), albedo.a);
         return;
     }
     vec3 n = normalize(vNormal);

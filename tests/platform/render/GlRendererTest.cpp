@@ -232,6 +232,28 @@ TEST_F(GlRendererTest, PresentsIntoALetterboxedViewportAtAnyRenderScale) {
     }
 }
 
+TEST_F(GlRendererTest, OutputIsGammaEncodedAndUnlitColoursAreExact) {
+    FixedScene scene;
+    Material flat;
+    flat.unlit = true;
+    const MaterialId unlit = scene.world.AddMaterial(flat);
+    const MeshId box = scene.world.AddMesh(primitives::Box({1.0f, 0.2f, 1.0f}));
+    // Linear 0.5 grey and linear 0.2 red, unlit: the display shows 0.5^(1/2.2) and 0.2^(1/2.2).
+    scene.world.AddInstance(box, unlit, At({-1.6f, 0.1f, 2.4f}), {0.5f, 0.5f, 0.5f, 1.0f});
+    scene.world.AddInstance(box, unlit, At({1.4f, 0.1f, 2.0f}), {0.2f, 0.0f, 0.0f, 1.0f});
+    GlRenderer renderer(RenderQuality::High());
+    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+    const Image image = Draw(renderer, scene);
+    const glm::vec2 grey = scene.Pixel({-1.6f, 0.2f, 2.4f});
+    const glm::vec2 red = scene.Pixel({1.4f, 0.2f, 2.0f});
+    const glm::vec4 g = image.At(int(grey.x), int(grey.y));
+    const glm::vec4 r = image.At(int(red.x), int(red.y));
+    EXPECT_NEAR(g.r * 255.0f, 186.0f, 2.0f);
+    EXPECT_NEAR(g.g * 255.0f, 186.0f, 2.0f);
+    EXPECT_NEAR(r.r * 255.0f, 123.0f, 2.0f);
+    EXPECT_NEAR(r.g * 255.0f, 0.0f, 1.0f);
+}
+
 TEST(GlShaders, CompileAsDesktopAndEmbeddedGlsl) {
     {
         testing::GlTestContext desktop(testing::GlTestContext::Api::Desktop33);
