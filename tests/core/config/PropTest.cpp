@@ -2,6 +2,7 @@
 // growth.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "core/config/ConfigError.h"
@@ -9,6 +10,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/JsonFields.h"
 #include "core/config/PropDescription.h"
+#include "platform/physics/PhysicsComponents.h"
 
 namespace sinkhole {
 namespace {
@@ -63,6 +65,22 @@ TEST(PropTest, ShippedPropsMatchTheirLookAndTier) {
     EXPECT_GE(perTier[ItemTier::TIER3], 4);
     for (const std::string& name : config.Obstacle.halloweenObstacleTemplates) {
         EXPECT_NO_THROW(PropDescription::Load(PropFolder(), name)) << name;
+    }
+}
+
+TEST(PropTest, CollidersAreCompoundShapesThePhysicsPieceReads) {
+    const ConfigManager config = ConfigManager::Load(testing::ShippedDataDir());
+    for (const std::string& name : config.Obstacle.obstacleTemplates) {
+        std::ifstream in(PropFolder() / (name + ".json"));
+        const nlohmann::json json = nlohmann::json::parse(in);
+        physics::Shape shape;
+        ASSERT_TRUE(ReadShape(nlohmann::json{{"kind", "compound"}, {"parts", json.at("collider")}}, shape))
+            << name;
+        const PropDescription prop = PropDescription::Load(PropFolder(), name);
+        ASSERT_EQ(shape.children.size(), prop.collider.size()) << name;
+        for (std::size_t i = 0; i < prop.collider.size(); ++i) {
+            EXPECT_EQ(shape.children[i].position, prop.collider[i].position) << name << " part " << i;
+        }
     }
 }
 
