@@ -52,11 +52,8 @@ bool ReadColour(const Json& json, glm::vec4& out) {
 void RegisterWidgets(ComponentRegistry& registry) {
     registry.Register<WidgetSystem>("WidgetSystem");
     registry.Register<UiCanvas>("UiCanvas").Optional("sortOrder", &UiCanvas::sortOrder).Optional("drawEnabled", &UiCanvas::drawEnabled);
+    // "stretch" first: it fills the parent, and the fields after it may change anchors or size again.
     registry.Register<RectTransform>("RectTransform")
-        .Optional("anchorMin", &RectTransform::anchorMin)
-        .Optional("anchorMax", &RectTransform::anchorMax)
-        .Optional("pivot", &RectTransform::pivot)
-        .Optional("size", &RectTransform::sizeDelta)
         .Custom(
             "stretch", "a boolean",
             [](RectTransform& r, const Json& j) {
@@ -64,7 +61,11 @@ void RegisterWidgets(ComponentRegistry& registry) {
                 if (j.get<bool>()) r.Stretch();
                 return true;
             },
-            false);
+            false)
+        .Optional("anchorMin", &RectTransform::anchorMin)
+        .Optional("anchorMax", &RectTransform::anchorMax)
+        .Optional("pivot", &RectTransform::pivot)
+        .Optional("size", &RectTransform::sizeDelta);
     registry.Register<CanvasGroup>("CanvasGroup")
         .Optional("alpha", &CanvasGroup::alpha)
         .Optional("interactable", &CanvasGroup::interactable)
