@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -20,9 +21,14 @@ int LargestExponentBelow(double base, double limit) {
     return static_cast<int>(std::floor(std::log(limit) / std::log(base)));
 }
 
-int PositiveModulo(int value, int count) {
-    const int r = value % count;
+// Levels are taken one-based and widened, so even the lowest int has a level before it.
+int PositiveModulo(std::int64_t value, int count) {
+    const auto r = static_cast<int>(value % count);
     return r < 0 ? r + count : r;
+}
+
+std::int64_t ZeroBased(int level) {
+    return static_cast<std::int64_t>(level) - 1;
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ double GameConfig::GetObstaclePrice(int level, int tier) const {
         default:
             return 0.0;
     }
-    const int exponent = std::min(level - 1, GrowthExponentCap());
+    const auto exponent = static_cast<double>(std::min<std::int64_t>(ZeroBased(level), GrowthExponentCap()));
     return std::pow(kLevelPriceBase, exponent) *
            static_cast<double>(obstacleSellingPriceCurve.Evaluate(static_cast<float>(t)));
 }
@@ -70,11 +76,12 @@ double GameConfig::GetObstaclePrice(int level, ItemTier tier) const {
 LevelConfigurationDetailed GameConfig::GetLevelConfigurationDetailedByLevel(int currentLevel) const {
     const int count = static_cast<int>(LevelConfigList.size());
     if (count == 0) throw ConfigError(levelListFile, "", "the level list is empty");
-    const int index = PositiveModulo(currentLevel - 1, count);
+    const int index = PositiveModulo(ZeroBased(currentLevel), count);
     LevelConfigurationDetailed record = LevelConfigList[static_cast<std::size_t>(index)].GetNewInstance();
     const double q = static_cast<double>(PriceRatioTierThreeToOne());
     // The same capped level exponent as the prices, so a cycled record stays in step with them.
-    const int exponent = std::min(currentLevel - 1, GrowthExponentCap()) - index;
+    const auto exponent =
+        static_cast<double>(std::min<std::int64_t>(ZeroBased(currentLevel), GrowthExponentCap()) - index);
     record.upgradePriceCurveRescaleFactor *= std::pow(q, exponent);
     return record;
 }

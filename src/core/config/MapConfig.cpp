@@ -1,6 +1,8 @@
 // MapConfig.cpp: level-to-map lookups and reading the map list file.
 #include "core/config/MapConfig.h"
 
+#include <cstdint>
+
 #include "core/config/ConfigError.h"
 #include "core/config/JsonFields.h"
 #include "core/util/Utils.h"
@@ -9,36 +11,40 @@ namespace sinkhole {
 
 namespace {
 
-const std::string& Wrap(const std::vector<std::string>& list, int index, const std::string& file,
+// Levels are widened before they are made zero-based, so even the lowest int wraps without overflow.
+const std::string& Wrap(const std::vector<std::string>& list, std::int64_t index, const std::string& file,
                         const char* field) {
     if (list.empty()) throw ConfigError(file, std::string("/") + field, "the list is empty");
-    const int count = static_cast<int>(list.size());
-    const int r = index % count;
+    const auto count = static_cast<std::int64_t>(list.size());
+    const std::int64_t r = index % count;
     return list[static_cast<std::size_t>(r < 0 ? r + count : r)];
 }
 
 // (level - 1) div 3, rounding down for levels below 1 as well.
-int BonusGroup(int level) {
-    const int zeroBased = level - 1;
+std::int64_t BonusGroup(int level) {
+    const std::int64_t zeroBased = static_cast<std::int64_t>(level) - 1;
     return zeroBased >= 0 ? zeroBased / 3 : -((-zeroBased + 2) / 3);
 }
 
 }  // namespace
 
 const std::string& MapConfig::GetMapTemplateForLevel(int level) const {
-    return Wrap(mapTemplates, level - 1, sourceFile, "mapTemplates");
+    return Wrap(mapTemplates, static_cast<std::int64_t>(level) - 1, sourceFile, "mapTemplates");
 }
 const std::string& MapConfig::GetHalloweenMapTemplateForLevel(int level) const {
-    return Wrap(halloweenMapTemplates, level - 1, sourceFile, "halloweenMapTemplates");
+    return Wrap(halloweenMapTemplates, static_cast<std::int64_t>(level) - 1, sourceFile,
+                "halloweenMapTemplates");
 }
 const std::string& MapConfig::GetBonusMapTemplateForLevel(int level) const {
     return Wrap(bonusMapTemplates, BonusGroup(level), sourceFile, "bonusMapTemplates");
 }
 const std::string& MapConfig::GetMapObstacleTemplateForLevel(int level) const {
-    return Wrap(mapObstacleTemplates, level - 1, sourceFile, "mapObstacleTemplates");
+    return Wrap(mapObstacleTemplates, static_cast<std::int64_t>(level) - 1, sourceFile,
+                "mapObstacleTemplates");
 }
 const std::string& MapConfig::GetHalloweenMapObstacleTemplateForLevel(int level) const {
-    return Wrap(halloweenMapObstacleTemplates, level - 1, sourceFile, "halloweenMapObstacleTemplates");
+    return Wrap(halloweenMapObstacleTemplates, static_cast<std::int64_t>(level) - 1, sourceFile,
+                "halloweenMapObstacleTemplates");
 }
 
 const MapMaterial& MapConfig::GetRandomMapMaterial(Random& random) const {

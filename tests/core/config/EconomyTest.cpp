@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/config/ConfigError.h"
 #include "core/config/ConfigFixture.h"
@@ -94,6 +95,16 @@ TEST(LevelCyclingTest, UpgradePricesStayFiniteFarBeyondTheCapAndInStepWithPrices
     const double beyond = config.GetLevelConfigurationDetailedByLevel(401).upgradePriceCurveRescaleFactor /
                           config.GetObstaclePrice(401, ItemTier::TIER1);
     EXPECT_DOUBLE_EQ(atCap, beyond);
+}
+
+TEST(LevelCyclingTest, ExtremeLevelNumbersGiveFiniteValues) {
+    const GameConfig config = SmallEconomy(10);
+    for (int level : {std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max()}) {
+        EXPECT_TRUE(std::isfinite(config.GetObstaclePrice(level, ItemTier::TIER3))) << level;
+        const LevelConfigurationDetailed record = config.GetLevelConfigurationDetailedByLevel(level);
+        EXPECT_TRUE(std::isfinite(record.upgradePriceCurveRescaleFactor)) << level;
+    }
+    EXPECT_EQ(config.GetLevelConfigurationDetailedByLevel(0).level, 10);  // the record before the first
 }
 
 TEST(LevelCyclingTest, AnEmptyListIsAClearError) {

@@ -1,6 +1,7 @@
 // LookupTest.cpp: map, layout, material and prop template lookups by level and index.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "core/config/ConfigError.h"
@@ -39,6 +40,17 @@ TEST(MapConfigTest, LevelsWrapOntoEachList) {
         EXPECT_EQ(maps.GetMapObstacleTemplateForLevel(c.level), c.layout) << c.level;
         EXPECT_EQ(maps.GetHalloweenMapTemplateForLevel(c.level), c.halloween) << c.level;
         EXPECT_EQ(maps.GetHalloweenMapObstacleTemplateForLevel(c.level), "hl1");
+    }
+}
+
+TEST(MapConfigTest, LevelsBelowOneStillLandInTheLists) {
+    const MapConfig maps = Maps();
+    EXPECT_EQ(maps.GetMapTemplateForLevel(0), "m3");
+    EXPECT_EQ(maps.GetMapObstacleTemplateForLevel(-2), "l2");
+    EXPECT_EQ(maps.GetBonusMapTemplateForLevel(0), "b2");
+    for (int level : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_NO_THROW(maps.GetMapTemplateForLevel(level));
+        EXPECT_NO_THROW(maps.GetBonusMapTemplateForLevel(level));
     }
 }
 
