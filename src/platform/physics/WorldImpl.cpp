@@ -59,6 +59,9 @@ WorldImpl::WorldImpl()
                                                        config_.get())),
       filter_(*this) {
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // Only awake bodies move by themselves; every pose set by code updates its box at once (SetPose,
+    // MoveKinematic), so sleeping and static bodies need no box update each step.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 WorldImpl::~WorldImpl() {
