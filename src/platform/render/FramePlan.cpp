@@ -3,7 +3,17 @@
 
 #include "platform/render/RenderWorld.h"
 
+#include <cmath>
+
 namespace sinkhole::render {
+
+float HoleCutHalfWidth(const HoleOpening& hole) { return hole.radius * 1.05f; }
+
+bool HoleCutTouches(const Ground& ground, const HoleOpening& hole) {
+    const float h = HoleCutHalfWidth(hole);
+    return std::abs(hole.centre.x - ground.centre.x) < ground.halfSize.x + h &&
+           std::abs(hole.centre.y - ground.centre.y) < ground.halfSize.y + h;
+}
 
 FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const RenderQuality& quality) {
     FrameStats stats;
@@ -16,7 +26,11 @@ FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const Rende
     stats.debugLines = world.Debug().LineCount();
     int main = stats.batches;
     if (stats.holeDrawn) main += 2;
-    for (const Ground& g : world.grounds) main += g.visible ? 1 : 0;
+    for (const Ground& g : world.grounds) {
+        if (!g.visible) continue;
+        main += 1;
+        if (stats.holeDrawn && HoleCutTouches(g, world.hole)) main += 1;
+    }
     if (stats.particles > 0) main += 1;
     if (stats.debugLines > 0) main += 1;
     stats.drawCalls = stats.shadowDrawCalls + main;

@@ -48,6 +48,30 @@ struct ParticleGpu {
     glm::vec4 params;  // angle, shape
 };
 
+// The ground patch as a frame around a square hole: outer corners (y = 0) span the patch, inner corners (y = 1)
+// are placed around the opening by the vertex shader. Only the inner square needs the cut.
+MeshData GroundFrame() {
+    MeshData mesh;
+    const glm::vec3 corners[4] = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
+    for (const glm::vec3& c : corners) mesh.Add(c, {0, 1, 0});
+    for (const glm::vec3& c : corners) mesh.Add(c + glm::vec3(0, 1, 0), {0, 1, 0});
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const std::uint32_t j = (i + 1) % 4;
+        mesh.Triangle(i, 4 + i, j);
+        mesh.Triangle(4 + i, 4 + j, j);
+    }
+    return mesh;
+}
+
+MeshData GroundCutSquare() {
+    MeshData mesh;
+    const glm::vec3 corners[4] = {{-0.5f, 1, -0.5f}, {0.5f, 1, -0.5f}, {0.5f, 1, 0.5f}, {-0.5f, 1, 0.5f}};
+    for (const glm::vec3& c : corners) mesh.Add(c, {0, 1, 0});
+    mesh.Triangle(0, 3, 2);
+    mesh.Triangle(0, 2, 1);
+    return mesh;
+}
+
 glm::vec3 ToDisplay(glm::vec3 linear) { return glm::pow(glm::max(linear, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f)); }
 
 }  // namespace
@@ -60,20 +84,31 @@ struct GlRenderer::State {
     GLuint output = 0;
     int maxSamples = 1;
 
-    GlProgram lit, depth, ground, pit, particle, line;
-    LightingUniforms litLight{}, groundLight{};
+    GlProgram lit, depth, ground, groundCut, pit, particle, line;
+    LightingUniforms litLight{}, groundLight{}, groundCutLight{};
     GLint litBase = -1, litEmissive = -1, litUnlit = -1, litRim = -1, litRimColour = -1, litCamera = -1,
           litSinkFade = -1;
     GLint depthLightViewProj = -1;
-    GLint groundColourA = -1, groundColourB = -1, groundTile = -1, groundHole = -1, groundRimOuter = -1,
-          groundPlace = -1;
+    // The ground and its cut variant share one source, so their uniforms are looked up per program.
+    struct GroundUniforms {
+        GLint colourA, colourB, tile, hole, rimOuter, place, cut;
+        void Find(const GlProgram& p) {
+            colourA = p.Uniform("uColourA");
+            colourB = p.Uniform("uColourB");
+            tile = p.Uniform("uTile");
+            hole = p.Uniform("uHole");
+            rimOuter = p.Uniform("uRimOuter");
+            place = p.Uniform("uPlace");
+            cut = p.Uniform("uCut");
+        }
+    } groundUniforms{}, groundCutUniforms{};
     GLint pitViewProj = -1, pitPlace = -1, pitColour = -1, pitLightDir = -1;
     GLint particleViewProj = -1, particleRight = -1, particleUp = -1;
     GLint lineViewProj = -1;
 
     const RenderWorld* world = nullptr;
     std::vector<GlMesh> meshes;
-    GlMesh groundMesh, pitMesh, rimMesh;
+    GlMesh groundMesh, groundCutMesh, pitMesh, rimMesh;
     float rimWidth = -1.0f;
     GLuint instanceBuffer = 0;
     GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
@@ -101,8 +136,8 @@ struct GlRenderer::State {
 };
 
 bool GlRenderer::State::Build() {
-    GlProgram* programs[] = {&lit, &depth, &ground, &pit, &particle, &line};
-    for (int i = 0; i < 6; ++i) {
+    GlProgram* programs[] = {&lit, &depth, &ground, &groundCut, &pit, &particle, &line};
+    for (int i = 0; i < 7; ++i) {
         std::string why;
         if (!programs[i]->Build(dialect, shaders::kAll[i], why)) {
             error = std::string("shader '") + std::string(shaders::kAll[i].name) + "' failed: " + why;
@@ -111,6 +146,9 @@ bool GlRenderer::State::Build() {
     }
     litLight.Find(lit);
     groundLight.Find(ground);
+    groundCutLight.Find(groundCut);
+    groundUniforms.Find(ground);
+    groundCutUniforms.Find(groundCut);
     litBase = lit.Uniform("uBase");
     litEmissive = lit.Uniform("uEmissive");
     litUnlit = lit.Uniform("uUnlit");
@@ -119,12 +157,6 @@ bool GlRenderer::State::Build() {
     litCamera = lit.Uniform("uCameraPos");
     litSinkFade = lit.Uniform("uSinkFade");
     depthLightViewProj = depth.Uniform("uLightViewProj");
-    groundColourA = ground.Uniform("uColourA");
-    groundColourB = ground.Uniform("uColourB");
-    groundTile = ground.Uniform("uTile");
-    groundHole = ground.Uniform("uHole");
-    groundRimOuter = ground.Uniform("uRimOuter");
-    groundPlace = ground.Uniform("uPlace");
     pitViewProj = pit.Uniform("uViewProj");
     pitPlace = pit.Uniform("uPlace");
     pitColour = pit.Uniform("uPitColour");
@@ -133,13 +165,14 @@ bool GlRenderer::State::Build() {
     particleRight = particle.Uniform("uCameraRight");
     particleUp = particle.Uniform("uCameraUp");
     lineViewProj = line.Uniform("uViewProj");
-    for (const GlProgram* p : {&lit, &ground}) {
+    for (const GlProgram* p : {&lit, &ground, &groundCut}) {
         glUseProgram(p->Id());
         glUniform1i(p->Uniform("uShadowMap"), 0);
     }
     glUseProgram(0);
 
-    groundMesh.Upload(primitives::Plane(1.0f, 1.0f, 1), false);
+    groundMesh.Upload(GroundFrame(), false);
+    groundCutMesh.Upload(GroundCutSquare(), false);
     pitMesh.Upload(primitives::PitWalls(48), false);
     glGenBuffers(1, &instanceBuffer);
 
@@ -240,15 +273,27 @@ int GlRenderer::State::ShadowPass(const ShadowView& view) {
 }
 
 void GlRenderer::State::DrawGround(const Ground& g, const HoleOpening& h) {
+    const bool open = h.open && h.radius > 0.0f;
+    const float cut = open ? HoleCutHalfWidth(h) : 0.0f;
+    auto set = [&](const GroundUniforms& u) {
+        glUniform4f(u.place, g.centre.x, g.centre.y, g.halfSize.x, g.halfSize.y);
+        glUniform4f(u.cut, h.centre.x, h.centre.y, cut, 0.0f);
+        glUniform3fv(u.colourA, 1, glm::value_ptr(g.colourA));
+        glUniform3fv(u.colourB, 1, glm::value_ptr(g.colourB));
+        glUniform1f(u.tile, std::max(g.tileSize, 0.01f));
+        glUniform4f(u.hole, h.centre.x, h.centre.y, h.radius, open ? 1.0f : 0.0f);
+        glUniform1f(u.rimOuter, h.radius * (1.0f + h.rimWidth));
+    };
     glUseProgram(ground.Id());
-    glUniform4f(groundPlace, g.centre.x, g.centre.y, g.halfSize.x, g.halfSize.y);
-    glUniform3fv(groundColourA, 1, glm::value_ptr(g.colourA));
-    glUniform3fv(groundColourB, 1, glm::value_ptr(g.colourB));
-    glUniform1f(groundTile, std::max(g.tileSize, 0.01f));
-    glUniform4f(groundHole, h.centre.x, h.centre.y, h.radius, h.open ? 1.0f : 0.0f);
-    glUniform1f(groundRimOuter, h.radius * (1.0f + h.rimWidth));
+    set(groundUniforms);
     groundMesh.Draw();
     ++calls;
+    if (open && HoleCutTouches(g, h)) {
+        glUseProgram(groundCut.Id());
+        set(groundCutUniforms);
+        groundCutMesh.Draw();
+        ++calls;
+    }
 }
 
 void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera, bool blended) {
@@ -429,6 +474,8 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
 
     glUseProgram(s.ground.Id());
     s.SetLighting(s.groundLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
+    glUseProgram(s.groundCut.Id());
+    s.SetLighting(s.groundCutLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
     glUseProgram(s.lit.Id());
     s.SetLighting(s.litLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
 

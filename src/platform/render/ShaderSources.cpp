@@ -3,7 +3,8 @@
 
 namespace sinkhole::render {
 
-std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_view body, bool withLighting) {
+std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_view body, bool withLighting,
+                          std::string_view defines) {
     std::string text;
     if (dialect == ShaderDialect::Desktop330) {
         text = "#version 330 core\n";
@@ -12,6 +13,7 @@ std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_
         text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
         if (stage == ShaderStage::Fragment) text += "precision highp sampler2DShadow;\n";
     }
+    text += defines;
     if (withLighting) text += shaders::kLighting;
     text += body;
     return text;
@@ -136,10 +138,16 @@ layout(location = 0) in vec3 aPosition;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec4 uPlace; // centre x, centre z, half size x, half size z
+uniform vec4 uCut;   // centre x, centre z and half width of the square around the hole's opening
 out vec3 vWorld;
 out vec4 vShadowPos;
 void main() {
-    vec4 world = vec4(uPlace.x + aPosition.x * uPlace.z * 2.0, 0.0, uPlace.y + aPosition.z * uPlace.w * 2.0, 1.0);
+    // Vertices with y = 1 belong to the square around the opening, kept inside the patch.
+    vec2 lo = uPlace.xy - uPlace.zw;
+    vec2 hi = uPlace.xy + uPlace.zw;
+    vec2 p = aPosition.y > 0.5 ? clamp(uCut.xy + aPosition.xz * 2.0 * uCut.z, lo, hi)
+                               : uPlace.xy + aPosition.xz * 2.0 * uPlace.zw;
+    vec4 world = vec4(p.x, 0.0, p.y, 1.0);
     vWorld = world.xyz;
     vShadowPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
@@ -156,7 +164,10 @@ uniform float uRimOuter;
 out vec4 fragColour;
 void main() {
     float dist = length(vWorld.xz - uHole.xy);
+#ifdef CUT_HOLE
+    // Only the small square around the opening runs this variant; the rest of the ground keeps early depth.
     if (uHole.w > 0.5 && dist < uHole.z) discard;
+#endif
     vec2 cell = floor(vWorld.xz / uTile);
     vec3 albedo = mix(uColourA, uColourB, mod(cell.x + cell.y, 2.0));
     vec3 up = vec3(0.0, 1.0, 0.0);
@@ -255,13 +266,14 @@ void main() {
 }
 )";
 
-const ProgramSource kAll[6] = {
-    {"lit", kLitVertex, kLitFragment, true},
-    {"depth", kDepthVertex, kDepthFragment, false},
-    {"ground", kGroundVertex, kGroundFragment, true},
-    {"pit", kPitVertex, kPitFragment, false},
-    {"particle", kParticleVertex, kParticleFragment, false},
-    {"line", kLineVertex, kLineFragment, false},
+const ProgramSource kAll[7] = {
+    {"lit", kLitVertex, kLitFragment, true, {}},
+    {"depth", kDepthVertex, kDepthFragment, false, {}},
+    {"ground", kGroundVertex, kGroundFragment, true, {}},
+    {"ground cut", kGroundVertex, kGroundFragment, true, "#define CUT_HOLE 1\n"},
+    {"pit", kPitVertex, kPitFragment, false, {}},
+    {"particle", kParticleVertex, kParticleFragment, false, {}},
+    {"line", kLineVertex, kLineFragment, false, {}},
 };
 
 }  // namespace shaders

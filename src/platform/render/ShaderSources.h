@@ -9,9 +9,10 @@ namespace sinkhole::render {
 enum class ShaderDialect { Desktop330, Es300 };
 enum class ShaderStage { Vertex, Fragment };
 
-// The full text of a shader for the dialect: version line, precision lines for ES, the shared lighting
-// functions when asked for, then the body.
-std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_view body, bool withLighting = false);
+// The full text of a shader for the dialect: version line, precision lines for ES, the defines, the shared
+// lighting functions when asked for, then the body.
+std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_view body, bool withLighting = false,
+                          std::string_view defines = {});
 
 namespace shaders {
 extern const std::string_view kLighting;  // sun with filtered shadow, sky ambient, display encoding
@@ -34,8 +35,9 @@ struct ProgramSource {
     std::string_view vertex;
     std::string_view fragment;
     bool fragmentLighting;
+    std::string_view defines;  // put in front of both stages, for variants of one source
 };
-extern const ProgramSource kAll[6];
+extern const ProgramSource kAll[7];
 }  // namespace shaders
 
 }  // namespace sinkhole::render

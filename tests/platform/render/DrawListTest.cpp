@@ -119,8 +119,8 @@ TEST(NullRenderer, CountsTheExtrasOfAFrame) {
     };
     const Case cases[] = {
         {false, false, false, false, true, 1},
-        {true, false, false, false, true, 3},   // pit and rim
-        {true, true, true, true, true, 5},      // no casters: no shadow calls; one for particles, one for lines
+        {true, false, false, false, true, 4},   // pit, rim and the cut square of ground around the opening
+        {true, true, true, true, true, 6},      // no casters: no shadow calls; one for particles, one for lines
         {false, false, false, false, false, 0}, // nothing at all
     };
     for (const Case& c : cases) {
