@@ -1,8 +1,11 @@
 // main.cpp: the sinkhole executable: parses options, finds data and saves, and runs a driver.
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "app/BootGame.h"
+#include "core/config/TuneLevelCommand.h"
 #include "platform/app/Drivers.h"
 #include "platform/app/Paths.h"
 #include "platform/app/QuitSignals.h"
@@ -12,6 +15,16 @@
 using namespace sinkhole;
 
 int main(int argc, char** argv) {
+    // `sinkhole tune-level ...`: the designers' level tuner, run on the game's data folder.
+    if (argc >= 2 && std::string_view(argv[1]) == "tune-level") {
+        std::string tried;
+        const auto assets = FindAssetsDir("", tried);
+        if (!assets) {
+            std::fprintf(stderr, "sinkhole: cannot find the game's data folder (looked in %s)\n", tried.c_str());
+            return 2;
+        }
+        return RunTuneLevelCommand(std::vector<std::string>(argv + 2, argv + argc), *assets);
+    }
     const ParseResult parsed = ParseOptions(argc, argv);
     if (parsed.kind == ParseResult::Kind::Exit) return parsed.exitCode;
     const Options& options = parsed.options;
