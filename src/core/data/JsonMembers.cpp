@@ -57,7 +57,7 @@ void JsonMembers::Int(const char* name, int& field, int min, int max) const {
     if (!value) return;
     if (const auto v = JsonToInt(*value, min, max)) {
         field = *v;
-    } else if (value->IsNumber()) {
+    } else if (value->IsNumber() || value->kind == Kind::NonFinite) {
         Bad(name, "out of range (" + value->Describe() + ")");
     } else {
         Bad(name, std::string("not a whole number but ") + value->KindName());
@@ -81,7 +81,8 @@ void JsonMembers::Double(const char* name, double& field) const {
     if (value->IsNumber()) {
         field = value->AsDouble();
     } else {
-        Bad(name, std::string("not a finite number but ") + value->KindName());
+        Bad(name, value->kind == Kind::NonFinite ? std::string("too large for a double")
+                                                 : std::string("not a number but ") + value->KindName());
     }
 }
 

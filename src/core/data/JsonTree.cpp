@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace sinkhole {
@@ -40,6 +42,8 @@ const char* JsonNode::KindName() const {
         case Kind::Unsigned:
         case Kind::Float:
             return "number";
+        case Kind::NonFinite:
+            return "number too large";
         case Kind::String:
             return "string";
         case Kind::Array:
@@ -65,6 +69,8 @@ std::string JsonNode::Describe() const {
             const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
             return std::string(buffer, result.ptr);
         }
+        case Kind::NonFinite:
+            return "(a number too large)";
         case Kind::String:
             return "\"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"");
         case Kind::Array:
@@ -78,6 +84,90 @@ std::string JsonNode::Describe() const {
 namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+// nlohmann's parser fails the whole text on a number too large for a double. Such numbers are swapped for
+// this string first, which the builder turns into a NonFinite node, so only the member holding one is lost.
+constexpr std::string_view kHugeMarkerText("\0huge number", 12);
+constexpr std::string_view kHugeMarkerJson = "\"\\u0000huge number\"";
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// End of a number in strict JSON form starting at `at`, or `at` when there is none. Sets `exponent`.
+std::size_t NumberEnd(std::string_view text, std::size_t at, bool& exponent) {
+    std::size_t i = at;
+    exponent = false;
+    if (i < text.size() && text[i] == '-') ++i;
+    if (i >= text.size() || !IsDigit(text[i])) return at;
+    if (text[i] == '0') {
+        ++i;
+    } else {
+        while (i < text.size() && IsDigit(text[i])) ++i;
+    }
+    if (i < text.size() && text[i] == '.') {
+        if (++i >= text.size() || !IsDigit(text[i])) return at;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        exponent = true;
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (i >= text.size() || !IsDigit(text[i])) return at;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+    }
+    return i;
+}
+
+// The text with every number that overflows a double replaced by the marker; nothing when there is none.
+std::optional<std::string> MarkHugeNumbers(std::string_view text) {
+    std::optional<std::string> marked;
+    std::size_t copied = 0;
+    bool inString = false;
+    char previous = '\0';  // last character outside strings and blanks
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false, previous = '"';
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (IsSpace(c)) continue;
+        const bool valuePlace = previous == '\0' || previous == '[' || previous == ',' || previous == ':';
+        if ((c == '-' || IsDigit(c)) && valuePlace) {
+            bool exponent = false;
+            const std::size_t end = NumberEnd(text, i, exponent);
+            const bool delimited = end > i && (end == text.size() || IsSpace(text[end]) || text[end] == ',' ||
+                                               text[end] == ']' || text[end] == '}');
+            if (delimited && (exponent || end - i > 300)) {
+                const std::string token(text.substr(i, end - i));
+                if (std::isinf(std::strtod(token.c_str(), nullptr))) {
+                    if (!marked) marked.emplace();
+                    marked->append(text.substr(copied, i - copied));
+                    marked->append(kHugeMarkerJson);
+                    copied = end;
+                }
+            }
+            if (end > i) {
+                i = end - 1;
+                previous = '0';
+                continue;
+            }
+        }
+        previous = c;
+    }
+    if (marked) marked->append(text.substr(copied));
+    return marked;
+}
 
 // Receives the parser's events and links nodes by index; the links become pointers once the vector is final.
 class JsonTreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
@@ -106,8 +196,9 @@ public:
         return node != nullptr;
     }
     bool string(string_t& value) override {
-        JsonNode* node = Add(JsonNode::Kind::String);
-        if (node) node->text = std::move(value);
+        const bool huge = value == kHugeMarkerText;
+        JsonNode* node = Add(huge ? JsonNode::Kind::NonFinite : JsonNode::Kind::String);
+        if (node && !huge) node->text = std::move(value);
         return node != nullptr;
     }
     bool binary(binary_t&) override { return false; }
@@ -178,6 +269,8 @@ private:
 }  // namespace
 
 std::optional<JsonTree> JsonTree::Parse(std::string_view text, int maxDepth) {
+    const std::optional<std::string> marked = MarkHugeNumbers(text);
+    if (marked) text = *marked;
     JsonTree tree;
     tree.nodes_.reserve(text.size() / 12 + 4);
     JsonTreeBuilder builder(tree.nodes_, maxDepth);

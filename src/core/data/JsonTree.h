@@ -10,7 +10,8 @@
 namespace sinkhole {
 
 struct JsonNode {
-    enum class Kind : std::uint8_t { Null, Bool, Integer, Unsigned, Float, String, Array, Object };
+    // NonFinite: a number too large for a double; it holds no value.
+    enum class Kind : std::uint8_t { Null, Bool, Integer, Unsigned, Float, NonFinite, String, Array, Object };
 
     Kind kind = Kind::Null;
     bool boolean = false;
@@ -27,14 +28,15 @@ struct JsonNode {
     double AsDouble() const;
     // The last member called `name` (later duplicates win), or null.
     const JsonNode* Find(std::string_view name) const;
-    // "null", "boolean", "number", "string", "array" or "object".
+    // "null", "boolean", "number", "number too large", "string", "array" or "object".
     const char* KindName() const;
     // A short text of the value for log lines: numbers and strings as written, containers abbreviated.
     std::string Describe() const;
 };
 
-// Parses with nlohmann's event parser (no exceptions escape). Nothing when the text is not valid JSON, has
-// a number too large for a double, or nests objects and arrays deeper than `maxDepth` (parsing stops there).
+// Parses with nlohmann's event parser (no exceptions escape). Nothing when the text is not valid JSON or
+// nests objects and arrays deeper than `maxDepth` (parsing stops there). A number too large for a double
+// becomes a NonFinite node, so the rest of the text still reads.
 class JsonTree {
 public:
     static std::optional<JsonTree> Parse(std::string_view text, int maxDepth);

@@ -139,9 +139,14 @@ TEST_F(RecordJsonTest, BadMembersKeepTheirDefaultAndTheRestLoads) {
         {R"("Level":"7")", "GameData.User.Level: not a whole number"},
         {R"("Level":2.5)", "GameData.User.Level: out of range"},
         {R"("Level":4294967296)", "GameData.User.Level: out of range"},
-        {R"("Money":"lots")", "GameData.User.Money: not a finite number"},
-        {R"("Money":null)", "GameData.User.Money: not a finite number"},
+        {R"("Money":"lots")", "GameData.User.Money: not a number but string"},
+        {R"("Money":null)", "GameData.User.Money: not a number but null"},
+        {R"("Money":1e400)", "GameData.User.Money: too large for a double"},
+        {R"("Money": -1E+999 )", "GameData.User.Money: too large for a double"},
+        {R"("Level":1e999)", "GameData.User.Level: out of range ((a number too large))"},
         {R"("LevelProgressPercentage":1e300)", "GameData.User.LevelProgressPercentage: out of float range"},
+        {R"("LevelProgressPercentage":[1e309])",
+         "GameData.User.LevelProgressPercentage: not a number but array"},
         {R"("SkinAdsCount":[1,"x",3])", "GameData.User.SkinAdsCount: holds \"x\""},
         {R"("SkinAdsCount":{})", "GameData.User.SkinAdsCount: not an array"},
         {R"("Name":5)", "GameData.User.Name: not a string"},
@@ -262,9 +267,11 @@ TEST_F(RecordJsonTest, TextThatIsNotAnObjectLeavesTheRecordUntouched) {
     const std::string shallowEnough = R"({"User":{"Name":")" + std::string(200, '[') + R"("}})";
     for (const std::string& text :
          {std::string(), std::string("{"), std::string("[]"), std::string("null"),
-          std::string("\"GameData\""), std::string("{\"User\":{\"Money\":1e400}}"),
-          std::string("{\"User\":{\"Money\":-1e999}}"), std::string("{\"User\":{\"Name\":\"\xff\"}}"),
-          std::string("{\"User\":{}} trailing"), std::string("{\"User\":NaN}"), deep, deepInMember}) {
+          std::string("\"GameData\""), std::string("{\"User\":{\"Name\":\"\xff\"}}"),
+          std::string("{\"User\":{}} trailing"), std::string("{\"User\":NaN}"),
+          // huge numbers that are not valid JSON numbers stay errors
+          std::string("{\"User\":{\"Money\":01e999}}"), std::string("{\"User\":{\"Money\":1e999.5}}"),
+          std::string("{1e999:true}"), std::string("[1e999"), deep, deepInMember}) {
         GameData d = test::ChangedGameData();
         EXPECT_FALSE(ReadJson(text, d)) << text.substr(0, 60);
         EXPECT_EQ(d, test::ChangedGameData());
