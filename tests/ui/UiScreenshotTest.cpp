@@ -25,8 +25,10 @@ constexpr int kHeight = 960;
 class OffscreenUi {
 public:
     OffscreenUi() {
+        // The GL library stays loaded for the rest of the process: unloading it with the last window would
+        // leave the driver's last allocations looking like leaks from an unknown module.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
             fail(SDL_GetError());
             return;
         }

@@ -12,7 +12,10 @@ namespace sinkhole::ui {
 
 RectTransform* FindRect(const GameObject& object) {
     for (const auto& c : object.Components()) {
-        if (typeid(*c) == typeid(RectTransform) && !c->Destroyed()) return static_cast<RectTransform*>(c.get());
+        const Component& component = *c;
+        if (typeid(component) == typeid(RectTransform) && !component.Destroyed()) {
+            return static_cast<RectTransform*>(c.get());
+        }
     }
     return nullptr;
 }
