@@ -61,6 +61,20 @@ TEST(SoundPlayer, AKindWithoutAClipPlaysTheButtonSound) {
     EXPECT_EQ(f.ClipOf(f.audio.History()[1]), "upgrade");
 }
 
+TEST(SoundPlayer, EveryKindHasItsOwnProjectSoundAndBothMusicLoopsLoad) {
+    UiFixture f;
+    AudioAssistant* player = AudioAssistant::Instance();
+    for (int kind = 0; kind < kTypeSoundCount; ++kind) {
+        const auto type = static_cast<TypeSound>(kind);
+        const std::filesystem::path expected = player->Sounds().listSfx[static_cast<std::size_t>(kind)].audioClip;
+        EXPECT_EQ(f.audio.ClipName(player->Sounds().GetAudio(type, f.audio)), expected.stem().string())
+            << TypeSoundName(type);
+    }
+    for (const SoundTable::Bgm& bgm : player->Sounds().listBgm) {
+        EXPECT_NE(player->Sounds().LoadTrack(bgm, f.audio), kNoClip) << bgm.name;
+    }
+}
+
 TEST(SoundPlayer, EffectsFollowTheSoundSwitchAndMusicTheMusicSwitch) {
     struct Case {
         float sound, music, effects, musicVolume;

@@ -163,10 +163,26 @@ TEST(UiScreenshot, SamplePopupOverTheSampleScreenHasReadableText) {
     if (!gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << gl.Error();
     testing::UiFixture f;
     ScreenDemoShop::Show(125430, 0.65f);
+    f.Frames(2);
+    auto& system = *ui::WidgetSystem::Of(f.world);
+    gl.Draw(system);
+    {
+        const auto screen = gl.Pixels();
+        // The coin of the money bar is drawn in gold at the top left.
+        const ui::Rect coin = system.Map().ToScreen(
+            ui::FindRect(ScreenDemoShop::Instance()->GetTransform().Find("TopBar/Coin")->Object())->CanvasRect());
+        const Pixel gold = At(screen, static_cast<int>(coin.Centre().x) - 8, static_cast<int>(coin.Centre().y));
+        EXPECT_GT(gold.r, 200);
+        EXPECT_LT(gold.b, 80);
+        if (const char* docs = std::getenv("SINKHOLE_UPDATE_DOCS"); docs && *docs) {
+            EXPECT_EQ(WriteFramebufferPng((testing::SourceDir() / "docs" / "ui-sample-screen.png").string(),
+                                          ContentRect{0, 0, kWidth, kHeight}, kHeight),
+                      "");
+        }
+    }
     DemoPopup* popup = DemoPopup::Show("Daily Gift", "Come back every day for more!", 2500, nullptr);
     ASSERT_NE(popup, nullptr);
     f.Frames(40);  // the popup's scale-in is over
-    auto& system = *ui::WidgetSystem::Of(f.world);
     gl.Draw(system);
     const auto image = gl.Pixels();
 
