@@ -1,4 +1,5 @@
-// PhysicsStepBench.cpp: the physics world's step, and the physics system's, against bare Bullet stepping the same box props.
+// PhysicsStepBench.cpp: the physics world's step, and the physics system's, against bare Bullet stepping the
+// same box props.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,7 +41,8 @@ public:
         world_.setGravity(btVector3(0, PhysicsWorld::kDefaultGravity, 0));
         Add(std::make_unique<btBoxShape>(btVector3(100, 0.5f, 100)), btVector3(0, -0.5f, 0), 0.0f, true);
         for (int i = 0; i < count; ++i) {
-            Add(std::make_unique<btBoxShape>(btVector3(0.3f, 0.3f, 0.3f)), PropPosition(i, count), 1.0f, canSleep);
+            Add(std::make_unique<btBoxShape>(btVector3(0.3f, 0.3f, 0.3f)), PropPosition(i, count), 1.0f,
+                canSleep);
         }
     }
     ~BareWorld() {

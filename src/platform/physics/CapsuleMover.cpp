@@ -29,7 +29,8 @@ public:
           direction_((to - from).normalized()) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const BodyRecord* other = WorldImpl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const BodyRecord* other =
+            WorldImpl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!other || other == &self_ || !other->inWorld || other->trigger) return false;
         if (other->type == BodyType::Dynamic) return false;
         if (!world_.layers.Collides(self_.layer, other->layer)) return false;
@@ -38,9 +39,9 @@ public:
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        btVector3 normal = normalInWorldSpace
-                               ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                              : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                    result.m_hitNormalLocal;
         if (normal.dot(direction_) > -1e-3f) return 1;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }
@@ -66,9 +67,13 @@ CapsuleMover::CapsuleMover(PhysicsWorld& world, const MoverDesc& desc)
     body_ = world_.CreateBody(body);
 }
 
-CapsuleMover::~CapsuleMover() { world_.DestroyBody(body_); }
+CapsuleMover::~CapsuleMover() {
+    world_.DestroyBody(body_);
+}
 
-glm::vec3 CapsuleMover::Position() const { return world_.Position(body_); }
+glm::vec3 CapsuleMover::Position() const {
+    return world_.Position(body_);
+}
 
 void CapsuleMover::Teleport(glm::vec3 position) {
     world_.SetPose(body_, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -99,7 +104,8 @@ MoveResult CapsuleMover::Move(glm::vec3 displacement) {
         glm::vec3 normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
         // Stop short of the wall by the skin, measured along the wall's normal.
         float approach = -glm::dot(direction, normal);
-        float travel = std::max(0.0f, callback.m_closestHitFraction * length - kSkin / std::max(approach, 0.05f));
+        float travel =
+            std::max(0.0f, callback.m_closestHitFraction * length - kSkin / std::max(approach, 0.05f));
         position += direction * travel;
         glm::vec3 rest = remaining - direction * travel;
         remaining = rest - normal * glm::dot(rest, normal);
@@ -122,6 +128,8 @@ void CapsuleMover::SetHeight(float height) {
     Rebuild();
 }
 
-void CapsuleMover::Rebuild() { world_.SetShape(body_, Shape::Capsule(radius_, height_)); }
+void CapsuleMover::Rebuild() {
+    world_.SetShape(body_, Shape::Capsule(radius_, height_));
+}
 
 }  // namespace sinkhole::physics

@@ -15,15 +15,15 @@ class PhysicsWorld;
 struct MoverDesc {
     glm::vec3 position{0.0f};  // the capsule's centre
     float radius = 0.5f;
-    float height = 2.0f;       // full height, caps included
+    float height = 2.0f;  // full height, caps included
     int layer = 0;
     std::string tag;
     std::uint64_t user = 0;
 };
 
 struct MoveResult {
-    glm::vec3 moved{0.0f};   // what was actually travelled
-    bool blocked = false;    // something stopped part of the motion
+    glm::vec3 moved{0.0f};  // what was actually travelled
+    bool blocked = false;  // something stopped part of the motion
 };
 
 // The capsule is a kinematic body of the world, so triggers see it. Move() sweeps it through static and

@@ -1,4 +1,5 @@
-// Collider.cpp: a collider's body: made on first enable, in and out of the world with the component, kept on its transform.
+// Collider.cpp: a collider's body: made on first enable, in and out of the world with the component, kept on
+// its transform.
 #include "platform/physics/Collider.h"
 
 #include <cstdint>
@@ -44,17 +45,25 @@ void Collider::SetFriction(float friction) {
     if (system_ && body_.Valid()) system_->Physics().SetFriction(body_, friction);
 }
 
-bool Collider::CompareTag(std::string_view tag) const { return Object().CompareTag(tag); }
+bool Collider::CompareTag(std::string_view tag) const {
+    return Object().CompareTag(tag);
+}
 
 Rigidbody* Collider::AttachedRigidbody() const {
     Rigidbody* body = GetComponent<Rigidbody>();
     return (body && !body->gone_) ? body : nullptr;
 }
 
-bool Collider::InWorld() const { return system_ && body_.Valid() && system_->Physics().IsEnabled(body_); }
+bool Collider::InWorld() const {
+    return system_ && body_.Valid() && system_->Physics().IsEnabled(body_);
+}
 
-glm::vec3 Collider::BodyPosition() const { return GetTransform().TransformPoint(center_); }
-glm::quat Collider::BodyRotation() const { return GetTransform().Rotation(); }
+glm::vec3 Collider::BodyPosition() const {
+    return GetTransform().TransformPoint(center_);
+}
+glm::quat Collider::BodyRotation() const {
+    return GetTransform().Rotation();
+}
 
 physics::BodyDesc Collider::Describe() const {
     physics::BodyDesc d;
@@ -77,7 +86,9 @@ physics::BodyDesc Collider::Describe() const {
     return d;
 }
 
-physics::BodyId Collider::MakeBody(PhysicsSystem& system) { return system.Physics().CreateBody(Describe()); }
+physics::BodyId Collider::MakeBody(PhysicsSystem& system) {
+    return system.Physics().CreateBody(Describe());
+}
 
 void Collider::ReleaseBody(PhysicsSystem& system) {
     system.Physics().DestroyBody(body_);
@@ -171,7 +182,8 @@ bool Collider::TransformMoved() const {
         return t.LocalPosition() != syncedLocalPosition_ || t.LocalRotation() != syncedLocalRotation_ ||
                t.LocalScale() != syncedLocalScale_;
     }
-    return BodyPosition() != syncedPosition_ || BodyRotation() != syncedRotation_ || t.LossyScale() != syncedScale_;
+    return BodyPosition() != syncedPosition_ || BodyRotation() != syncedRotation_ ||
+           t.LossyScale() != syncedScale_;
 }
 
 void Collider::Detach() {

@@ -93,7 +93,8 @@ std::function<bool(T&, const Json&)> Center() {
 }
 
 constexpr const char* kShapeExpected =
-    "a shape: {\"kind\": \"box\", \"size\": [x, y, z]}, or a sphere, capsule, cylinder, hull, mesh or compound";
+    "a shape: {\"kind\": \"box\", \"size\": [x, y, z]}, or a sphere, capsule, cylinder, hull, mesh or "
+    "compound";
 
 }  // namespace
 
@@ -131,7 +132,8 @@ bool ReadShape(const Json& json, Shape& out) {
         std::vector<glm::vec3> vertices;
         if (!ReadPoints(json, "vertices", vertices)) return false;
         auto indices = json.find("indices");
-        if (indices == json.end() || !indices->is_array() || indices->empty() || indices->size() % 3 != 0) return false;
+        if (indices == json.end() || !indices->is_array() || indices->empty() || indices->size() % 3 != 0)
+            return false;
         std::vector<std::uint32_t> list;
         for (const Json& index : *indices) {
             if (!index.is_number_unsigned() || index.get<std::size_t>() >= vertices.size()) return false;
@@ -148,7 +150,8 @@ bool ReadShape(const Json& json, Shape& out) {
             physics::CompoundChild child;
             glm::vec3 degrees(0.0f);
             if (!ReadShape(part, child.shape) || child.shape.kind == Shape::Kind::Compound ||
-                child.shape.kind == Shape::Kind::TriangleMesh || !ReadVec3(part, "position", child.position, false) ||
+                child.shape.kind == Shape::Kind::TriangleMesh ||
+                !ReadVec3(part, "position", child.position, false) ||
                 !ReadVec3(part, "rotation", degrees, false)) {
                 return false;
             }
@@ -173,16 +176,18 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
             },
             false)
         .Custom("center", "an array of 3 numbers", Center<Collider>(), false)
-        .Custom("isTrigger", "a boolean", Boolean<Collider>([](Collider& c, bool v) { c.SetTrigger(v); }), false)
-        .Custom("friction", "a number", Number<Collider>([](Collider& c, float v) { c.SetFriction(v); }), false);
+        .Custom("isTrigger", "a boolean", Boolean<Collider>([](Collider& c, bool v) { c.SetTrigger(v); }),
+                false)
+        .Custom("friction", "a number", Number<Collider>([](Collider& c, float v) { c.SetFriction(v); }),
+                false);
 
     registry.Register<Rigidbody>("Rigidbody")
         .Custom("mass", "a number", Number<Rigidbody>([](Rigidbody& r, float v) { r.SetMass(v); }), false)
         .Custom("drag", "a number", Number<Rigidbody>([](Rigidbody& r, float v) { r.SetDrag(v); }), false)
-        .Custom("angularDrag", "a number", Number<Rigidbody>([](Rigidbody& r, float v) { r.SetAngularDrag(v); }),
-                false)
-        .Custom("isKinematic", "a boolean", Boolean<Rigidbody>([](Rigidbody& r, bool v) { r.SetKinematic(v); }),
-                false)
+        .Custom("angularDrag", "a number",
+                Number<Rigidbody>([](Rigidbody& r, float v) { r.SetAngularDrag(v); }), false)
+        .Custom("isKinematic", "a boolean",
+                Boolean<Rigidbody>([](Rigidbody& r, bool v) { r.SetKinematic(v); }), false)
         .Custom(
             "constraints", "an array of names such as \"FreezeRotationX\"",
             [](Rigidbody& r, const Json& j) {
@@ -194,8 +199,10 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
             false);
 
     registry.Register<CharacterMover>("CharacterMover")
-        .Custom("radius", "a number", Number<CharacterMover>([](CharacterMover& m, float v) { m.SetRadius(v); }), false)
-        .Custom("height", "a number", Number<CharacterMover>([](CharacterMover& m, float v) { m.SetHeight(v); }), false)
+        .Custom("radius", "a number",
+                Number<CharacterMover>([](CharacterMover& m, float v) { m.SetRadius(v); }), false)
+        .Custom("height", "a number",
+                Number<CharacterMover>([](CharacterMover& m, float v) { m.SetHeight(v); }), false)
         .Custom("center", "an array of 3 numbers", Center<CharacterMover>(), false);
 }
 

@@ -18,7 +18,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry);
 // A shape: {"kind": "box", "size": [x, y, z]} (full size), {"kind": "sphere", "radius": r},
 // {"kind": "capsule" or "cylinder", "radius": r, "height": h}, {"kind": "hull", "points": [[x, y, z], ...]},
 // {"kind": "mesh", "vertices": [[x, y, z], ...], "indices": [i, ...]}, or {"kind": "compound", "parts":
-// [{...a shape..., "position": [x, y, z], "rotation": [degrees x, y, z]}, ...]}. False when it is none of these.
+// [{...a shape..., "position": [x, y, z], "rotation": [degrees x, y, z]}, ...]}. False when it is none of
+// these.
 bool ReadShape(const Json& json, physics::Shape& out);
 
 }  // namespace sinkhole

@@ -92,8 +92,8 @@ int PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, std::vector<Body
     return Overlap(*impl_, sphere, ToBt(center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), out, filter);
 }
 
-int PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, std::vector<BodyId>& out,
-                             const QueryFilter& filter) const {
+int PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
+                             std::vector<BodyId>& out, const QueryFilter& filter) const {
     btBoxShape box(ToBt(glm::max(halfExtents, glm::vec3(0.001f))));
     return Overlap(*impl_, box, ToBt(center, rotation), out, filter);
 }

@@ -1,11 +1,12 @@
-// PhysicsSystem.cpp: one physics step per fixed step of the game world, transforms both ways, trigger events to components.
+// PhysicsSystem.cpp: one physics step per fixed step of the game world, transforms both ways, trigger events
+// to components.
 #include "platform/physics/PhysicsSystem.h"
 
 #include <cmath>
 
 #include "platform/log/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldImpl.h"
 #include "platform/runtime/GameObject.h"
@@ -16,7 +17,9 @@ namespace sinkhole {
 using physics::BodyId;
 using physics::BodyType;
 
-PhysicsSystem* PhysicsOf(World& world) { return world.GetService<PhysicsSystem>(); }
+PhysicsSystem* PhysicsOf(World& world) {
+    return world.GetService<PhysicsSystem>();
+}
 
 void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (PhysicsSystem* system = PhysicsOf(a.GetWorld())) system->IgnoreCollision(a, b, ignore);
@@ -110,8 +113,12 @@ void PhysicsSystem::PullTransforms() {
     }
 }
 
-void PhysicsSystem::OnTriggerEnter(BodyId trigger, BodyId other) { Deliver(trigger, other, true); }
-void PhysicsSystem::OnTriggerExit(BodyId trigger, BodyId other) { Deliver(trigger, other, false); }
+void PhysicsSystem::OnTriggerEnter(BodyId trigger, BodyId other) {
+    Deliver(trigger, other, true);
+}
+void PhysicsSystem::OnTriggerExit(BodyId trigger, BodyId other) {
+    Deliver(trigger, other, false);
+}
 
 void PhysicsSystem::Deliver(BodyId trigger, BodyId other, bool enter) {
     Collider* a = ColliderOf(trigger);

@@ -1,4 +1,5 @@
-// PhysicsSystem.h: the physics world joined to a game World: steps it, keeps transforms and bodies in step, sends trigger events.
+// PhysicsSystem.h: the physics world joined to a game World: steps it, keeps transforms and bodies in step,
+// sends trigger events.
 #pragma once
 
 #include <optional>
@@ -48,11 +49,14 @@ public:
     // other; a collider that leaves (disabled, deactivated, destroyed, pooled) forgets its ignored pairs.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     bool IsCollisionIgnored(const Collider& a, const Collider& b) const;
-    void SetLayersCollide(int layerA, int layerB, bool collide) { physics_.SetLayersCollide(layerA, layerB, collide); }
+    void SetLayersCollide(int layerA, int layerB, bool collide) {
+        physics_.SetLayersCollide(layerA, layerB, collide);
+    }
 
     std::optional<ColliderHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                        const physics::QueryFilter& filter = {});
-    std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, const physics::QueryFilter& filter = {});
+    std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius,
+                                         const physics::QueryFilter& filter = {});
 
     // The collider a body belongs to (null for bodies made straight on the physics world).
     Collider* ColliderOf(physics::BodyId body) const;

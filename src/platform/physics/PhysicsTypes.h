@@ -31,9 +31,9 @@ enum class BodyType { Static, Kinematic, Dynamic };
 
 // How AddForce and AddTorque interpret their vector, for the next step only.
 enum class ForceMode {
-    Force,           // newtons, spread over the step
-    Acceleration,    // like Force but independent of mass
-    Impulse,         // an instant change of momentum
+    Force,  // newtons, spread over the step
+    Acceleration,  // like Force but independent of mass
+    Impulse,  // an instant change of momentum
     VelocityChange,  // an instant change of velocity, independent of mass
 };
 
@@ -52,7 +52,9 @@ enum Freeze : std::uint8_t {
 
 inline constexpr int kLayerCount = 32;
 inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
-inline constexpr std::uint32_t LayerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
+inline constexpr std::uint32_t LayerBit(int layer) {
+    return 1u << static_cast<unsigned>(layer);
+}
 
 // Everything a body is made from. Sizes are in world units: the caller applies any object scale.
 struct BodyDesc {
@@ -60,16 +62,16 @@ struct BodyDesc {
     Shape shape = Shape::Box(glm::vec3(0.5f));
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    float mass = 1.0f;          // dynamic bodies only
-    float drag = 0.0f;          // per second: velocity loses drag * dt of itself each step
+    float mass = 1.0f;  // dynamic bodies only
+    float drag = 0.0f;  // per second: velocity loses drag * dt of itself each step
     float angularDrag = 0.05f;  // the same for spin
     float friction = 0.6f;
     float restitution = 0.0f;
     std::uint8_t freeze = kFreezeNone;
-    bool trigger = false;   // reports enter and exit, takes no part in contacts
-    bool canSleep = true;   // dynamic bodies at rest go to sleep unless this is cleared
-    bool enabled = true;    // a disabled body is not in the world
-    int layer = 0;          // 0..31, see the world's layer matrix
+    bool trigger = false;  // reports enter and exit, takes no part in contacts
+    bool canSleep = true;  // dynamic bodies at rest go to sleep unless this is cleared
+    bool enabled = true;  // a disabled body is not in the world
+    int layer = 0;  // 0..31, see the world's layer matrix
     std::string tag;
     std::uint64_t user = 0;  // the owner's own value (the component layer stores its collider here)
 };

@@ -35,23 +35,41 @@ void PhysicsWorld::Simulate() {
     impl_->CollectTriggerPairs();
 }
 
-void PhysicsWorld::SendTriggerEvents() { impl_->Dispatch(); }
+void PhysicsWorld::SendTriggerEvents() {
+    impl_->Dispatch();
+}
 
-std::uint64_t PhysicsWorld::StepCount() const { return impl_->steps; }
-const std::vector<BodyId>& PhysicsWorld::ChangedBodies() const { return impl_->changed; }
+std::uint64_t PhysicsWorld::StepCount() const {
+    return impl_->steps;
+}
+const std::vector<BodyId>& PhysicsWorld::ChangedBodies() const {
+    return impl_->changed;
+}
 
-void PhysicsWorld::SetGravity(glm::vec3 gravity) { impl_->Bullet().setGravity(ToBt(gravity)); }
-glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(impl_->Bullet().getGravity()); }
-void PhysicsWorld::SetListener(TriggerListener* listener) { impl_->listener = listener; }
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+    impl_->Bullet().setGravity(ToBt(gravity));
+}
+glm::vec3 PhysicsWorld::Gravity() const {
+    return ToGlm(impl_->Bullet().getGravity());
+}
+void PhysicsWorld::SetListener(TriggerListener* listener) {
+    impl_->listener = listener;
+}
 
-BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) { return impl_->Create(desc); }
+BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
+    return impl_->Create(desc);
+}
 
 void PhysicsWorld::DestroyBody(BodyId body) {
     if (BodyRecord* r = impl_->Find(body)) impl_->Destroy(*r);
 }
 
-bool PhysicsWorld::IsValid(BodyId body) const { return impl_->Find(body) != nullptr; }
-std::size_t PhysicsWorld::BodyCount() const { return impl_->liveCount; }
+bool PhysicsWorld::IsValid(BodyId body) const {
+    return impl_->Find(body) != nullptr;
+}
+std::size_t PhysicsWorld::BodyCount() const {
+    return impl_->liveCount;
+}
 
 void PhysicsWorld::SetEnabled(BodyId body, bool enabled) {
     BodyRecord* r = impl_->Find(body);
@@ -85,8 +103,12 @@ void PhysicsWorld::SetPose(BodyId body, glm::vec3 position, glm::quat rotation) 
     if (wakeAround) impl_->WakeOverlapping(*r);
 }
 
-void PhysicsWorld::SetPosition(BodyId body, glm::vec3 position) { SetPose(body, position, Rotation(body)); }
-void PhysicsWorld::SetRotation(BodyId body, glm::quat rotation) { SetPose(body, Position(body), rotation); }
+void PhysicsWorld::SetPosition(BodyId body, glm::vec3 position) {
+    SetPose(body, position, Rotation(body));
+}
+void PhysicsWorld::SetRotation(BodyId body, glm::quat rotation) {
+    SetPose(body, Position(body), rotation);
+}
 
 void PhysicsWorld::MoveKinematic(BodyId body, glm::vec3 position, glm::quat rotation) {
     BodyRecord* r = impl_->Find(body);
@@ -276,10 +298,18 @@ void PhysicsWorld::AddForce(BodyId body, glm::vec3 force, ForceMode mode) {
     btRigidBody& b = *r->body;
     btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(f); break;
-        case ForceMode::Acceleration: b.applyCentralForce(f / b.getInvMass()); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + f * b.getLinearFactor()); break;
+        case ForceMode::Force:
+            b.applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(f / b.getInvMass());
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b.setLinearVelocity(b.getLinearVelocity() + f * b.getLinearFactor());
+            break;
     }
     impl_->Wake(*r);
 }
@@ -290,10 +320,18 @@ void PhysicsWorld::AddTorque(BodyId body, glm::vec3 torque, ForceMode mode) {
     btRigidBody& b = *r->body;
     btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: b.applyTorque(t); break;
-        case ForceMode::Acceleration: b.applyTorque(b.getInvInertiaTensorWorld().inverse() * t); break;
-        case ForceMode::Impulse: b.applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor()); break;
+        case ForceMode::Force:
+            b.applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            b.applyTorque(b.getInvInertiaTensorWorld().inverse() * t);
+            break;
+        case ForceMode::Impulse:
+            b.applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            b.setAngularVelocity(b.getAngularVelocity() + t * b.getAngularFactor());
+            break;
     }
     impl_->Wake(*r);
 }
@@ -330,8 +368,12 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
     }
 }
 
-bool PhysicsWorld::LayersCollide(int layerA, int layerB) const { return impl_->layers.Collides(layerA, layerB); }
-const LayerMatrix& PhysicsWorld::Layers() const { return impl_->layers; }
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    return impl_->layers.Collides(layerA, layerB);
+}
+const LayerMatrix& PhysicsWorld::Layers() const {
+    return impl_->layers;
+}
 
 void PhysicsWorld::SetPairIgnored(BodyId a, BodyId b, bool ignored) {
     BodyRecord* ra = impl_->Find(a);
@@ -352,11 +394,14 @@ bool PhysicsWorld::IsPairIgnored(BodyId a, BodyId b) const {
     return impl_->ignored.Contains(a.index, b.index);
 }
 
-std::size_t PhysicsWorld::IgnoredPairCount() const { return impl_->ignored.PairCount(); }
+std::size_t PhysicsWorld::IgnoredPairCount() const {
+    return impl_->ignored.PairCount();
+}
 
 bool PhysicsWorld::AreTouching(BodyId trigger, BodyId other) const {
     for (const BodyPair& p : impl_->triggers.Overlapping()) {
-        if ((p.first == trigger && p.second == other) || (p.first == other && p.second == trigger)) return true;
+        if ((p.first == trigger && p.second == other) || (p.first == other && p.second == trigger))
+            return true;
     }
     return false;
 }

@@ -56,8 +56,9 @@ public:
     void SetEnabled(BodyId body, bool enabled);
     bool IsEnabled(BodyId body) const;
 
-    // Places the body (no velocity comes of it). For kinematic bodies driven through a step, use MoveKinematic.
-    // Moving a static body wakes what it leaves and what it reaches, so sleeping bodies notice.
+    // Places the body (no velocity comes of it). For kinematic bodies driven through a step, use
+    // MoveKinematic. Moving a static body wakes what it leaves and what it reaches, so sleeping bodies
+    // notice.
     void SetPose(BodyId body, glm::vec3 position, glm::quat rotation);
     void SetPosition(BodyId body, glm::vec3 position);
     void SetRotation(BodyId body, glm::quat rotation);

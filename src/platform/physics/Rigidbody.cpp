@@ -25,7 +25,9 @@ Target TargetOf(const Collider* collider) {
 
 Rigidbody::~Rigidbody() = default;
 
-Collider* Rigidbody::Attached() const { return GetComponent<Collider>(); }
+Collider* Rigidbody::Attached() const {
+    return GetComponent<Collider>();
+}
 
 void Rigidbody::Reapply() {
     // Templates bind settings into components not yet on an object: those wait for OnEnable.
@@ -116,7 +118,9 @@ void Rigidbody::OnEnable() {
     Reapply();
 }
 
-void Rigidbody::OnDisable() { active_ = false; }
+void Rigidbody::OnDisable() {
+    active_ = false;
+}
 
 void Rigidbody::OnDestroy() {
     gone_ = true;

@@ -64,7 +64,9 @@ Shape Shape::Scaled(glm::vec3 scale) const {
     Shape s = *this;
     s.halfExtents = halfExtents * a;
     switch (kind) {
-        case Kind::Sphere: s.radius = radius * std::max({a.x, a.y, a.z}); break;
+        case Kind::Sphere:
+            s.radius = radius * std::max({a.x, a.y, a.z});
+            break;
         case Kind::Capsule:
         case Kind::Cylinder:
             s.radius = radius * std::max(a.x, a.z);
@@ -80,7 +82,8 @@ Shape Shape::Scaled(glm::vec3 scale) const {
                 child.shape = child.shape.Scaled(scale);
             }
             break;
-        case Kind::Box: break;
+        case Kind::Box:
+            break;
     }
     return s;
 }

@@ -20,9 +20,9 @@ struct Shape {
     glm::vec3 halfExtents{0.5f};
     float radius = 0.5f;
     float height = 1.0f;
-    std::vector<glm::vec3> points;          // hull points, or mesh vertices
-    std::vector<std::uint32_t> indices;     // mesh triangles, three per triangle
-    std::vector<CompoundChild> children;    // compound parts
+    std::vector<glm::vec3> points;  // hull points, or mesh vertices
+    std::vector<std::uint32_t> indices;  // mesh triangles, three per triangle
+    std::vector<CompoundChild> children;  // compound parts
 
     static Shape Box(glm::vec3 halfExtents);
     static Shape Sphere(float radius);

@@ -19,7 +19,9 @@ namespace {
 
 constexpr float kMinSize = 0.001f;
 
-float Positive(float v) { return std::max(v, kMinSize); }
+float Positive(float v) {
+    return std::max(v, kMinSize);
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ BuiltShape BuiltShape::Build(const Shape& shape) {
     BuiltShape out;
     switch (shape.kind) {
         case Shape::Kind::Box: {
-            glm::vec3 h(Positive(shape.halfExtents.x), Positive(shape.halfExtents.y), Positive(shape.halfExtents.z));
+            glm::vec3 h(Positive(shape.halfExtents.x), Positive(shape.halfExtents.y),
+                        Positive(shape.halfExtents.z));
             out.shape_ = std::make_unique<btBoxShape>(ToBt(h));
             break;
         }
@@ -92,7 +95,8 @@ BuiltShape BuiltShape::Build(const Shape& shape) {
             }
             auto mesh = std::make_unique<btTriangleIndexVertexArray>(
                 static_cast<int>(triangles), out.indices_.data(), static_cast<int>(3 * sizeof(int)),
-                static_cast<int>(shape.points.size()), out.vertices_.data(), static_cast<int>(3 * sizeof(float)));
+                static_cast<int>(shape.points.size()), out.vertices_.data(),
+                static_cast<int>(3 * sizeof(float)));
             out.shape_ = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
             out.meshInterface_ = std::move(mesh);
             break;

@@ -8,7 +8,7 @@
 namespace sinkhole::physics {
 
 struct BodyPair {
-    BodyId first;   // the trigger when only one of the two is
+    BodyId first;  // the trigger when only one of the two is
     BodyId second;
     friend bool operator==(const BodyPair& a, const BodyPair& b) = default;
 };

@@ -32,9 +32,13 @@ private:
 
 }  // namespace
 
-void MoveNotice::getWorldTransform(btTransform& out) const { out = record->body->getWorldTransform(); }
+void MoveNotice::getWorldTransform(btTransform& out) const {
+    out = record->body->getWorldTransform();
+}
 
-void MoveNotice::setWorldTransform(const btTransform&) { world->moved.push_back(record->id); }
+void MoveNotice::setWorldTransform(const btTransform&) {
+    world->moved.push_back(record->id);
+}
 
 float DampingForDrag(float drag, float stepSeconds) {
     if (drag <= 0.0f) return 0.0f;
@@ -192,9 +196,9 @@ void WorldImpl::LeaveWorld(BodyRecord& record) {
 
 void WorldImpl::ApplySettings(BodyRecord& r) {
     btRigidBody& body = *r.body;
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                             btCollisionObject::CF_KINEMATIC_OBJECT |
-                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (r.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
@@ -207,8 +211,10 @@ void WorldImpl::ApplySettings(BodyRecord& r) {
         r.shape.Get()->calculateLocalInertia(mass, inertia);
         body.setMassProps(mass, inertia);
         auto keep = [&](std::uint8_t bit) { return (r.freeze & bit) ? 0.0f : 1.0f; };
-        body.setLinearFactor(btVector3(keep(kFreezePositionX), keep(kFreezePositionY), keep(kFreezePositionZ)));
-        body.setAngularFactor(btVector3(keep(kFreezeRotationX), keep(kFreezeRotationY), keep(kFreezeRotationZ)));
+        body.setLinearFactor(
+            btVector3(keep(kFreezePositionX), keep(kFreezePositionY), keep(kFreezePositionZ)));
+        body.setAngularFactor(
+            btVector3(keep(kFreezeRotationX), keep(kFreezeRotationY), keep(kFreezeRotationZ)));
         body.setDamping(DampingForDrag(r.drag, 0.02f), DampingForDrag(r.angularDrag, 0.02f));
     } else {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
@@ -258,7 +264,8 @@ void WorldImpl::CollectChanged() {
     changed.assign(moved.begin(), moved.end());
     for (BodyId id : movedBefore) {
         const BodyRecord* r = Find(id);
-        if (r && r->inWorld && r->type == BodyType::Dynamic && r->body->getActivationState() == ISLAND_SLEEPING)
+        if (r && r->inWorld && r->type == BodyType::Dynamic &&
+            r->body->getActivationState() == ISLAND_SLEEPING)
             changed.push_back(id);
     }
 }
@@ -283,7 +290,8 @@ void WorldImpl::CollectTriggerPairs() {
             btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
             const btCollisionObject* a = manifold->getBody0();
             const btCollisionObject* b = manifold->getBody1();
-            if (((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0)
+            if (((a->getCollisionFlags() | b->getCollisionFlags()) &
+                 btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0)
                 continue;
             bool touching = false;
             for (int p = 0; p < manifold->getNumContacts() && !touching; ++p)
@@ -293,7 +301,8 @@ void WorldImpl::CollectTriggerPairs() {
             const BodyRecord* rb = RecordOf(b);
             if (!ra || !rb) continue;
             // The trigger goes first; between two triggers (or two bodies) the lower slot does.
-            bool swap = (rb->trigger && !ra->trigger) || (ra->trigger == rb->trigger && rb->id.index < ra->id.index);
+            bool swap =
+                (rb->trigger && !ra->trigger) || (ra->trigger == rb->trigger && rb->id.index < ra->id.index);
             triggers.Add(swap ? BodyPair{rb->id, ra->id} : BodyPair{ra->id, rb->id});
         }
     }

@@ -1,4 +1,5 @@
-// WorldImpl.h: the Bullet side of PhysicsWorld (body records, the Bullet world, the pair filter); physics sources only.
+// WorldImpl.h: the Bullet side of PhysicsWorld (body records, the Bullet world, the pair filter); physics
+// sources only.
 #pragma once
 
 #include <cstdint>
@@ -109,9 +110,9 @@ public:
     std::vector<std::unique_ptr<BodyRecord>> records;
     std::vector<std::uint32_t> freeSlots;
     std::size_t liveCount = 0;
-    std::vector<BodyId> moved;        // filled by the motion states during a step
+    std::vector<BodyId> moved;  // filled by the motion states during a step
     std::vector<BodyId> movedBefore;  // the same for the step before
-    std::vector<BodyId> changed;      // what the last step changed, for callers to copy poses from
+    std::vector<BodyId> changed;  // what the last step changed, for callers to copy poses from
 
 private:
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -120,7 +121,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     PairFilter filter_;
-    std::vector<BodyPair> pending_;            // reused buffer for events being delivered
+    std::vector<BodyPair> pending_;  // reused buffer for events being delivered
     std::vector<btBroadphaseProxy*> scratch_;  // reused buffer for broadphase box queries
 };
 

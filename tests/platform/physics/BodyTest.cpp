@@ -1,4 +1,5 @@
-// BodyTest.cpp: bodies of the physics world: falling and resting, shapes, forces, drag, freezing, sleep, types.
+// BodyTest.cpp: bodies of the physics world: falling and resting, shapes, forces, drag, freezing, sleep,
+// types.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,15 +69,16 @@ std::vector<glm::vec3> CubePoints(float h) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ShapeTest,
-    ::testing::Values(ShapeCase{"box", Shape::Box(glm::vec3(0.5f, 0.25f, 0.5f)), 0.25f},
-                      ShapeCase{"sphere", Shape::Sphere(0.4f), 0.4f},
-                      ShapeCase{"capsule", Shape::Capsule(0.3f, 1.6f), 0.8f},
-                      ShapeCase{"cylinder", Shape::Cylinder(0.5f, 1.0f), 0.5f},
-                      ShapeCase{"hull", Shape::ConvexHull(CubePoints(0.3f)), 0.3f},
-                      ShapeCase{"compound",
-                                Shape::Compound({CompoundChild{Shape::Box(glm::vec3(0.5f)), glm::vec3(0.0f, 0.5f, 0.0f)},
-                                                 CompoundChild{Shape::Sphere(0.5f), glm::vec3(0.0f, -0.5f, 0.0f)}}),
-                                1.0f}),
+    ::testing::Values(
+        ShapeCase{"box", Shape::Box(glm::vec3(0.5f, 0.25f, 0.5f)), 0.25f},
+        ShapeCase{"sphere", Shape::Sphere(0.4f), 0.4f},
+        ShapeCase{"capsule", Shape::Capsule(0.3f, 1.6f), 0.8f},
+        ShapeCase{"cylinder", Shape::Cylinder(0.5f, 1.0f), 0.5f},
+        ShapeCase{"hull", Shape::ConvexHull(CubePoints(0.3f)), 0.3f},
+        ShapeCase{"compound",
+                  Shape::Compound({CompoundChild{Shape::Box(glm::vec3(0.5f)), glm::vec3(0.0f, 0.5f, 0.0f)},
+                                   CompoundChild{Shape::Sphere(0.5f), glm::vec3(0.0f, -0.5f, 0.0f)}}),
+                  1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bodies, ShapesFollowAnObjectScale) {
@@ -98,7 +100,8 @@ TEST(Bodies, AStaticTriangleMeshHoldsBodies) {
     PhysicsTestContext c;
     BodyDesc ground;
     ground.type = BodyType::Static;
-    ground.shape = Shape::TriangleMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2});
+    ground.shape =
+        Shape::TriangleMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2});
     c.world.CreateBody(ground);
     BodyId box = c.CreateBox(glm::vec3(1.0f, 2.0f, 1.0f));
     c.Simulate(100);
@@ -129,7 +132,8 @@ TEST_P(ForceTest, ForceModesChangeVelocityAsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, ForceTest,
-                         ::testing::Values(ForceCase{ForceMode::Force, 0.1f}, ForceCase{ForceMode::Acceleration, 0.2f},
+                         ::testing::Values(ForceCase{ForceMode::Force, 0.1f},
+                                           ForceCase{ForceMode::Acceleration, 0.2f},
                                            ForceCase{ForceMode::Impulse, 5.0f},
                                            ForceCase{ForceMode::VelocityChange, 10.0f}));
 

@@ -1,8 +1,8 @@
 // CapsuleMoverTest.cpp: the capsule mover sliding along walls, crossing triggers and meeting props by layer.
 #include <gtest/gtest.h>
 
-#include "platform/physics/PhysicsTestContext.h"
 #include "platform/physics/CapsuleMover.h"
+#include "platform/physics/PhysicsTestContext.h"
 
 namespace sinkhole::physics::testing {
 namespace {
@@ -73,7 +73,8 @@ TEST(CapsuleMover, PassesOverATriggerEnteringAndLeavingOnce) {
 TEST(CapsuleMover, MeetsPropsOnlyWhenLayersSaySo) {
     for (bool layersMeet : {false, true}) {
         MoverScene s;
-        BodyId prop = s.CreateBox(glm::vec3(0.0f, 1.0f, -3.0f), glm::vec3(0.5f), BodyType::Dynamic, /*layer=*/2);
+        BodyId prop =
+            s.CreateBox(glm::vec3(0.0f, 1.0f, -3.0f), glm::vec3(0.5f), BodyType::Dynamic, /*layer=*/2);
         s.world.SetLayersCollide(kMoverLayer, 2, layersMeet);
         s.Simulate(40);
         float before = s.world.Position(prop).z;

@@ -23,7 +23,9 @@ public:
         log_.push_back(Object().Name() + " enter:" + other.Object().Name());
         if (onEnter) onEnter(other);
     }
-    void OnTriggerExit(Collider& other) override { log_.push_back(Object().Name() + " exit:" + other.Object().Name()); }
+    void OnTriggerExit(Collider& other) override {
+        log_.push_back(Object().Name() + " exit:" + other.Object().Name());
+    }
     std::function<void(Collider&)> onEnter;
 
 private:
@@ -54,7 +56,9 @@ struct Scene : ::testing::Test {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) world.FixedStep(physics::PhysicsWorld::kStepSeconds);
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    }
 
     World world;
     PhysicsSystem physics{world};
@@ -130,9 +134,15 @@ TEST_P(LeavingScene, ABodyThatLeavesInsideATriggerSendsNoExitAndIsGoneAtOnce) {
     Steps(3);
     ASSERT_EQ(Count("pad enter:prop"), 1);
     switch (GetParam()) {
-        case Leave::Deactivate: prop.SetActive(false); break;
-        case Leave::Destroy: world.Destroy(prop); break;
-        case Leave::DisableCollider: prop.GetComponent<Collider>()->SetEnabled(false); break;
+        case Leave::Deactivate:
+            prop.SetActive(false);
+            break;
+        case Leave::Destroy:
+            world.Destroy(prop);
+            break;
+        case Leave::DisableCollider:
+            prop.GetComponent<Collider>()->SetEnabled(false);
+            break;
         case Leave::DestroyComponents:  // what a swallowed prop does to itself
             world.Destroy(*prop.GetComponent<Collider>());
             world.Destroy(*prop.GetComponent<Rigidbody>());
@@ -263,7 +273,8 @@ TEST(Components, TheSameGameSceneRunTwiceAgreesExactly) {
         std::vector<GameObject*> props;
         for (int i = 0; i < 12; ++i) {
             GameObject& prop = world.CreateObject("prop" + std::to_string(i));
-            prop.GetTransform().SetPosition(glm::vec3(0.3f * (i % 3), 0.5f + 1.2f * i, 2.0f + 0.2f * (i % 2)));
+            prop.GetTransform().SetPosition(
+                glm::vec3(0.3f * (i % 3), 0.5f + 1.2f * i, 2.0f + 0.2f * (i % 2)));
             prop.AddComponent<Collider>(i % 2 ? Shape::Sphere(0.4f) : Shape::Box(glm::vec3(0.4f)));
             prop.AddComponent<Rigidbody>();
             props.push_back(&prop);

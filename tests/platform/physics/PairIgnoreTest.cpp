@@ -1,4 +1,5 @@
-// PairIgnoreTest.cpp: ignoring the collisions of one pair: a set, acting at once, forgotten when a body leaves.
+// PairIgnoreTest.cpp: ignoring the collisions of one pair: a set, acting at once, forgotten when a body
+// leaves.
 #include <gtest/gtest.h>
 
 #include "platform/physics/PhysicsTestContext.h"
@@ -103,7 +104,8 @@ TEST_P(LeaveDropsIgnoresTest, ABodyBackFromThePoolIsNotIgnoredAnyMore) {
     EXPECT_EQ(c.StepsUntilFalling(60), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PairIgnore, LeaveDropsIgnoresTest, ::testing::Values(Leave::Destroy, Leave::Disable));
+INSTANTIATE_TEST_SUITE_P(PairIgnore, LeaveDropsIgnoresTest,
+                         ::testing::Values(Leave::Destroy, Leave::Disable));
 
 TEST(PairIgnore, IgnoringKeepsOtherContactsOfTheBody) {
     // A box resting on another: ignoring the lower box and the floor must not drop the upper box.

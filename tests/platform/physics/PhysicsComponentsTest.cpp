@@ -22,13 +22,17 @@ struct ShapeCase {
 
 float Measure(const Shape& s) {
     switch (s.kind) {
-        case Shape::Kind::Box: return s.halfExtents.x;
+        case Shape::Kind::Box:
+            return s.halfExtents.x;
         case Shape::Kind::Sphere:
         case Shape::Kind::Capsule:
-        case Shape::Kind::Cylinder: return s.radius;
+        case Shape::Kind::Cylinder:
+            return s.radius;
         case Shape::Kind::ConvexHull:
-        case Shape::Kind::TriangleMesh: return static_cast<float>(s.points.size());
-        case Shape::Kind::Compound: return static_cast<float>(s.children.size());
+        case Shape::Kind::TriangleMesh:
+            return static_cast<float>(s.points.size());
+        case Shape::Kind::Compound:
+            return static_cast<float>(s.children.size());
     }
     return 0.0f;
 }
@@ -39,7 +43,8 @@ TEST(PhysicsTemplates, ShapesReadFromJson) {
         {R"({"kind": "sphere", "radius": 0.4})", Shape::Kind::Sphere, 0.4f},
         {R"({"kind": "capsule", "radius": 0.3, "height": 2})", Shape::Kind::Capsule, 0.3f},
         {R"({"kind": "cylinder", "radius": 1.5, "height": 0.2})", Shape::Kind::Cylinder, 1.5f},
-        {R"({"kind": "hull", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, 1]]})", Shape::Kind::ConvexHull, 4.0f},
+        {R"({"kind": "hull", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, 1]]})",
+         Shape::Kind::ConvexHull, 4.0f},
         {R"({"kind": "mesh", "vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "indices": [0, 1, 2]})",
          Shape::Kind::TriangleMesh, 3.0f},
         {R"({"kind": "compound", "parts": [{"kind": "box", "size": [1, 1, 1], "position": [0, 1, 0]},
@@ -107,7 +112,8 @@ TEST(PhysicsTemplates, APropTemplateFallsOntoTheGroundAndABadOneNamesItsFault) {
         FAIL() << "a bad constraint was accepted";
     } catch (const TemplateError& error) {
         EXPECT_EQ(error.File(), "bad.json");
-        EXPECT_NE(std::string(error.what()).find("/components/0/constraints"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("/components/0/constraints"), std::string::npos)
+            << error.what();
     }
 }
 

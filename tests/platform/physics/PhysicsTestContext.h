@@ -1,4 +1,5 @@
-// PhysicsTestContext.h: a small physics scene for tests (floor, boxes, triggers, N steps) and a recording listener.
+// PhysicsTestContext.h: a small physics scene for tests (floor, boxes, triggers, N steps) and a recording
+// listener.
 #pragma once
 
 #include <algorithm>
