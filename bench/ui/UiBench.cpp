@@ -16,7 +16,8 @@
 namespace sinkhole::ui {
 namespace {
 
-GameObject& Widget(World& world, GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
+GameObject& Widget(World& world, GameObject& parent, const std::string& name, glm::vec2 position,
+                   glm::vec2 size) {
     GameObject& object = world.CreateObject(name, &parent.GetTransform());
     RectTransform& rect = object.AddComponent<RectTransform>();
     rect.sizeDelta = size;
@@ -32,9 +33,11 @@ struct Screen300 {
         GameObject& layer = world.CreateObject("LayerScreen", &system.GetTransform());
         layer.AddComponent<RectTransform>().Stretch();
         layer.AddComponent<UiCanvas>();
-        static const char* const kIcons[] = {"coin", "star", "gear", "speed", "scale", "capacity", "ad", "check"};
+        static const char* const kIcons[] = {"coin",  "star",     "gear", "speed",
+                                             "scale", "capacity", "ad",   "check"};
         for (int i = 0; i < 100; ++i) {
-            const glm::vec2 at(-450.0f + static_cast<float>(i % 10) * 100.0f, 850.0f - static_cast<float>(i / 10) * 180.0f);
+            const glm::vec2 at(-450.0f + static_cast<float>(i % 10) * 100.0f,
+                               850.0f - static_cast<float>(i / 10) * 180.0f);
             GameObject& card = Widget(world, layer, "Card", at, {90, 170});
             Image& frame = card.AddComponent<Image>();
             frame.rounding = 16;
@@ -91,7 +94,10 @@ void BM_Screen300LayoutAndDrawLists(benchmark::State& state) {
     state.counters["widgets"] = 300;
     state.counters["vertices"] = static_cast<double>(vertices);
 }
-BENCHMARK(BM_Screen300LayoutAndDrawLists)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Screen300LayoutAndDrawLists)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_Screen300LayoutOnly(benchmark::State& state) {
     Screen300 screen;

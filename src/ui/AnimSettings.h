@@ -1,4 +1,5 @@
-// AnimSettings.h: an easing setting as the button and panel templates store it: a named easing, or a curve for Custom.
+// AnimSettings.h: an easing setting as the button and panel templates store it: a named easing, or a curve
+// for Custom.
 #pragma once
 
 #include <memory>

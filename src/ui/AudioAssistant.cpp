@@ -1,4 +1,5 @@
-// AudioAssistant.cpp: one-shots through the mixing window, pitch rises, music cross-fades and the sound switches.
+// AudioAssistant.cpp: one-shots through the mixing window, pitch rises, music cross-fades and the sound
+// switches.
 #include "ui/AudioAssistant.h"
 
 #include <algorithm>
@@ -31,9 +32,13 @@ PlayerStatics& Statics() {
 
 }  // namespace
 
-AudioAssistant* AudioAssistant::Instance() { return Statics().instance.Get(); }
+AudioAssistant* AudioAssistant::Instance() {
+    return Statics().instance.Get();
+}
 
-const std::vector<TypeSound>& AudioAssistant::MixBuffer() { return Statics().mixBuffer; }
+const std::vector<TypeSound>& AudioAssistant::MixBuffer() {
+    return Statics().mixBuffer;
+}
 
 void AudioAssistant::Shot(TypeSound kind) {
     if (kind == TypeSound::None) return;
@@ -77,7 +82,9 @@ void AudioAssistant::SetSoundTable(SoundTable table) {
     tableSet_ = true;
 }
 
-const ISettingSource* AudioAssistant::Settings() const { return GetWorld().GetService<ISettingSource>(); }
+const ISettingSource* AudioAssistant::Settings() const {
+    return GetWorld().GetService<ISettingSource>();
+}
 
 float AudioAssistant::MusicVolume() const {
     const ISettingSource* settings = Settings();
@@ -114,7 +121,8 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
         if (bgm.name == trackName) matches.push_back(&bgm);
     }
     if (matches.empty()) return;
-    const SoundTable::Bgm& chosen = *matches[static_cast<std::size_t>(random_.Range(0, static_cast<int>(matches.size())))];
+    const SoundTable::Bgm& chosen =
+        *matches[static_cast<std::size_t>(random_.Range(0, static_cast<int>(matches.size())))];
     const ClipHandle clip = soundCfg_.LoadTrack(chosen, *backend_);
     if (clip == kNoClip || !IsActiveAndEnabled()) return;
     StopRoutine(fade_);  // a newer track wins over a fade still running
@@ -144,10 +152,18 @@ Routine AudioAssistant::CrossFade(ClipHandle clip, float delay, float delayStart
     music_.SetVolume(MusicVolume());
 }
 
-void AudioAssistant::FadeOutMusic() { music_.SetVolume(0.1f); }
-void AudioAssistant::FadeInMusic() { music_.SetVolume(MusicVolume()); }
-void AudioAssistant::Pause() { music_.Pause(); }
-void AudioAssistant::PlayAgain() { music_.Resume(); }
+void AudioAssistant::FadeOutMusic() {
+    music_.SetVolume(0.1f);
+}
+void AudioAssistant::FadeInMusic() {
+    music_.SetVolume(MusicVolume());
+}
+void AudioAssistant::Pause() {
+    music_.Pause();
+}
+void AudioAssistant::PlayAgain() {
+    music_.Resume();
+}
 
 void AudioAssistant::OnCreate() {
     backend_ = GetWorld().GetService<AudioBackend>();

@@ -1,4 +1,5 @@
-// AudioAssistant.h: the sound player: one-shots by kind with a mixing window and pitch rises, music with cross-fade, the switches.
+// AudioAssistant.h: the sound player: one-shots by kind with a mixing window and pitch rises, music with
+// cross-fade, the switches.
 #pragma once
 
 #include <string>

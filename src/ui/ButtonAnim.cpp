@@ -24,11 +24,13 @@ void ButtonAnim::StopTweens() {
     if (canvasGroup_ != nullptr) KillTweens(GetWorld(), canvasGroup_);
 }
 
-void ButtonAnim::TweenScale(glm::vec3 to, float duration, const tween::EaseSetting& ease, std::function<void()> done) {
+void ButtonAnim::TweenScale(glm::vec3 to, float duration, const tween::EaseSetting& ease,
+                            std::function<void()> done) {
     Transform* t = &GetTransform();
     UiTween how{t, lifetime_.Watch(), duration, 0.0f, ease, unscaleTime, std::move(done)};
     TweenVec3(
-        GetWorld(), [t] { return t->LocalScale(); }, [t](const glm::vec3& s) { t->SetLocalScale(s); }, to, std::move(how));
+        GetWorld(), [t] { return t->LocalScale(); }, [t](const glm::vec3& s) { t->SetLocalScale(s); }, to,
+        std::move(how));
 }
 
 void ButtonAnim::TweenScaleAxis(int axis, float to, float duration, const tween::EaseSetting& ease,
@@ -45,11 +47,13 @@ void ButtonAnim::TweenScaleAxis(int axis, float to, float duration, const tween:
         to, std::move(how));
 }
 
-void ButtonAnim::TweenAlpha(float to, float duration, const tween::EaseSetting& ease, std::function<void()> done) {
+void ButtonAnim::TweenAlpha(float to, float duration, const tween::EaseSetting& ease,
+                            std::function<void()> done) {
     ui::CanvasGroup* group = canvasGroup_;
     UiTween how{group, lifetime_.Watch(), duration, 0.0f, ease, unscaleTime, std::move(done)};
     TweenFloat(
-        GetWorld(), [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, to, std::move(how));
+        GetWorld(), [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, to,
+        std::move(how));
 }
 
 void ButtonAnim::OnPointerDown() {

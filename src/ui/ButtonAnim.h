@@ -65,7 +65,8 @@ public:
 private:
     bool Usable();
     void TweenScale(glm::vec3 to, float duration, const tween::EaseSetting& ease, std::function<void()> done);
-    void TweenScaleAxis(int axis, float to, float duration, const tween::EaseSetting& ease, std::function<void()> done);
+    void TweenScaleAxis(int axis, float to, float duration, const tween::EaseSetting& ease,
+                        std::function<void()> done);
     void TweenAlpha(float to, float duration, const tween::EaseSetting& ease, std::function<void()> done);
     void StopTweens();
 

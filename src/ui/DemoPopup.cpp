@@ -7,7 +7,8 @@
 
 namespace sinkhole {
 
-DemoPopup* DemoPopup::Show(std::string title, std::string message, std::int64_t reward, std::function<void()> onClaim) {
+DemoPopup* DemoPopup::Show(std::string title, std::string message, std::int64_t reward,
+                           std::function<void()> onClaim) {
     return Panel::Show([&](DemoPopup& popup) {
         popup.title_ = std::move(title);
         popup.message_ = std::move(message);

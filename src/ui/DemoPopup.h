@@ -23,7 +23,8 @@ public:
     QFButton* claimButton = nullptr;
 
     // Opens the popup; `onClaim` runs when the claim button is pressed (the popup then closes).
-    static DemoPopup* Show(std::string title, std::string message, std::int64_t reward, std::function<void()> onClaim);
+    static DemoPopup* Show(std::string title, std::string message, std::int64_t reward,
+                           std::function<void()> onClaim);
 
     void OnAppear() override;
     int AppearCount() const { return appearCount_; }

@@ -19,7 +19,9 @@ bool Contains(const std::vector<UIPanel*>& list, const UIPanel* panel) {
 
 }  // namespace
 
-GUIManager* GUIManager::Of(const World& world) { return world.GetService<GUIManager>(); }
+GUIManager* GUIManager::Of(const World& world) {
+    return world.GetService<GUIManager>();
+}
 
 GUIManager* GUIManager::Instance() {
     World* world = World::Current();
@@ -62,11 +64,16 @@ std::shared_ptr<const Template> GUIManager::GetPanelTemplate(UiPanelType id) con
 
 GameObject* GUIManager::GetRootByType(PanelType type) const {
     switch (type) {
-        case PanelType::Screen: return layerScreen;
-        case PanelType::Popup: return layerPopup;
-        case PanelType::Notification: return layerNotify;
-        case PanelType::Loading: return layerLoading;
-        case PanelType::None: break;
+        case PanelType::Screen:
+            return layerScreen;
+        case PanelType::Popup:
+            return layerPopup;
+        case PanelType::Notification:
+            return layerNotify;
+        case PanelType::Loading:
+            return layerLoading;
+        case PanelType::None:
+            break;
     }
     return nullptr;
 }
@@ -115,7 +122,9 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
     return panel;
 }
 
-UIPanel* GUIManager::GetCurrentScreen() const { return screenStack_.empty() ? nullptr : screenStack_.back(); }
+UIPanel* GUIManager::GetCurrentScreen() const {
+    return screenStack_.empty() ? nullptr : screenStack_.back();
+}
 
 void GUIManager::GoBackLastScreen() {
     if (!screenStack_.empty()) {
@@ -176,7 +185,9 @@ UIPanel* GUIManager::GetPanel(UiPanelType id) const {
     return it == initiedPanels_.end() ? nullptr : it->second;
 }
 
-UIPanel* GUIManager::GetTopPopup() const { return showingPopups_.empty() ? nullptr : showingPopups_.back(); }
+UIPanel* GUIManager::GetTopPopup() const {
+    return showingPopups_.empty() ? nullptr : showingPopups_.back();
+}
 
 void GUIManager::StartLoading() {
     if (loadingUi != nullptr) loadingUi->Root().SetActive(true);
@@ -210,7 +221,8 @@ void GUIManager::HideGui() {
 }
 
 void GUIManager::DestroyChildren(Transform& parent) {
-    for (int i = parent.ChildCount() - 1; i >= 0; --i) parent.Object().GetWorld().Destroy(parent.Child(i)->Object());
+    for (int i = parent.ChildCount() - 1; i >= 0; --i)
+        parent.Object().GetWorld().Destroy(parent.Child(i)->Object());
 }
 
 std::vector<UIPanel*> GUIManager::MakeElementToTopStack(UIPanel* top, const std::vector<UIPanel*>& stack) {

@@ -1,4 +1,5 @@
-// GUIManager.h: owns every panel: one instance per id under its layer, the screen stack, the showing popups, the popup queue, the loading cover.
+// GUIManager.h: owns every panel: one instance per id under its layer, the screen stack, the showing popups,
+// the popup queue, the loading cover.
 #pragma once
 
 #include <cstdint>

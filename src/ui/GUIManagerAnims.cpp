@@ -23,7 +23,8 @@ std::string GUIManager::GroupThousands(std::int64_t value) {
     return negative ? "-" + out : out;
 }
 
-Routine GUIManager::TextAnim(Ref<ui::Label> label, std::int64_t oldValue, std::int64_t newValue, Formatter format) {
+Routine GUIManager::TextAnim(Ref<ui::Label> label, std::int64_t oldValue, std::int64_t newValue,
+                             Formatter format) {
     if (!format) format = &GUIManager::GroupThousands;
     const double step = GameTime::kFixedStep;
     const double speed = static_cast<double>(newValue - oldValue) / 0.3 * step * 0.5;

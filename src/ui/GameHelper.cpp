@@ -20,7 +20,8 @@ void GameHelper::SetActive(const std::vector<GameObject*>& objects, bool on) {
 
 void GameHelper::SetChildActive(Transform* parent, bool on, int exception) {
     if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) parent->Child(i)->Object().SetActive(i == exception ? !on : on);
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        parent->Child(i)->Object().SetActive(i == exception ? !on : on);
 }
 
 }  // namespace sinkhole

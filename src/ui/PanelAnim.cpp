@@ -22,7 +22,9 @@ bool PanelAnim::HidesWhenOutEnds() const {
     return true;
 }
 
-Transform& PanelAnim::RootTransform() const { return target_ ? target_->Root().GetTransform() : GetTransform(); }
+Transform& PanelAnim::RootTransform() const {
+    return target_ ? target_->Root().GetTransform() : GetTransform();
+}
 
 glm::vec2 PanelAnim::ScreenSize() const {
     const ui::WidgetSystem* system = ui::WidgetSystem::Of(GetWorld());
@@ -31,7 +33,8 @@ glm::vec2 PanelAnim::ScreenSize() const {
 
 void PanelAnim::Setup(UIPanel& target) {
     target_ = &target;
-    initLocalPosition_ = (UsePopupAnim() && popup) ? popup->GetTransform().LocalPosition() : GetTransform().LocalPosition();
+    initLocalPosition_ =
+        (UsePopupAnim() && popup) ? popup->GetTransform().LocalPosition() : GetTransform().LocalPosition();
     rootRestPosition_ = RootTransform().LocalPosition();
 }
 
@@ -51,12 +54,13 @@ void PanelAnim::Fade(float from, float to, float duration, float delay, const tw
     ui::CanvasGroup* group = rootGraphic;
     group->alpha = from;
     UiTween how{group, lifetime_.Watch(), duration, delay, ease, unscaleTime, std::move(done)};
-    TweenFloat(GetWorld(), [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, to,
-               std::move(how));
+    TweenFloat(
+        GetWorld(), [group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, to,
+        std::move(how));
 }
 
-void PanelAnim::MoveAxis(Transform& t, int axis, float to, float duration, float delay, const tween::EaseSetting& ease,
-                         std::function<void()> done) {
+void PanelAnim::MoveAxis(Transform& t, int axis, float to, float duration, float delay,
+                         const tween::EaseSetting& ease, std::function<void()> done) {
     Transform* tp = &t;
     UiTween how{tp, lifetime_.Watch(), duration, delay, ease, unscaleTime, std::move(done)};
     TweenFloat(
@@ -69,8 +73,8 @@ void PanelAnim::MoveAxis(Transform& t, int axis, float to, float duration, float
         to, std::move(how));
 }
 
-void PanelAnim::ScaleAxis(Transform& t, int axis, float to, float duration, float delay, const tween::EaseSetting& ease,
-                          std::function<void()> done) {
+void PanelAnim::ScaleAxis(Transform& t, int axis, float to, float duration, float delay,
+                          const tween::EaseSetting& ease, std::function<void()> done) {
     Transform* tp = &t;
     UiTween how{tp, lifetime_.Watch(), duration, delay, ease, unscaleTime, std::move(done)};
     TweenFloat(
@@ -88,8 +92,8 @@ void PanelAnim::ScaleAll(Transform& t, float to, float duration, float delay, co
     Transform* tp = &t;
     UiTween how{tp, lifetime_.Watch(), duration, delay, ease, unscaleTime, std::move(done)};
     TweenVec3(
-        GetWorld(), [tp] { return tp->LocalScale(); }, [tp](const glm::vec3& s) { tp->SetLocalScale(s); }, glm::vec3(to),
-        std::move(how));
+        GetWorld(), [tp] { return tp->LocalScale(); }, [tp](const glm::vec3& s) { tp->SetLocalScale(s); },
+        glm::vec3(to), std::move(how));
 }
 
 void PanelAnim::StartAnimIn() {
@@ -122,11 +126,12 @@ void PanelAnim::StartAnimIn() {
             const bool vertical = animIn == AnimInType::FromTop || animIn == AnimInType::FromBot;
             const int axis = vertical ? 1 : 0;
             // Which way the panel starts off the screen: +1 above or right, -1 below or left.
-            const float side = (animIn == AnimInType::FromTop || animIn == AnimInType::FromRight) ? 1.0f : -1.0f;
+            const float side =
+                (animIn == AnimInType::FromTop || animIn == AnimInType::FromRight) ? 1.0f : -1.0f;
             if (popup != nullptr) {
                 const Offsets o = PopupOffsets();
-                const float d = animIn == AnimInType::FromTop   ? o.top
-                                : animIn == AnimInType::FromBot ? o.bottom
+                const float d = animIn == AnimInType::FromTop    ? o.top
+                                : animIn == AnimInType::FromBot  ? o.bottom
                                 : animIn == AnimInType::FromLeft ? o.left
                                                                  : o.right;
                 Transform& box = popup->GetTransform();
@@ -183,14 +188,16 @@ void PanelAnim::StartAnimOut() {
             if (rootGraphic != nullptr) Fade(1.0f, 0.0f, 0.75f * animOutTime, 0.0f, {}, nullptr);
             const bool vertical = animOut == AnimOutType::ToTop || animOut == AnimOutType::ToBot;
             const int axis = vertical ? 1 : 0;
-            const float side = (animOut == AnimOutType::ToTop || animOut == AnimOutType::ToRight) ? 1.0f : -1.0f;
+            const float side =
+                (animOut == AnimOutType::ToTop || animOut == AnimOutType::ToRight) ? 1.0f : -1.0f;
             if (popup != nullptr) {
                 const Offsets o = PopupOffsets();
-                const float d = animOut == AnimOutType::ToTop   ? o.top
-                                : animOut == AnimOutType::ToBot ? o.bottom
+                const float d = animOut == AnimOutType::ToTop    ? o.top
+                                : animOut == AnimOutType::ToBot  ? o.bottom
                                 : animOut == AnimOutType::ToLeft ? o.left
                                                                  : o.right;
-                MoveAxis(popup->GetTransform(), axis, initLocalPosition_[axis] + side * d, animOutTime, 0.0f, ease, done);
+                MoveAxis(popup->GetTransform(), axis, initLocalPosition_[axis] + side * d, animOutTime, 0.0f,
+                         ease, done);
             } else {
                 const float to = rootRestPosition_[axis] + side * 0.25f * (vertical ? screen.y : screen.x);
                 MoveAxis(root, axis, to, animOutTime, 0.0f, ease, done);

@@ -1,4 +1,5 @@
-// PanelAnim.h: a panel's optional animator: slides, fades or scales the panel (or its inner box) in and out, then hides it.
+// PanelAnim.h: a panel's optional animator: slides, fades or scales the panel (or its inner box) in and out,
+// then hides it.
 #pragma once
 
 #include <functional>
@@ -18,8 +19,24 @@ class RectTransform;
 }  // namespace ui
 class UIPanel;
 
-enum class AnimInType { None = 0, FromTop = 1, FromLeft = 2, FromRight = 3, FromBot = 4, FadeAlpha = 5, FromScale = 6 };
-enum class AnimOutType { None = 0, ToTop = 1, ToLeft = 2, ToRight = 3, ToBot = 4, FadeAlpha = 5, ToScale = 6 };
+enum class AnimInType {
+    None = 0,
+    FromTop = 1,
+    FromLeft = 2,
+    FromRight = 3,
+    FromBot = 4,
+    FadeAlpha = 5,
+    FromScale = 6
+};
+enum class AnimOutType {
+    None = 0,
+    ToTop = 1,
+    ToLeft = 2,
+    ToRight = 3,
+    ToBot = 4,
+    FadeAlpha = 5,
+    ToScale = 6
+};
 
 // Distances are in reference units of the UI (the screen is 1080 x 1920 of them), y up.
 // Where this differs from a plain reading of the settings:
@@ -73,11 +90,12 @@ private:
         float top, bottom, left, right;  // the slide distance d from each edge
     };
     Offsets PopupOffsets() const;
-    void Fade(float from, float to, float duration, float delay, const tween::EaseSetting& ease, std::function<void()> done);
-    void MoveAxis(Transform& t, int axis, float to, float duration, float delay, const tween::EaseSetting& ease,
-                  std::function<void()> done);
-    void ScaleAxis(Transform& t, int axis, float to, float duration, float delay, const tween::EaseSetting& ease,
-                   std::function<void()> done);
+    void Fade(float from, float to, float duration, float delay, const tween::EaseSetting& ease,
+              std::function<void()> done);
+    void MoveAxis(Transform& t, int axis, float to, float duration, float delay,
+                  const tween::EaseSetting& ease, std::function<void()> done);
+    void ScaleAxis(Transform& t, int axis, float to, float duration, float delay,
+                   const tween::EaseSetting& ease, std::function<void()> done);
     void ScaleAll(Transform& t, float to, float duration, float delay, const tween::EaseSetting& ease,
                   std::function<void()> done);
     Transform& RootTransform() const;

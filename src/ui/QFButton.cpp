@@ -6,7 +6,9 @@
 
 namespace sinkhole {
 
-void QFButton::Setup() { buttonAnim = GetComponent<ButtonAnim>(); }
+void QFButton::Setup() {
+    buttonAnim = GetComponent<ButtonAnim>();
+}
 
 void QFButton::OnCreate() {
     ui::Button::OnCreate();

@@ -26,7 +26,8 @@ void ScreenDemoShop::OnAppear() {
 void ScreenDemoShop::Init() {
     if (moneyLabel) moneyLabel->SetText(GUIManager::GroupThousands(money_));
     if (progressBar) progressBar->SetFillAmount(progress_);
-    if (progressLabel) progressLabel->SetText(std::to_string(static_cast<int>(std::lround(progress_ * 100.0f))) + "%");
+    if (progressLabel)
+        progressLabel->SetText(std::to_string(static_cast<int>(std::lround(progress_ * 100.0f))) + "%");
 }
 
 void ScreenDemoShop::RegisterEvent() {

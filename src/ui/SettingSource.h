@@ -10,7 +10,7 @@ public:
     virtual ~ISettingSource() = default;
     virtual float Sound() const = 0;  // 0 is off
     virtual float Music() const = 0;  // 0 is off
-    virtual int Haptic() const = 0;   // 0 is off
+    virtual int Haptic() const = 0;  // 0 is off
 };
 
 // A plain set of switches (tests, headless runs, the desktop before the saved data exists).

@@ -7,15 +7,26 @@ namespace sinkhole {
 
 SoundTable SoundTable::Default(const std::filesystem::path& soundsDir) {
     SoundTable table;
-    table.listBgm = {{"main", soundsDir / "music_main.ogg"}, {"halloween", soundsDir / "music_halloween.ogg"}};
+    table.listBgm = {{"main", soundsDir / "music_main.ogg"},
+                     {"halloween", soundsDir / "music_halloween.ogg"}};
     const std::pair<TypeSound, const char*> files[] = {
-        {TypeSound::Button, "button"},     {TypeSound::OpenPopup, "open_popup"}, {TypeSound::ClosePopup, "close_popup"},
-        {TypeSound::BUYSKIN, "buy_skin"},  {TypeSound::EAT, "eat"},              {TypeSound::MONEYOUT, "money_out"},
-        {TypeSound::OPENBUFF, "open_buff"}, {TypeSound::SELL, "sell"},           {TypeSound::UPGRADE, "upgrade"},
-        {TypeSound::WIN, "win"},           {TypeSound::MONEY, "money"},          {TypeSound::BEEP, "beep"},
-        {TypeSound::TINGTING, "tingting"}, {TypeSound::FIREWORK, "firework"},
+        {TypeSound::Button, "button"},
+        {TypeSound::OpenPopup, "open_popup"},
+        {TypeSound::ClosePopup, "close_popup"},
+        {TypeSound::BUYSKIN, "buy_skin"},
+        {TypeSound::EAT, "eat"},
+        {TypeSound::MONEYOUT, "money_out"},
+        {TypeSound::OPENBUFF, "open_buff"},
+        {TypeSound::SELL, "sell"},
+        {TypeSound::UPGRADE, "upgrade"},
+        {TypeSound::WIN, "win"},
+        {TypeSound::MONEY, "money"},
+        {TypeSound::BEEP, "beep"},
+        {TypeSound::TINGTING, "tingting"},
+        {TypeSound::FIREWORK, "firework"},
     };
-    for (const auto& [kind, stem] : files) table.listSfx.push_back({soundsDir / (std::string(stem) + ".ogg"), kind});
+    for (const auto& [kind, stem] : files)
+        table.listSfx.push_back({soundsDir / (std::string(stem) + ".ogg"), kind});
     return table;
 }
 
@@ -25,7 +36,8 @@ void SoundTable::BuildCache() {
         const int slot = static_cast<int>(listSfx[i].typeSound) + 1;
         if (slot < 0 || slot >= static_cast<int>(sfxOfKind_.size())) continue;
         if (sfxOfKind_[static_cast<std::size_t>(slot)] >= 0) {
-            log::Warn("audio", "sound kind ", TypeSoundName(listSfx[i].typeSound), " is listed twice; the first entry plays");
+            log::Warn("audio", "sound kind ", TypeSoundName(listSfx[i].typeSound),
+                      " is listed twice; the first entry plays");
             continue;
         }
         sfxOfKind_[static_cast<std::size_t>(slot)] = static_cast<int>(i);
@@ -47,13 +59,17 @@ ClipHandle SoundTable::Load(const std::filesystem::path& path, AudioBackend& bac
 ClipHandle SoundTable::GetAudio(TypeSound kind, AudioBackend& backend) {
     if (!cached_) BuildCache();
     const int slot = static_cast<int>(kind) + 1;
-    int index = (slot >= 0 && slot < static_cast<int>(sfxOfKind_.size())) ? sfxOfKind_[static_cast<std::size_t>(slot)] : -1;
+    int index = (slot >= 0 && slot < static_cast<int>(sfxOfKind_.size()))
+                    ? sfxOfKind_[static_cast<std::size_t>(slot)]
+                    : -1;
     if (index < 0) index = sfxOfKind_[static_cast<std::size_t>(TypeSound::Button) + 1];
     if (index < 0) return kNoClip;
     return Load(listSfx[static_cast<std::size_t>(index)].audioClip, backend);
 }
 
-ClipHandle SoundTable::LoadTrack(const Bgm& bgm, AudioBackend& backend) { return Load(bgm.track, backend); }
+ClipHandle SoundTable::LoadTrack(const Bgm& bgm, AudioBackend& backend) {
+    return Load(bgm.track, backend);
+}
 
 void SoundTable::ResetCache() {
     cached_ = false;

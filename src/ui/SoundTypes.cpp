@@ -6,8 +6,8 @@
 namespace sinkhole {
 namespace {
 constexpr std::array<std::string_view, kTypeSoundCount + 1> kNames = {
-    "None", "Button", "OpenPopup", "ClosePopup", "BUYSKIN", "EAT",  "MONEYOUT", "OPENBUFF",
-    "SELL", "UPGRADE", "WIN",      "MONEY",      "BEEP",    "TINGTING", "FIREWORK"};
+    "None", "Button",  "OpenPopup", "ClosePopup", "BUYSKIN", "EAT",      "MONEYOUT", "OPENBUFF",
+    "SELL", "UPGRADE", "WIN",       "MONEY",      "BEEP",    "TINGTING", "FIREWORK"};
 }  // namespace
 
 std::string_view TypeSoundName(TypeSound kind) {

@@ -6,9 +6,12 @@
 namespace sinkhole {
 
 void TweenDriver::OnCreate() {
-    if (tween::TweenSystem::Find(GetWorld()) == nullptr) system_ = std::make_unique<tween::TweenSystem>(GetWorld());
+    if (tween::TweenSystem::Find(GetWorld()) == nullptr)
+        system_ = std::make_unique<tween::TweenSystem>(GetWorld());
 }
 
-void TweenDriver::OnDestroy() { system_.reset(); }
+void TweenDriver::OnDestroy() {
+    system_.reset();
+}
 
 }  // namespace sinkhole

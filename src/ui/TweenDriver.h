@@ -1,4 +1,5 @@
-// TweenDriver.h: a component that gives its world a tween system (manager, service and frame step) when it has none.
+// TweenDriver.h: a component that gives its world a tween system (manager, service and frame step) when it
+// has none.
 #pragma once
 
 #include <memory>

@@ -29,7 +29,8 @@ void UILoading::Progress(float p) {
     how.duration = std::abs(p - bar->fillAmount) / kFillPerSecond;
     how.ease = tween::EasingType::Linear;
     TweenFloat(
-        GetWorld(), [bar] { return bar->fillAmount; }, [bar](const float& v) { bar->fillAmount = v; }, p, std::move(how));
+        GetWorld(), [bar] { return bar->fillAmount; }, [bar](const float& v) { bar->fillAmount = v; }, p,
+        std::move(how));
 }
 
 }  // namespace sinkhole

@@ -15,7 +15,9 @@ UIPanel* NewPanelInCurrentWorld(UiPanelType id) {
     return gui ? gui->NewPanel(id) : nullptr;
 }
 
-ui::RectTransform* UIPanel::RootRect() const { return ui::FindRect(Root()); }
+ui::RectTransform* UIPanel::RootRect() const {
+    return ui::FindRect(Root());
+}
 
 void UIPanel::OnCreate() {
     gui_ = GUIManager::Of(GetWorld());
@@ -50,6 +52,8 @@ void UIPanel::Close() {
     }
 }
 
-void UIPanel::Hide() { Object().SetActive(false); }
+void UIPanel::Hide() {
+    Object().SetActive(false);
+}
 
 }  // namespace sinkhole

@@ -1,4 +1,5 @@
-// UIPanel.h: the base of every screen and popup: appear, disappear, close and hide, and the static Show / UnShow / Instance pattern.
+// UIPanel.h: the base of every screen and popup: appear, disappear, close and hide, and the static Show /
+// UnShow / Instance pattern.
 #pragma once
 
 #include "platform/runtime/Component.h"
@@ -51,9 +52,10 @@ private:
     bool registered_ = false;
 };
 
-// The static side of a panel class: `class PopupSetting : public Panel<PopupSetting, UiPanelType::PopupSetting>`.
-// Show takes the panel from the manager, stores it in Instance and runs OnAppear; OnDisappear clears
-// Instance. When the panel's template is not there yet, Show logs it once and returns null.
+// The static side of a panel class: `class PopupSetting : public Panel<PopupSetting,
+// UiPanelType::PopupSetting>`. Show takes the panel from the manager, stores it in Instance and runs
+// OnAppear; OnDisappear clears Instance. When the panel's template is not there yet, Show logs it once and
+// returns null.
 template <class T, UiPanelType Id>
 class Panel : public UIPanel {
 public:

@@ -1,4 +1,5 @@
-// UiBootstrap.h: builds a world's interface: the UI root with its four layers, the panel manager, the loading cover, the sound player.
+// UiBootstrap.h: builds a world's interface: the UI root with its four layers, the panel manager, the loading
+// cover, the sound player.
 #pragma once
 
 #include <filesystem>

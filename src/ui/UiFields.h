@@ -23,8 +23,9 @@ void ComponentRef(ComponentRegistry& registry, const std::string& typeName, std:
                     [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
                         if (!j.is_string()) return false;
                         T* self = &static_cast<T&>(c);
-                        context.Defer(j.get<std::string>(), pointer,
-                                      [self, member](GameObject& target) { self->*member = target.GetComponent<C>(); });
+                        context.Defer(j.get<std::string>(), pointer, [self, member](GameObject& target) {
+                            self->*member = target.GetComponent<C>();
+                        });
                         return true;
                     }});
 }
@@ -37,18 +38,20 @@ inline constexpr const char* kSoundExpected = "a sound kind name (\"Button\", \"
 
 template <class T>
 void EaseField(ComponentTypeBuilder<T>& builder, const char* name, AnimEase T::*member) {
-    builder.Custom(name, kEaseExpected, [member](T& c, const Json& j) { return ReadEase(j, c.*member); }, false);
+    builder.Custom(
+        name, kEaseExpected, [member](T& c, const Json& j) { return ReadEase(j, c.*member); }, false);
 }
 
 template <class T>
 void SoundField(ComponentTypeBuilder<T>& builder, const char* name, TypeSound T::*member) {
-    builder.Custom(name, kSoundExpected, [member](T& c, const Json& j) { return ReadSound(j, c.*member); }, false);
+    builder.Custom(
+        name, kSoundExpected, [member](T& c, const Json& j) { return ReadSound(j, c.*member); }, false);
 }
 
 // The fields every panel has: its own layer ("root"), and its open and close sounds.
 template <class T>
 void PanelFields(ComponentTypeBuilder<T>& builder) {
-    builder.ObjectField("root", static_cast<GameObject* T::*>(&UIPanel::root), false);
+    builder.ObjectField("root", static_cast<GameObject * T::*>(&UIPanel::root), false);
     SoundField<T>(builder, "openSound", static_cast<TypeSound T::*>(&UIPanel::openSound));
     SoundField<T>(builder, "closeSound", static_cast<TypeSound T::*>(&UIPanel::closeSound));
 }

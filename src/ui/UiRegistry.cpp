@@ -27,18 +27,26 @@ using uifields::EaseField;
 void RegisterPanelAnim(ComponentRegistry& registry) {
     auto anim = registry.Register<PanelAnim>("PanelAnim");
     anim.EnumField("animIn", &PanelAnim::animIn,
-                   {{"None", AnimInType::None}, {"FromTop", AnimInType::FromTop}, {"FromLeft", AnimInType::FromLeft},
-                    {"FromRight", AnimInType::FromRight}, {"FromBot", AnimInType::FromBot},
-                    {"FadeAlpha", AnimInType::FadeAlpha}, {"FromScale", AnimInType::FromScale}},
+                   {{"None", AnimInType::None},
+                    {"FromTop", AnimInType::FromTop},
+                    {"FromLeft", AnimInType::FromLeft},
+                    {"FromRight", AnimInType::FromRight},
+                    {"FromBot", AnimInType::FromBot},
+                    {"FadeAlpha", AnimInType::FadeAlpha},
+                    {"FromScale", AnimInType::FromScale}},
                    false)
         .Optional("animInTime", &PanelAnim::animInTime)
         .Optional("delayAnimIn", &PanelAnim::delayAnimIn)
         .Optional("initScale", &PanelAnim::initScale)
         .Optional("separateAxisAnimIn", &PanelAnim::separateAxisAnimIn)
         .EnumField("animOut", &PanelAnim::animOut,
-                   {{"None", AnimOutType::None}, {"ToTop", AnimOutType::ToTop}, {"ToLeft", AnimOutType::ToLeft},
-                    {"ToRight", AnimOutType::ToRight}, {"ToBot", AnimOutType::ToBot},
-                    {"FadeAlpha", AnimOutType::FadeAlpha}, {"ToScale", AnimOutType::ToScale}},
+                   {{"None", AnimOutType::None},
+                    {"ToTop", AnimOutType::ToTop},
+                    {"ToLeft", AnimOutType::ToLeft},
+                    {"ToRight", AnimOutType::ToRight},
+                    {"ToBot", AnimOutType::ToBot},
+                    {"FadeAlpha", AnimOutType::FadeAlpha},
+                    {"ToScale", AnimOutType::ToScale}},
                    false)
         .Optional("animOutTime", &PanelAnim::animOutTime)
         .Optional("targetScale", &PanelAnim::targetScale)
@@ -59,7 +67,9 @@ void RegisterButtonAnim(ComponentRegistry& registry) {
     uifields::SoundField(anim, "btnSound", &ButtonAnim::btnSound);
     anim.Optional("unscaleTime", &ButtonAnim::unscaleTime)
         .EnumField("showAnimType", &ButtonAnim::showAnimType,
-                   {{"None", ShowAnimType::None}, {"FadeIn", ShowAnimType::FadeIn}, {"FromScale", ShowAnimType::FromScale}},
+                   {{"None", ShowAnimType::None},
+                    {"FadeIn", ShowAnimType::FadeIn},
+                    {"FromScale", ShowAnimType::FromScale}},
                    false)
         .Optional("showAnimTime", &ButtonAnim::showAnimTime)
         .Optional("initScale", &ButtonAnim::initScale)
@@ -70,7 +80,9 @@ void RegisterButtonAnim(ComponentRegistry& registry) {
         .Optional("releaseAnimTime", &ButtonAnim::releaseAnimTime)
         .Optional("pressedTargetScale", &ButtonAnim::pressedTargetScale)
         .EnumField("hideAnimType", &ButtonAnim::hideAnimType,
-                   {{"None", HideAnimType::None}, {"FadeOut", HideAnimType::FadeOut}, {"ToScale", HideAnimType::ToScale}},
+                   {{"None", HideAnimType::None},
+                    {"FadeOut", HideAnimType::FadeOut},
+                    {"ToScale", HideAnimType::ToScale}},
                    false)
         .Optional("hideAnimTime", &ButtonAnim::hideAnimTime)
         .Optional("targetScale", &ButtonAnim::targetScale)

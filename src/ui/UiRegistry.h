@@ -1,4 +1,5 @@
-// UiRegistry.h: registers the widgets and the interface's components (manager, panels, animators, sound player) by name.
+// UiRegistry.h: registers the widgets and the interface's components (manager, panels, animators, sound
+// player) by name.
 #pragma once
 
 namespace sinkhole {

@@ -7,7 +7,8 @@ namespace sinkhole {
 namespace {
 
 template <typename T>
-tween::TweenHandle Make(World& world, std::function<T()> get, std::function<void(const T&)> set, T end, UiTween how) {
+tween::TweenHandle Make(World& world, std::function<T()> get, std::function<void(const T&)> set, T end,
+                        UiTween how) {
     tween::TweenManager* tweens = TweensOf(world);
     if (tweens == nullptr) {
         set(end);
@@ -27,15 +28,17 @@ tween::TweenHandle Make(World& world, std::function<T()> get, std::function<void
 
 }  // namespace
 
-tween::TweenManager* TweensOf(const World& world) { return world.GetService<tween::TweenManager>(); }
+tween::TweenManager* TweensOf(const World& world) {
+    return world.GetService<tween::TweenManager>();
+}
 
-tween::TweenHandle TweenFloat(World& world, std::function<float()> get, std::function<void(const float&)> set, float end,
-                              UiTween how) {
+tween::TweenHandle TweenFloat(World& world, std::function<float()> get, std::function<void(const float&)> set,
+                              float end, UiTween how) {
     return Make<float>(world, std::move(get), std::move(set), end, std::move(how));
 }
 
-tween::TweenHandle TweenVec3(World& world, std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
-                             glm::vec3 end, UiTween how) {
+tween::TweenHandle TweenVec3(World& world, std::function<glm::vec3()> get,
+                             std::function<void(const glm::vec3&)> set, glm::vec3 end, UiTween how) {
     return Make<glm::vec3>(world, std::move(get), std::move(set), end, std::move(how));
 }
 

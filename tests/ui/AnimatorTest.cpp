@@ -1,4 +1,5 @@
-// AnimatorTest.cpp: button press, show and hide animations, and panel slides, fades and scales with their mended cases.
+// AnimatorTest.cpp: button press, show and hide animations, and panel slides, fades and scales with their
+// mended cases.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -131,7 +132,8 @@ struct PanelRig {
         } else {
             const std::string text = R"({"name": "PopupSetting", "components": [
                 {"type": "RectTransform", "stretch": true}, {"type": "Image"},
-                {"type": "TestPanel", "id": "PopupSetting", "okButton": "Box/Ok"})" + components + R"(],
+                {"type": "TestPanel", "id": "PopupSetting", "okButton": "Box/Ok"})" +
+                                     components + R"(],
                 "children": [{"name": "Box", "position": [0, 200, 0], "components": [{"type": "RectTransform", "size": [600, 400]}, {"type": "Image"}],
                   "children": [{"name": "Ok", "components": [{"type": "RectTransform", "size": [200, 100]}, {"type": "Image"}, {"type": "Button"}]}]}]})";
             f.world.Templates().Load(Json::parse(text), "PopupSetting.json");
@@ -144,7 +146,8 @@ struct PanelRig {
 };
 
 TEST(PanelAnim, FromLeftSlidesInFromAScreenAwayAndToLeftLeavesAQuarterBeforeHiding) {
-    PanelRig rig(R"("animIn": "FromLeft", "animOut": "ToLeft", "animInEase": "Linear", "animOutEase": "Linear")");
+    PanelRig rig(
+        R"("animIn": "FromLeft", "animOut": "ToLeft", "animInEase": "Linear", "animOutEase": "Linear")");
     EXPECT_FLOAT_EQ(rig.RootPosition().x, -1080.0f);
     rig.f.Frames(11);  // about half of 0.35 s
     EXPECT_NEAR(rig.RootPosition().x, -1080.0f * (1.0f - 11.0f / 60.0f / 0.35f), 1.0f);

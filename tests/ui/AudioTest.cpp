@@ -1,4 +1,5 @@
-// AudioTest.cpp: the sound player's mixing window, pitch rises, Button fall-back, switches and music; haptics by switch.
+// AudioTest.cpp: the sound player's mixing window, pitch rises, Button fall-back, switches and music; haptics
+// by switch.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -51,7 +52,8 @@ TEST(SoundPlayer, PitchClimbsInTenthsAndWrapsToOneAtThree) {
 TEST(SoundPlayer, AKindWithoutAClipPlaysTheButtonSound) {
     UiFixture f;
     AudioAssistant* player = AudioAssistant::Instance();
-    std::erase_if(player->Sounds().listSfx, [](const SoundTable::Sfx& s) { return s.typeSound == TypeSound::WIN; });
+    std::erase_if(player->Sounds().listSfx,
+                  [](const SoundTable::Sfx& s) { return s.typeSound == TypeSound::WIN; });
     player->Sounds().ResetCache();
     f.audio.ClearHistory();
     AudioAssistant::Shot(TypeSound::WIN);
@@ -66,7 +68,8 @@ TEST(SoundPlayer, EveryKindHasItsOwnProjectSoundAndBothMusicLoopsLoad) {
     AudioAssistant* player = AudioAssistant::Instance();
     for (int kind = 0; kind < kTypeSoundCount; ++kind) {
         const auto type = static_cast<TypeSound>(kind);
-        const std::filesystem::path expected = player->Sounds().listSfx[static_cast<std::size_t>(kind)].audioClip;
+        const std::filesystem::path expected =
+            player->Sounds().listSfx[static_cast<std::size_t>(kind)].audioClip;
         EXPECT_EQ(f.audio.ClipName(player->Sounds().GetAudio(type, f.audio)), expected.stem().string())
             << TypeSoundName(type);
     }

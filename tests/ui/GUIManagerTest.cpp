@@ -1,4 +1,5 @@
-// GUIManagerTest.cpp: opening panels, the screen stack, reopened popups, the popup queue, going back and closing all.
+// GUIManagerTest.cpp: opening panels, the screen stack, reopened popups, the popup queue, going back and
+// closing all.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -53,7 +54,8 @@ TEST(ScreenStack, MainPlayMainLeavesTwoEntriesWithMainOnTop) {
 
 TEST(ScreenStack, GoingBackReopensTheScreenBelowOrTheMainScreen) {
     UiFixture f;
-    for (auto id : {UiPanelType::MainScreen, UiPanelType::PlayScreen, UiPanelType::VictoryScreen}) f.AddTestPanel(id);
+    for (auto id : {UiPanelType::MainScreen, UiPanelType::PlayScreen, UiPanelType::VictoryScreen})
+        f.AddTestPanel(id);
     TestPanel* main = f.Open(UiPanelType::MainScreen);
     f.Open(UiPanelType::PlayScreen);
     {

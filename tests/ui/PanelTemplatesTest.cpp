@@ -1,4 +1,5 @@
-// PanelTemplatesTest.cpp: every panel template in data/ui loads, answers its id and has every field its class needs.
+// PanelTemplatesTest.cpp: every panel template in data/ui loads, answers its id and has every field its class
+// needs.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,8 +24,8 @@ const std::map<std::string, std::function<bool(GameObject&)>>& Checks() {
         {"DemoPopup",
          [](GameObject& o) {
              auto* p = o.GetComponent<DemoPopup>();
-             return p && p->titleLabel && p->messageLabel && p->rewardLabel && p->closeButton && p->claimButton &&
-                    p->Animator() && p->Animator()->popup && p->Animator()->rootGraphic;
+             return p && p->titleLabel && p->messageLabel && p->rewardLabel && p->closeButton &&
+                    p->claimButton && p->Animator() && p->Animator()->popup && p->Animator()->rootGraphic;
          }},
         {"ScreenDemoShop",
          [](GameObject& o) {

@@ -1,4 +1,5 @@
-// UiFixture.h: a world with the interface built from the project's data, recording audio and haptics, and test panels.
+// UiFixture.h: a world with the interface built from the project's data, recording audio and haptics, and
+// test panels.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +23,9 @@
 
 namespace sinkhole::testing {
 
-inline std::filesystem::path SourceDir() { return SINKHOLE_SOURCE_DIR; }
+inline std::filesystem::path SourceDir() {
+    return SINKHOLE_SOURCE_DIR;
+}
 
 // A panel of any id, counting its steps; its "Ok" child button closes it (or runs `onOk`).
 class TestPanel final : public UIPanel {
@@ -82,7 +85,8 @@ struct UiFixture {
         const std::string name(UiPanelTypeName(id));
         const std::string text = R"({"name": ")" + name + R"(", "components": [
             {"type": "RectTransform", "stretch": true}, {"type": "Image"},
-            {"type": "TestPanel", "id": ")" + name + R"(", "okButton": "Ok"})" + extraComponents + R"(],
+            {"type": "TestPanel", "id": ")" +
+                                 name + R"(", "okButton": "Ok"})" + extraComponents + R"(],
             "children": [{"name": "Ok", "components": [{"type": "RectTransform", "size": [200, 100]},
                           {"type": "Image"}, {"type": "Button"}]}]})";
         world.Templates().Load(Json::parse(text), name + ".json");
@@ -109,7 +113,9 @@ struct UiFixture {
     void FixedSteps(int n) {
         for (int i = 0; i < n; ++i) world.FixedStep(GameTime::kFixedStep);
     }
-    std::string ClipOf(const RecordingAudioBackend::Played& played) const { return audio.ClipName(played.clip); }
+    std::string ClipOf(const RecordingAudioBackend::Played& played) const {
+        return audio.ClipName(played.clip);
+    }
 };
 
 }  // namespace sinkhole::testing

@@ -1,4 +1,5 @@
-// UiScreenshotTest.cpp: the sample popup over the sample screen, drawn off-screen through the desktop's ImGui canvas.
+// UiScreenshotTest.cpp: the sample popup over the sample screen, drawn off-screen through the desktop's ImGui
+// canvas.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -58,9 +59,11 @@ public:
         io.IniFilename = nullptr;
         io.LogFilename = nullptr;
         regular_ = LoadFont({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
-                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}, 40.0f);
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+                            40.0f);
         bold_ = LoadFont({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}, 56.0f);
+                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+                         56.0f);
         if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
             fail("ImGui's GL3 backend did not start");
             return;
@@ -120,7 +123,8 @@ private:
     void fail(const std::string& error) { error_ = error; }
     static ImFont* LoadFont(std::initializer_list<const char*> paths, float size) {
         for (const char* path : paths) {
-            if (std::filesystem::is_regular_file(path)) return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, size);
+            if (std::filesystem::is_regular_file(path))
+                return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, size);
         }
         return nullptr;
     }
@@ -143,7 +147,8 @@ Pixel At(const std::vector<unsigned char>& image, int x, int y) {
     return {image[i], image[i + 1], image[i + 2]};
 }
 bool Near(Pixel p, Pixel q, int tolerance) {
-    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
 }
 // How many pixels of a canvas-space rectangle (reference units, y up) are near-white.
 int WhitePixels(const std::vector<unsigned char>& image, const ui::Rect& canvas, const ui::ScreenMap& map) {
@@ -170,8 +175,10 @@ TEST(UiScreenshot, SamplePopupOverTheSampleScreenHasReadableText) {
         const auto screen = gl.Pixels();
         // The coin of the money bar is drawn in gold at the top left.
         const ui::Rect coin = system.Map().ToScreen(
-            ui::FindRect(ScreenDemoShop::Instance()->GetTransform().Find("TopBar/Coin")->Object())->CanvasRect());
-        const Pixel gold = At(screen, static_cast<int>(coin.Centre().x) - 8, static_cast<int>(coin.Centre().y));
+            ui::FindRect(ScreenDemoShop::Instance()->GetTransform().Find("TopBar/Coin")->Object())
+                ->CanvasRect());
+        const Pixel gold =
+            At(screen, static_cast<int>(coin.Centre().x) - 8, static_cast<int>(coin.Centre().y));
         EXPECT_GT(gold.r, 200);
         EXPECT_LT(gold.b, 80);
         if (const char* docs = std::getenv("SINKHOLE_UPDATE_DOCS"); docs && *docs) {
@@ -190,7 +197,9 @@ TEST(UiScreenshot, SamplePopupOverTheSampleScreenHasReadableText) {
     const ContentRect all{0, 0, kWidth, kHeight};
     EXPECT_EQ(WriteFramebufferPng(out, all, kHeight), "");
     if (const char* docs = std::getenv("SINKHOLE_UPDATE_DOCS"); docs && *docs) {
-        EXPECT_EQ(WriteFramebufferPng((testing::SourceDir() / "docs" / "ui-sample-popup.png").string(), all, kHeight), "");
+        EXPECT_EQ(WriteFramebufferPng((testing::SourceDir() / "docs" / "ui-sample-popup.png").string(), all,
+                                      kHeight),
+                  "");
     }
 
     // The popup's cream box sits in the middle; the screen's sky shows, dimmed, around it.
@@ -200,9 +209,12 @@ TEST(UiScreenshot, SamplePopupOverTheSampleScreenHasReadableText) {
     EXPECT_GT(corner.b, corner.r);
     // White text in the title ribbon and on the claim button: letters, not an empty bar.
     system.Layout();
-    const auto rectOf = [&](const char* path) { return ui::FindRect(popup->GetTransform().Find(path)->Object())->CanvasRect(); };
+    const auto rectOf = [&](const char* path) {
+        return ui::FindRect(popup->GetTransform().Find(path)->Object())->CanvasRect();
+    };
     const ui::Rect ribbon = rectOf("Box/Ribbon");
-    const int ribbonArea = static_cast<int>(ribbon.Size().x * ribbon.Size().y * system.Map().scale * system.Map().scale);
+    const int ribbonArea =
+        static_cast<int>(ribbon.Size().x * ribbon.Size().y * system.Map().scale * system.Map().scale);
     const int titleInk = WhitePixels(image, ribbon, system.Map());
     EXPECT_GT(titleInk, ribbonArea / 40);
     EXPECT_LT(titleInk, ribbonArea / 2);

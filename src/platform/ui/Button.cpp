@@ -1,4 +1,5 @@
-// Button.cpp: listeners, the usable check up the opacity groups, and pointer steps handed to the object's handlers.
+// Button.cpp: listeners, the usable check up the opacity groups, and pointer steps handed to the object's
+// handlers.
 #include "platform/ui/Button.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ bool Button::IsUsable() const {
 
 void Button::PointerDown() {
     for (const auto& c : Object().Components()) {
-        if (auto* handler = dynamic_cast<PointerHandler*>(c.get()); handler && !c->Destroyed() && c->Enabled()) {
+        if (auto* handler = dynamic_cast<PointerHandler*>(c.get());
+            handler && !c->Destroyed() && c->Enabled()) {
             handler->OnPointerDown();
         }
     }
@@ -43,7 +45,8 @@ void Button::PointerDown() {
 
 void Button::PointerUp() {
     for (const auto& c : Object().Components()) {
-        if (auto* handler = dynamic_cast<PointerHandler*>(c.get()); handler && !c->Destroyed() && c->Enabled()) {
+        if (auto* handler = dynamic_cast<PointerHandler*>(c.get());
+            handler && !c->Destroyed() && c->Enabled()) {
             handler->OnPointerUp();
         }
     }

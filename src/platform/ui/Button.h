@@ -1,4 +1,5 @@
-// Button.h: a pressable widget: click listeners, a usable flag, pointer down and up, clicks over a copy of the listeners.
+// Button.h: a pressable widget: click listeners, a usable flag, pointer down and up, clicks over a copy of
+// the listeners.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,9 @@
 
 namespace sinkhole::ui {
 
-glm::vec4 WithAlpha(glm::vec4 colour, float alpha) { return glm::vec4(colour.r, colour.g, colour.b, colour.a * alpha); }
+glm::vec4 WithAlpha(glm::vec4 colour, float alpha) {
+    return glm::vec4(colour.r, colour.g, colour.b, colour.a * alpha);
+}
 
 void Graphic::OnCreate() {
     if (RectTransform* rect = FindRect(Object())) rect->graphic_ = this;

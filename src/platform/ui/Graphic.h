@@ -29,7 +29,8 @@ public:
     bool raycastTarget = true;
 
     // Draws into `screen` (content pixels, min top left) with the accumulated group opacity.
-    virtual void Draw(const DrawArgs& args, const RectTransform& rect, const Rect& screen, float alpha) const = 0;
+    virtual void Draw(const DrawArgs& args, const RectTransform& rect, const Rect& screen,
+                      float alpha) const = 0;
 
     void OnCreate() override;
     void OnDestroy() override;

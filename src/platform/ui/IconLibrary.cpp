@@ -1,4 +1,5 @@
-// IconLibrary.cpp: the built-in icons: coin, star, close, gear, speed, scale, capacity, ad, check, music, sound, vibrate.
+// IconLibrary.cpp: the built-in icons: coin, star, close, gear, speed, scale, capacity, ad, check, music,
+// sound, vibrate.
 #include "platform/ui/IconLibrary.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-glm::vec4 Tint(glm::vec4 base, glm::vec4 tint) { return base * tint; }
+glm::vec4 Tint(glm::vec4 base, glm::vec4 tint) {
+    return base * tint;
+}
 
 // Points of the unit square (0..1, y down) mapped into the icon square.
 struct Frame {
@@ -21,7 +24,9 @@ struct Frame {
     float Len(float f) const { return f * size; }
 };
 
-Frame FrameOf(const Rect& square) { return Frame{square.min, square.Size().x}; }
+Frame FrameOf(const Rect& square) {
+    return Frame{square.min, square.Size().x};
+}
 
 void Coin(Canvas2D& c, const Rect& sq, glm::vec4 tint) {
     const Frame f = FrameOf(sq);
@@ -85,8 +90,10 @@ void Gear(Canvas2D& c, const Rect& sq, glm::vec4 tint) {
 void Speed(Canvas2D& c, const Rect& sq, glm::vec4 tint) {
     const Frame f = FrameOf(sq);
     const glm::vec4 bolt = Tint({1.0f, 0.82f, 0.15f, 1}, tint);
-    const glm::vec2 upper[4] = {f.At(0.58f, 0.02f), f.At(0.20f, 0.56f), f.At(0.50f, 0.56f), f.At(0.68f, 0.02f)};
-    const glm::vec2 lower[4] = {f.At(0.50f, 0.44f), f.At(0.80f, 0.44f), f.At(0.40f, 0.98f), f.At(0.42f, 0.44f)};
+    const glm::vec2 upper[4] = {f.At(0.58f, 0.02f), f.At(0.20f, 0.56f), f.At(0.50f, 0.56f),
+                                f.At(0.68f, 0.02f)};
+    const glm::vec2 lower[4] = {f.At(0.50f, 0.44f), f.At(0.80f, 0.44f), f.At(0.40f, 0.98f),
+                                f.At(0.42f, 0.44f)};
     c.FillConvex(upper, 4, bolt);
     c.FillConvex(lower, 4, bolt);
 }
@@ -97,7 +104,8 @@ void Arrow(Canvas2D& c, const Frame& f, glm::vec2 from, glm::vec2 to, glm::vec4 
     const glm::vec2 dir = glm::normalize(b - a);
     const glm::vec2 side(-dir.y, dir.x);
     c.Line(a, b - dir * f.Len(0.10f), colour, f.Len(0.09f));
-    const glm::vec2 head[3] = {b, b - dir * f.Len(0.20f) + side * f.Len(0.12f), b - dir * f.Len(0.20f) - side * f.Len(0.12f)};
+    const glm::vec2 head[3] = {b, b - dir * f.Len(0.20f) + side * f.Len(0.12f),
+                               b - dir * f.Len(0.20f) - side * f.Len(0.12f)};
     c.FillConvex(head, 3, colour);
 }
 
@@ -140,14 +148,16 @@ void Music(Canvas2D& c, const Rect& sq, glm::vec4 tint) {
     c.FillEllipse(f.At(0.74f, 0.66f), glm::vec2(f.Len(0.14f), f.Len(0.11f)), ink);
     c.Line(f.At(0.42f, 0.76f), f.At(0.42f, 0.16f), ink, f.Len(0.07f));
     c.Line(f.At(0.86f, 0.66f), f.At(0.86f, 0.06f), ink, f.Len(0.07f));
-    const glm::vec2 beam[4] = {f.At(0.40f, 0.14f), f.At(0.88f, 0.04f), f.At(0.88f, 0.16f), f.At(0.40f, 0.26f)};
+    const glm::vec2 beam[4] = {f.At(0.40f, 0.14f), f.At(0.88f, 0.04f), f.At(0.88f, 0.16f),
+                               f.At(0.40f, 0.26f)};
     c.FillConvex(beam, 4, ink);
 }
 
 void Sound(Canvas2D& c, const Rect& sq, glm::vec4 tint) {
     const Frame f = FrameOf(sq);
     const glm::vec4 ink = Tint({1, 1, 1, 1}, tint);
-    const glm::vec2 cone[4] = {f.At(0.10f, 0.36f), f.At(0.50f, 0.08f), f.At(0.50f, 0.92f), f.At(0.10f, 0.64f)};
+    const glm::vec2 cone[4] = {f.At(0.10f, 0.36f), f.At(0.50f, 0.08f), f.At(0.50f, 0.92f),
+                               f.At(0.10f, 0.64f)};
     c.FillConvex(cone, 4, ink);
     c.Line(f.At(0.64f, 0.34f), f.At(0.64f, 0.66f), ink, f.Len(0.07f));
     c.Line(f.At(0.80f, 0.22f), f.At(0.80f, 0.78f), ink, f.Len(0.07f));

@@ -32,7 +32,9 @@ Rect FilledPart(const Rect& screen, FillMethod method, int origin, float amount)
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::Draw(const DrawArgs& args, const RectTransform&, const Rect& screen, float alpha) const {
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -1,4 +1,5 @@
-// Image.h: a drawn rectangle or picture: colour, gradient, rounded or framed (sliced) look, and a fill amount.
+// Image.h: a drawn rectangle or picture: colour, gradient, rounded or framed (sliced) look, and a fill
+// amount.
 #pragma once
 
 #include <string>
@@ -29,7 +30,8 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
 
-    void Draw(const DrawArgs& args, const RectTransform& rect, const Rect& screen, float alpha) const override;
+    void Draw(const DrawArgs& args, const RectTransform& rect, const Rect& screen,
+              float alpha) const override;
 };
 
 }  // namespace sinkhole::ui

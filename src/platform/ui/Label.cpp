@@ -34,14 +34,16 @@ void Label::Draw(const DrawArgs& args, const RectTransform& rect, const Rect& sc
     const glm::vec2 at(x, y);
     const float pixel = args.map.scale;
     if (shadowOffset != glm::vec2(0.0f)) {
-        canvas.Text(at + shadowOffset * pixel, size, WithAlpha(shadowColour, alpha), text, alignFraction, bold);
+        canvas.Text(at + shadowOffset * pixel, size, WithAlpha(shadowColour, alpha), text, alignFraction,
+                    bold);
     }
     if (outlineWidth > 0.0f) {
         const float w = std::max(1.0f, outlineWidth * pixel);
         const glm::vec4 edge = WithAlpha(outlineColour, alpha);
         static constexpr float kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                                     {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
-        for (const auto& d : kDirections) canvas.Text(at + glm::vec2(d[0], d[1]) * w, size, edge, text, alignFraction, bold);
+        for (const auto& d : kDirections)
+            canvas.Text(at + glm::vec2(d[0], d[1]) * w, size, edge, text, alignFraction, bold);
     }
     canvas.Text(at, size, WithAlpha(colour, alpha), text, alignFraction, bold);
 }

@@ -29,7 +29,8 @@ public:
     // The pixel height the text is drawn at for this rectangle scale.
     float ScreenFontSize(const ScreenMap& map, float rectScaleY, float minimum) const;
 
-    void Draw(const DrawArgs& args, const RectTransform& rect, const Rect& screen, float alpha) const override;
+    void Draw(const DrawArgs& args, const RectTransform& rect, const Rect& screen,
+              float alpha) const override;
 };
 
 }  // namespace sinkhole::ui

@@ -14,7 +14,8 @@ void RecordingCanvas::FillRectGradient(glm::vec2 min, glm::vec2 max, glm::vec4 t
 void RecordingCanvas::FillEllipse(glm::vec2 centre, glm::vec2 radii, glm::vec4 colour) {
     calls_.push_back({Kind::Ellipse, centre, radii, colour, 0.0f, {}});
 }
-void RecordingCanvas::Text(glm::vec2 pos, float size, glm::vec4 colour, std::string_view text, float alignX, bool) {
+void RecordingCanvas::Text(glm::vec2 pos, float size, glm::vec4 colour, std::string_view text, float alignX,
+                           bool) {
     const glm::vec2 extent(0.5f * size * static_cast<float>(text.size()), size);
     const glm::vec2 min(pos.x - extent.x * alignX, pos.y);
     calls_.push_back({Kind::Text, min, min + extent, colour, size, std::string(text)});
@@ -36,7 +37,9 @@ void RecordingCanvas::Line(glm::vec2 a, glm::vec2 b, glm::vec4 colour, float thi
 void RecordingCanvas::PushClip(glm::vec2 min, glm::vec2 max) {
     calls_.push_back({Kind::PushClip, min, max, glm::vec4(0.0f), 0.0f, {}});
 }
-void RecordingCanvas::PopClip() { calls_.push_back({Kind::PopClip, {}, {}, glm::vec4(0.0f), 0.0f, {}}); }
+void RecordingCanvas::PopClip() {
+    calls_.push_back({Kind::PopClip, {}, {}, glm::vec4(0.0f), 0.0f, {}});
+}
 glm::vec2 RecordingCanvas::MeasureText(float size, std::string_view text, bool) {
     return glm::vec2(0.5f * size * static_cast<float>(text.size()), size);
 }

@@ -51,7 +51,9 @@ bool ReadColour(const Json& json, glm::vec4& out) {
 
 void RegisterWidgets(ComponentRegistry& registry) {
     registry.Register<WidgetSystem>("WidgetSystem");
-    registry.Register<UiCanvas>("UiCanvas").Optional("sortOrder", &UiCanvas::sortOrder).Optional("drawEnabled", &UiCanvas::drawEnabled);
+    registry.Register<UiCanvas>("UiCanvas")
+        .Optional("sortOrder", &UiCanvas::sortOrder)
+        .Optional("drawEnabled", &UiCanvas::drawEnabled);
     // "stretch" first: it fills the parent, and the fields after it may change anchors or size again.
     registry.Register<RectTransform>("RectTransform")
         .Custom(
@@ -78,7 +80,9 @@ void RegisterWidgets(ComponentRegistry& registry) {
     image.Optional("picture", &Image::picture)
         .Optional("fillAmount", &Image::fillAmount)
         .EnumField("fillMethod", &Image::fillMethod,
-                   {{"None", FillMethod::None}, {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}},
+                   {{"None", FillMethod::None},
+                    {"Horizontal", FillMethod::Horizontal},
+                    {"Vertical", FillMethod::Vertical}},
                    false)
         .Optional("fillOrigin", &Image::fillOrigin)
         .Optional("rounding", &Image::rounding)
@@ -94,10 +98,14 @@ void RegisterWidgets(ComponentRegistry& registry) {
         .Optional("bold", &Label::bold)
         .Optional("fontSize", &Label::fontSize)
         .EnumField("alignX", &Label::alignX,
-                   {{"Left", HorizontalAlign::Left}, {"Centre", HorizontalAlign::Centre}, {"Right", HorizontalAlign::Right}},
+                   {{"Left", HorizontalAlign::Left},
+                    {"Centre", HorizontalAlign::Centre},
+                    {"Right", HorizontalAlign::Right}},
                    false)
         .EnumField("alignY", &Label::alignY,
-                   {{"Top", VerticalAlign::Top}, {"Middle", VerticalAlign::Middle}, {"Bottom", VerticalAlign::Bottom}},
+                   {{"Top", VerticalAlign::Top},
+                    {"Middle", VerticalAlign::Middle},
+                    {"Bottom", VerticalAlign::Bottom}},
                    false)
         .Optional("outlineWidth", &Label::outlineWidth)
         .Optional("shadowOffset", &Label::shadowOffset)

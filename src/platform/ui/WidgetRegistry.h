@@ -1,4 +1,5 @@
-// WidgetRegistry.h: registers the widget components with a world's component registry, with their template fields.
+// WidgetRegistry.h: registers the widget components with a world's component registry, with their template
+// fields.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -14,7 +14,9 @@
 namespace sinkhole::ui {
 namespace {
 
-bool Visible(const GameObject& object) { return object.ActiveSelf() && !object.Destroyed(); }
+bool Visible(const GameObject& object) {
+    return object.ActiveSelf() && !object.Destroyed();
+}
 
 void DrawTree(const GameObject& object, const DrawArgs& args, float alpha) {
     const RectTransform* rect = FindRect(object);
@@ -49,13 +51,16 @@ GameObject* HitTree(GameObject& object, glm::vec2 point, bool blocked) {
     }
     if (blocked || rect == nullptr) return nullptr;
     const Graphic* graphic = rect->GetGraphic();
-    if (graphic && graphic->Enabled() && graphic->raycastTarget && rect->CanvasRect().Contains(point)) return &object;
+    if (graphic && graphic->Enabled() && graphic->raycastTarget && rect->CanvasRect().Contains(point))
+        return &object;
     return nullptr;
 }
 
 }  // namespace
 
-WidgetSystem* WidgetSystem::Of(const World& world) { return world.GetService<WidgetSystem>(); }
+WidgetSystem* WidgetSystem::Of(const World& world) {
+    return world.GetService<WidgetSystem>();
+}
 
 void WidgetSystem::SetContentSize(glm::vec2 size) {
     if (size.x > 0.0f && size.y > 0.0f) map_ = ScreenMap::Fit(size, map_.reference);
@@ -63,7 +68,8 @@ void WidgetSystem::SetContentSize(glm::vec2 size) {
 
 void WidgetSystem::Layout() {
     for (UiCanvas* canvas : canvases_) {
-        if (!canvas->Destroyed() && canvas->Object().ActiveInHierarchy()) canvas->LayoutAsRoot(map_.reference);
+        if (!canvas->Destroyed() && canvas->Object().ActiveInHierarchy())
+            canvas->LayoutAsRoot(map_.reference);
     }
 }
 
@@ -91,7 +97,8 @@ GameObject* WidgetSystem::HitTest(glm::vec2 screen) {
 Button* WidgetSystem::ButtonAt(glm::vec2 screen) {
     GameObject* hit = HitTest(screen);
     for (Transform* t = hit ? &hit->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
-        if (const RectTransform* rect = FindRect(t->Object()); rect && rect->GetButton()) return rect->GetButton();
+        if (const RectTransform* rect = FindRect(t->Object()); rect && rect->GetButton())
+            return rect->GetButton();
     }
     return nullptr;
 }
@@ -144,7 +151,9 @@ void WidgetSystem::Register(UiCanvas& canvas) {
     SortCanvases();
 }
 
-void WidgetSystem::Unregister(UiCanvas& canvas) { std::erase(canvases_, &canvas); }
+void WidgetSystem::Unregister(UiCanvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 void WidgetSystem::SortCanvases() {
     std::stable_sort(canvases_.begin(), canvases_.end(),

@@ -1,4 +1,5 @@
-// WidgetSystem.h: the root of the UI: its layers in draw order, layout, drawing, hit testing and pointer routing.
+// WidgetSystem.h: the root of the UI: its layers in draw order, layout, drawing, hit testing and pointer
+// routing.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// WidgetTypes.h: small value types shared by the widgets: rectangles, the canvas-to-screen mapping, alignments.
+// WidgetTypes.h: small value types shared by the widgets: rectangles, the canvas-to-screen mapping,
+// alignments.
 #pragma once
 
 #include <glm/glm.hpp>

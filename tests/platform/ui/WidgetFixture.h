@@ -41,7 +41,9 @@ struct WidgetFixture {
         return object.AddComponent<Button>();
     }
     // The screen point of a canvas point at the reference resolution (screen y grows downwards).
-    static glm::vec2 Screen(glm::vec2 canvas) { return glm::vec2(canvas.x, kReferenceResolution.y - canvas.y); }
+    static glm::vec2 Screen(glm::vec2 canvas) {
+        return glm::vec2(canvas.x, kReferenceResolution.y - canvas.y);
+    }
 };
 
 }  // namespace sinkhole::ui::testing

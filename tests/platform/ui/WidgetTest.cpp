@@ -26,17 +26,60 @@ TEST(WidgetLayout, AnchorsPivotsAndScalesPlaceTheRectangle) {
         Rect expected;  // on the canvas; the parent is 400 x 200 centred at (540, 960)
     };
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {1, 1, 1}, {1, 1, 1},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {0, 0},
+         {1, 1, 1},
+         {1, 1, 1},
          {{490, 935}, {590, 985}}},
-        {"corner anchor, corner pivot", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}, {1, 1, 1}, {1, 1, 1},
+        {"corner anchor, corner pivot",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {100, 50},
+         {10, 20},
+         {1, 1, 1},
+         {1, 1, 1},
          {{350, 880}, {450, 930}}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, {1, 1, 1}, {1, 1, 1},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-20, -40},
+         {0, 0},
+         {1, 1, 1},
+         {1, 1, 1},
          {{350, 880}, {730, 1040}}},
-        {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 60}, {0, 0}, {1, 1, 1}, {1, 1, 1}, {{340, 1000}, {740, 1060}}},
-        {"own scale about the pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0, 0}, {1, 1, 1}, {2, 0.5f, 1},
+        {"top strip",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, 60},
+         {0, 0},
+         {1, 1, 1},
+         {1, 1, 1},
+         {{340, 1000}, {740, 1060}}},
+        {"own scale about the pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {0, 0},
+         {1, 1, 1},
+         {2, 0.5f, 1},
          {{540, 960}, {740, 985}}},
-        {"parent scale moves and scales", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {100, 0}, {0.5f, 0.5f, 1},
-         {1, 1, 1}, {{565, 947.5f}, {615, 972.5f}}},
+        {"parent scale moves and scales",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {100, 0},
+         {0.5f, 0.5f, 1},
+         {1, 1, 1},
+         {{565, 947.5f}, {615, 972.5f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,7 +170,7 @@ TEST(WidgetButton, ClickRunsOverACopySoListenersMayChangeTheList) {
     Button::ListenerId second = 0;
     button.AddListener([&] {
         order.push_back(1);
-        button.RemoveListener(second);           // still runs this time
+        button.RemoveListener(second);  // still runs this time
         button.AddListener([&] { order.push_back(3); });  // runs from the next click
     });
     second = button.AddListener([&] { order.push_back(2); });
