@@ -99,7 +99,7 @@ struct RenderQuality {
     float renderScale = 1.0f;  // the scene is drawn at this fraction of the viewport and scaled up
 
     static RenderQuality High() { return {}; }
-    static RenderQuality Low() { return {true, 1024, false, 1, 0.75f}; }
+    static RenderQuality Low() { return {true, 512, false, 1, 0.6f}; }
     bool operator==(const RenderQuality&) const = default;
 };
 

@@ -14,12 +14,24 @@ std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_
         if (stage == ShaderStage::Fragment) text += "precision highp sampler2DShadow;\n";
     }
     text += defines;
+    if (stage == ShaderStage::Fragment) text += shaders::kEncode;
     if (withLighting) text += shaders::kLighting;
     text += body;
     return text;
 }
 
 namespace shaders {
+
+const std::string_view kEncode = R"(
+// Linear to display: c^(1/2.2) within two 8-bit levels, from square roots, which are far cheaper than pow
+// on phones and in software rasterisers.
+vec3 Encode(vec3 linear) {
+    vec3 c = clamp(linear, 0.0, 1.0);
+    vec3 s = sqrt(c);
+    vec3 q = sqrt(s);
+    return 0.7767376 * s + 0.3295571 * q - 0.1057215 * sqrt(q);
+}
+)";
 
 const std::string_view kLighting = R"(
 uniform vec3 uLightDir;
@@ -55,7 +67,7 @@ vec3 Light(vec3 albedo, vec3 n, float shadow) {
 vec4 Display(vec3 linear, float alpha) {
     vec3 c = max(linear, vec3(0.0));
     c = c / (1.0 + 0.12 * c);
-    return vec4(pow(c, vec3(1.0 / 2.2)), alpha);
+    return vec4(Encode(c), alpha);
 }
 )";
 
@@ -102,13 +114,14 @@ void main() {
     vec4 albedo = uBase * vColour;
     if (uUnlit > 0.5) {
         // Exactly the colour asked for, only encoded for the display.
-        fragColour = vec4(pow(clamp(albedo.rgb + uEmissive, 0.0, 1.0), vec3(1.0 / 2.2)), albedo.a);
+        fragColour = vec4(Encode(albedo.rgb + uEmissive), albedo.a);
         return;
     }
     vec3 n = normalize(vNormal);
     vec3 c = Light(albedo.rgb, n, Shadow(n));
     vec3 v = normalize(uCameraPos - vWorld);
-    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0) * uRim;
+    float edge = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    float rim = edge * edge * edge * uRim;
     c += uRimColour * rim * albedo.rgb * 1.5 + uRimColour * rim * 0.25;
     c += uEmissive;
     // Whatever has sunk below the ground fades into the darkness of the pit.
@@ -206,7 +219,7 @@ void main() {
     float fade = 1.0 - clamp(vDepth * 1.6, 0.0, 1.0);
     float facing = 0.6 + 0.4 * max(dot(normalize(vNormal), uLightDir), 0.0);
     vec3 c = uPitColour * facing * fade * fade;
-    fragColour = vec4(pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)), 1.0);
+    fragColour = vec4(Encode(c), 1.0);
 }
 )";
 
@@ -243,7 +256,7 @@ void main() {
     float alpha = vColour.a;
     if (vShape < 0.5) alpha *= 1.0 - smoothstep(0.3, 0.5, length(vCorner));
     if (alpha < 0.01) discard;
-    fragColour = vec4(pow(max(vColour.rgb, vec3(0.0)), vec3(1.0 / 2.2)), alpha);
+    fragColour = vec4(Encode(vColour.rgb), alpha);
 }
 )";
 
@@ -262,7 +275,7 @@ const std::string_view kLineFragment = R"(
 in vec4 vColour;
 out vec4 fragColour;
 void main() {
-    fragColour = vec4(pow(max(vColour.rgb, vec3(0.0)), vec3(1.0 / 2.2)), vColour.a);
+    fragColour = vec4(Encode(vColour.rgb), vColour.a);
 }
 )";
 
