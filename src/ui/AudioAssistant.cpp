@@ -152,6 +152,10 @@ Routine AudioAssistant::CrossFade(ClipHandle clip, float delay, float delayStart
     music_.SetVolume(MusicVolume());
 }
 
+void AudioAssistant::ListenTo(Signal<>& onUpdateSetting) {
+    settingChanged_ = onUpdateSetting.Add([this] { UpdateSoundSetting(); });
+}
+
 void AudioAssistant::FadeOutMusic() {
     music_.SetVolume(0.1f);
 }
@@ -200,6 +204,7 @@ void AudioAssistant::OnFrame(double /*dt*/) {
 }
 
 void AudioAssistant::OnDestroy() {
+    settingChanged_.Dispose();
     if (Instance() == this) Statics().instance.Reset();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/reactive/Signal.h"
 #include "platform/runtime/Component.h"
 #include "platform/time/Random.h"
 #include "ui/SoundTable.h"
@@ -41,6 +42,8 @@ public:
     // Applies the sound and music switches; the settings-changed signal calls this.
     void UpdateSoundSetting();
     void OnUpdateSetting() { UpdateSoundSetting(); }
+    // Listens to the game's settings-changed signal until the player is destroyed.
+    void ListenTo(Signal<>& onUpdateSetting);
     void FadeOutMusic();
     void FadeInMusic();
     void Pause();
@@ -82,6 +85,7 @@ private:
     std::string currentTrack_;
     float mixCounter_ = 0.0f;
     RoutineHandle fade_;
+    Subscription settingChanged_;
     Random random_{20240601};
 };
 

@@ -94,6 +94,15 @@ TEST(SoundPlayer, EffectsFollowTheSoundSwitchAndMusicTheMusicSwitch) {
         EXPECT_FLOAT_EQ(player->Music().Volume(), c.musicVolume);
         EXPECT_FLOAT_EQ(player->MusicVolume(), c.musicVolume);
     }
+    // Through the settings-changed signal, for as long as the player lives.
+    Signal<> onUpdateSetting;
+    player->ListenTo(onUpdateSetting);
+    f.settings.sound = 0;
+    onUpdateSetting.Dispatch();
+    EXPECT_FLOAT_EQ(player->Sfx().Volume(), 0.0f);
+    f.world.Destroy(player->Object());
+    f.Frames(1);
+    EXPECT_EQ(onUpdateSetting.ListenerCount(), 0u);
 }
 
 TEST(SoundPlayer, MusicCrossFadesInAndUnknownNamesChangeNothing) {

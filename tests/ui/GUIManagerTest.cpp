@@ -33,6 +33,23 @@ TEST(PanelKind, NameRuleFilesEveryId) {
     }
 }
 
+TEST(GameHelperSwitches, ListsAndChildrenSwitchWithOneException) {
+    World world;
+    GameObject& parent = world.CreateObject("Group");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 3; ++i) children.push_back(&world.CreateObject("Child", &parent.GetTransform()));
+    GameHelper::SetActive({children[0], nullptr, children[2]}, false);
+    EXPECT_EQ(
+        (std::vector<bool>{children[0]->ActiveSelf(), children[1]->ActiveSelf(), children[2]->ActiveSelf()}),
+        (std::vector<bool>{false, true, false}));
+    GameHelper::SetActive({}, true);
+    GameHelper::SetChildActive(&parent.GetTransform(), true, 1);
+    EXPECT_EQ(
+        (std::vector<bool>{children[0]->ActiveSelf(), children[1]->ActiveSelf(), children[2]->ActiveSelf()}),
+        (std::vector<bool>{true, false, true}));
+    GameHelper::SetChildActive(nullptr, true, 0);
+}
+
 TEST(ScreenStack, MainPlayMainLeavesTwoEntriesWithMainOnTop) {
     UiFixture f;
     f.AddTestPanel(UiPanelType::MainScreen);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/app/AppEvents.h"
 #include "platform/app/DrawContext.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
@@ -118,6 +119,21 @@ void WidgetSystem::PointerUp(glm::vec2 screen) {
     const bool usable = button->IsUsable();
     button->PointerUp();
     if (over && usable) button->Click();
+}
+
+void WidgetSystem::HandleInput(const InputFrame& input) {
+    SetContentSize(glm::vec2(input.contentWidth, input.contentHeight));
+    for (const PointerEvent& e : input.pointers) {
+        const glm::vec2 at(e.x, e.y);
+        if (e.phase == PointerPhase::Down && !pointerDown_) {
+            pointerDown_ = true;
+            pointerId_ = e.id;
+            PointerDown(at);
+        } else if (e.phase == PointerPhase::Up && pointerDown_ && e.id == pointerId_) {
+            pointerDown_ = false;
+            PointerUp(at);
+        }
+    }
 }
 
 Button* WidgetSystem::FindButton(std::string_view objectName) {

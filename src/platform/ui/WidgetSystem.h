@@ -2,6 +2,7 @@
 // routing.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace sinkhole {
 class Canvas2D;
 class World;
+struct InputFrame;
 }  // namespace sinkhole
 
 namespace sinkhole::ui {
@@ -53,6 +55,12 @@ public:
     void PointerDown(glm::vec2 screen);
     void PointerUp(glm::vec2 screen);
     bool PointerHeld() const { return pressed_ != nullptr; }
+    // A frame's pointer events: the first finger down presses, its release releases; other fingers
+    // are left to the game (the joystick). Also takes the frame's content size.
+    void HandleInput(const InputFrame& input);
+    // True when a press at the point lands on the UI (a graphic that catches the pointer), so the
+    // joystick should not start there.
+    bool BlocksPointer(glm::vec2 screen) { return HitTest(screen) != nullptr; }
 
     // Headless helpers: the first active, usable button whose object has this name, its centre on
     // screen, and a press-and-release there (true when it clicked that button).
@@ -76,6 +84,8 @@ private:
     std::vector<UiCanvas*> canvases_;
     Button* pressed_ = nullptr;
     Ref<Component> pressedRef_;
+    std::int64_t pointerId_ = 0;
+    bool pointerDown_ = false;
 };
 
 }  // namespace sinkhole::ui

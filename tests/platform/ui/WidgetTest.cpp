@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "platform/app/AppEvents.h"
 #include "platform/runtime/TemplateLibrary.h"
 #include "platform/ui/RecordingCanvas.h"
 #include "platform/ui/WidgetRegistry.h"
@@ -161,6 +162,27 @@ TEST(WidgetPointer, HeadlessPressRefusesAButtonCoveredByAnotherLayer) {
     below.AddListener([&] { ++clicks; });
     EXPECT_FALSE(f.system.Press("Below"));
     EXPECT_EQ(clicks, 0);
+}
+
+TEST(WidgetPointer, TheFirstFingerDrivesTheUiAndOnlyWidgetsBlockTheJoystick) {
+    WidgetFixture f;
+    Button& button = f.Press("Ok", f.Layer("Layer", 0), {0, 0}, {200, 100});
+    int clicks = 0;
+    button.AddListener([&] { ++clicks; });
+    // Content of half the reference size: the button's centre is at (270, 480) on screen.
+    InputFrame frame;
+    frame.contentWidth = 540;
+    frame.contentHeight = 960;
+    frame.pointers = {
+        {PointerPhase::Down, 1, 270, 480}, {PointerPhase::Down, 2, 10, 10}, {PointerPhase::Up, 2, 270, 480}};
+    f.system.HandleInput(frame);
+    EXPECT_TRUE(f.system.PointerHeld());
+    EXPECT_EQ(clicks, 0);  // the second finger's release is not the press's
+    frame.pointers = {{PointerPhase::Move, 1, 275, 482}, {PointerPhase::Up, 1, 275, 482}};
+    f.system.HandleInput(frame);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(f.system.BlocksPointer({270, 480}));
+    EXPECT_FALSE(f.system.BlocksPointer({10, 10}));
 }
 
 TEST(WidgetButton, ClickRunsOverACopySoListenersMayChangeTheList) {
