@@ -57,11 +57,13 @@ void CheckDatabase(std::string_view text) {
     const int loaded = database.LoadData().has_value() + database.LoadTemporalData().has_value() +
                        database.LoadHTemporaHalloweenlData().has_value();
     if (loaded != 0 && loaded != 3) Fail("the records disagree on whether the same text loads");
-    if (store.Entries().size() != 3) Fail("unreadable text was not kept exactly once");
+    int unreadable = 0;
     for (const auto& [key, value] : store.Entries()) {
         if (value != text) Fail("a stored text was changed by loading");
-        if ((key.find(".unreadable.") != std::string::npos) != (loaded == 0)) Fail("wrong key for kept text");
+        unreadable += key.find(".unreadable.") != std::string::npos;
     }
+    if (unreadable != (loaded == 0 ? 3 : 0)) Fail("unreadable text was not kept exactly once");
+    if (loaded == 0 && store.Entries().size() != 3) Fail("unreadable text was left in place");
 }
 
 }  // namespace

@@ -27,10 +27,34 @@ bool Database::SaveData(const GameData& data, const TemporalData& temporal,
     return true;
 }
 
-void Database::KeepUnreadable(std::string_view key, const std::string& text) {
-    const std::string base = std::string(key) + ".unreadable." + clock_().ToIso();
+std::string Database::FreeBackupKey(std::string_view key, std::string_view kind) {
+    std::string base(key);
+    base += '.';
+    base += kind;
+    base += '.';
+    base += clock_().ToIso();
     std::string backup = base;
-    for (int n = 2; store_.HasKey(backup) && n < 1000; ++n) backup = base + "#" + std::to_string(n);
+    for (int n = 2; store_.HasKey(backup) && n < 1000; ++n) {
+        backup = base;
+        backup += '#';
+        backup += std::to_string(n);
+    }
+    return backup;
+}
+
+void Database::KeepPartlyRead(std::string_view key, const std::string& text, int badMembers) {
+    const std::string backup = FreeBackupKey(key, "partly-read");
+    if (store_.Set(backup, text)) {
+        log::Warn("data", "stored ", key, " had ", badMembers, " unreadable member(s); kept its text under '",
+                  backup, "'");
+    } else {
+        log::Error("data", "stored ", key, " had ", badMembers,
+                   " unreadable member(s) and its text could not", " be kept under '", backup, "'");
+    }
+}
+
+void Database::KeepUnreadable(std::string_view key, const std::string& text) {
+    const std::string backup = FreeBackupKey(key, "unreadable");
 
     PreferenceTransaction transaction(store_);
     if (transaction.Active() && store_.Set(backup, text) && store_.Delete(key) && transaction.Commit()) {
@@ -46,10 +70,12 @@ template <typename Record>
 std::optional<Record> Database::Load(std::string_view key, Record fresh) {
     const auto text = store_.Get(key);
     if (!text) return std::nullopt;
-    if (!ReadJson(*text, fresh)) {
+    int badMembers = 0;
+    if (!ReadJson(*text, fresh, &badMembers)) {
         KeepUnreadable(key, *text);
         return std::nullopt;
     }
+    if (badMembers > 0) KeepPartlyRead(key, *text, badMembers);
     return fresh;
 }
 

@@ -32,8 +32,10 @@ public:
     bool SaveData(const GameData& data, const TemporalData& temporal, const TemporalHalloweenData& halloween,
                   const std::function<void()>& refreshSnapshots = {});
 
-    // Nothing when the key is absent. Stored text that does not parse is copied to a backup key
-    // ("<key>.unreadable.<time>"), removed, logged once, and reported as absent.
+    // Nothing when the key is absent. Stored text that does not parse is moved to a backup key
+    // ("<key>.unreadable.<time>"), logged once, and reported as absent. Text with members that could not
+    // be read (they keep their defaults) loads, and a copy of it is kept under "<key>.partly-read.<time>",
+    // since the next save replaces it.
     std::optional<GameData> LoadData();
     std::optional<TemporalData> LoadTemporalData();
     std::optional<TemporalHalloweenData> LoadHTemporaHalloweenlData();
@@ -42,6 +44,8 @@ private:
     template <typename Record>
     std::optional<Record> Load(std::string_view key, Record fresh);
     void KeepUnreadable(std::string_view key, const std::string& text);
+    void KeepPartlyRead(std::string_view key, const std::string& text, int badMembers);
+    std::string FreeBackupKey(std::string_view key, std::string_view kind);
 
     IPreferenceStore& store_;
     Clock clock_;

@@ -49,6 +49,7 @@ std::string JsonMembers::Path() const {
 }
 
 void JsonMembers::Bad(std::string_view member, std::string_view why, std::string_view outcome) const {
+    if (problems_) ++*problems_;
     log::Warn("data", Path(), ".", member, ": ", why, "; ", outcome);
 }
 

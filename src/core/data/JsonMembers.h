@@ -17,9 +17,11 @@ namespace sinkhole {
 // The path ("GameData.User") is only built when something is logged.
 class JsonMembers {
 public:
-    JsonMembers(const JsonNode& object, std::string_view name, const JsonMembers* parent = nullptr,
-                long index = -1)
-        : object_(object), name_(name), parent_(parent), index_(index) {}
+    // A top-level reader counts the bad members of the whole record in `problems` (may be null).
+    JsonMembers(const JsonNode& object, std::string_view name, int* problems)
+        : object_(object), name_(name), parent_(nullptr), index_(-1), problems_(problems) {}
+    JsonMembers(const JsonNode& object, std::string_view name, const JsonMembers* parent, long index = -1)
+        : object_(object), name_(name), parent_(parent), index_(index), problems_(parent->problems_) {}
 
     void Int(const char* name, int& field, int min = INT_MIN, int max = INT_MAX) const;
     void Float(const char* name, float& field) const;
@@ -35,7 +37,7 @@ public:
     const JsonNode* Array(const char* name, bool& wasNull) const;
     const JsonNode* Find(const char* name) const { return object_.Find(name); }
 
-    // Logs "<path>.<member>: <why>; <outcome>".
+    // Logs "<path>.<member>: <why>; <outcome>" and counts the problem.
     void Bad(std::string_view member, std::string_view why,
              std::string_view outcome = "keeping the default") const;
     std::string Path() const;
@@ -45,6 +47,7 @@ private:
     std::string_view name_;
     const JsonMembers* parent_;
     long index_;
+    int* problems_;
 };
 
 // A JSON number as an int in [min, max]: integers, and floats with no fraction. Nothing otherwise.

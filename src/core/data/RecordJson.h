@@ -21,9 +21,10 @@ inline constexpr int kMaxJsonDepth = 64;
 // Overwrites the members of `record` that `text` holds; absent members keep what `record` had (its
 // defaults). A member of the wrong type or out of range (including a number too large for a double) keeps
 // its value, with one warning naming the record and member. Returns false, leaving `record` untouched, when
-// the text is not a JSON object (does not parse, or nests deeper than kMaxJsonDepth).
-bool ReadJson(std::string_view text, GameData& record);
-bool ReadJson(std::string_view text, TemporalData& record);
-bool ReadJson(std::string_view text, TemporalHalloweenData& record);
+// the text is not a JSON object (does not parse, or nests deeper than kMaxJsonDepth). `badMembers`, when
+// given, receives how many members (or entries) could not be read.
+bool ReadJson(std::string_view text, GameData& record, int* badMembers = nullptr);
+bool ReadJson(std::string_view text, TemporalData& record, int* badMembers = nullptr);
+bool ReadJson(std::string_view text, TemporalHalloweenData& record, int* badMembers = nullptr);
 
 }  // namespace sinkhole

@@ -67,10 +67,11 @@ void ReadObstacles(const JsonMembers& m, std::optional<std::vector<Obstacledata>
 }
 
 template <typename Snapshot>
-bool ReadSnapshot(std::string_view text, Snapshot& s, const char* record) {
+bool ReadSnapshot(std::string_view text, Snapshot& s, const char* record, int* badMembers) {
     const auto tree = ParseRecord(text);
     if (!tree) return false;
-    const JsonMembers m(tree->Root(), record);
+    int problems = 0;
+    const JsonMembers m(tree->Root(), record, &problems);
     m.Bool("loadCompleteNewLevel", s.loadCompleteNewLevel);
     m.Int("levelToLoad", s.levelToLoad, 1);
     m.Double("additionMoney", s.additionMoney);
@@ -85,6 +86,7 @@ bool ReadSnapshot(std::string_view text, Snapshot& s, const char* record) {
     m.Float("LevelProgressPercentage", s.LevelProgressPercentage);
     // tokenCollected is always saved as 0, so a stored value is not read back.
     m.Int("AdsUpgradeWatchedThisStage", s.AdsUpgradeWatchedThisStage, 0);
+    if (badMembers) *badMembers = problems;
     return true;
 }
 
@@ -170,23 +172,25 @@ void ReadSetting(const JsonMembers& m, SettingData& s) {
 
 }  // namespace
 
-bool ReadJson(std::string_view text, GameData& record) {
+bool ReadJson(std::string_view text, GameData& record, int* badMembers) {
     const auto tree = ParseRecord(text);
     if (!tree) return false;
-    const JsonMembers top(tree->Root(), "GameData");
+    int problems = 0;
+    const JsonMembers top(tree->Root(), "GameData", &problems);
     if (const JsonNode* user = top.Object("User")) ReadUser(JsonMembers(*user, "User", &top), record.User);
     if (const JsonNode* setting = top.Object("setting")) {
         ReadSetting(JsonMembers(*setting, "setting", &top), record.setting);
     }
+    if (badMembers) *badMembers = problems;
     return true;
 }
 
-bool ReadJson(std::string_view text, TemporalData& record) {
-    return ReadSnapshot(text, record, "TemporalData");
+bool ReadJson(std::string_view text, TemporalData& record, int* badMembers) {
+    return ReadSnapshot(text, record, "TemporalData", badMembers);
 }
 
-bool ReadJson(std::string_view text, TemporalHalloweenData& record) {
-    return ReadSnapshot(text, record, "TemporalHalloweenData");
+bool ReadJson(std::string_view text, TemporalHalloweenData& record, int* badMembers) {
+    return ReadSnapshot(text, record, "TemporalHalloweenData", badMembers);
 }
 
 }  // namespace sinkhole

@@ -109,6 +109,15 @@ TEST_F(DatabaseTest, BadMemberLoadsWithTheRestIntact) {
     expected.User.Level = 1;
     EXPECT_EQ(database_.LoadData(), expected);
     EXPECT_EQ(capture_.Count("GameData.User.Level: not a whole number"), 1);
+    // the text stays where it was, and a copy survives the next save
+    EXPECT_EQ(store_.GetString("GameData"), text);
+    EXPECT_EQ(store_.GetString("GameData.partly-read." + test::FixedNow().ToIso()), text);
+    EXPECT_EQ(capture_.Count("had 1 unreadable member(s)"), 1);
+
+    // clean text keeps no copy
+    const size_t keys = store_.Entries().size();
+    ASSERT_TRUE(database_.LoadTemporalData());
+    EXPECT_EQ(store_.Entries().size(), keys);
 }
 
 TEST(DatabaseOnDisk, GarbageDatabaseFileStartsFreshAndIsKept) {
