@@ -264,7 +264,16 @@ TEST(GlShaders, CompileAsDesktopAndEmbeddedGlsl) {
     testing::GlTestContext es(testing::GlTestContext::Api::Es30);
     if (!es.Ok()) GTEST_SKIP() << "no off-screen GLES 3: " << es.Error();
     GlRenderer renderer(RenderQuality::High(), ShaderDialect::Es300);
-    EXPECT_TRUE(renderer.Ready()) << renderer.Error();
+    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+    // The ES path draws the same scene: the pit dark in the lit ground.
+    FixedScene scene;
+    renderer.SetOutputFramebuffer(es.Output(kWidth, kHeight));
+    renderer.Render(scene.world, scene.camera, es.OutputViewport());
+    const Image image = renderer.Capture(es.OutputViewport());
+    const glm::vec2 pit = scene.Pixel({-0.6f, 0.0f, -0.5f});
+    const glm::vec2 open = scene.Pixel({0.6f, 0.0f, 2.2f});
+    EXPECT_TRUE(IsGround(image.At(int(open.x), int(open.y))));
+    EXPECT_LT(Luma(image.At(int(pit.x), int(pit.y))), Luma(image.At(int(open.x), int(open.y))) * 0.35f);
 }
 
 TEST(GlShaders, ABrokenShaderReportsWhichOneAndWhy) {
