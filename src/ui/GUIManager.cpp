@@ -153,6 +153,13 @@ void GUIManager::ClearGui() {
     for (GameObject* layer : {layerScreen, layerPopup, layerNotify}) {
         if (layer != nullptr) DestroyChildren(layer->GetTransform());
     }
+    // Panels destroyed with their layer's children are forgotten, so nothing keeps pointing at them
+    // (a later NewPanel copies a fresh one from the template).
+    auto gone = [](const UIPanel* panel) { return panel->Object().Destroyed(); };
+    std::erase_if(initiedPanels_, [&](const auto& entry) { return gone(entry.second); });
+    std::erase_if(showingPopups_, gone);
+    std::erase_if(showingNotifications_, gone);
+    std::erase_if(screenStack_, gone);
 }
 
 void GUIManager::CloseGui() {

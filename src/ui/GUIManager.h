@@ -60,7 +60,10 @@ public:
     // Closes the current screen and shows the one below it again (the main screen when that is what is
     // below, or when nothing is).
     void GoBackLastScreen();
+    // Hides every panel and destroys whatever sits under the screen, popup and notification layers
+    // (the loading layer is left alone); destroyed panels are dropped from the manager's lists.
     void ClearGui();
+    // Closes every panel made so far, showing or not.
     void CloseGui();
     void Dismiss(UIPanel& panel);
     void DismissTopPopup();

@@ -174,6 +174,24 @@ TEST(Popups, ClosingEverythingFromInsideAPanelsOwnHandlerIsSafe) {
     f.gui->DismissPanelById(UiPanelType::PopupRate);
 }
 
+TEST(Panels, ClearingTheLayersForgetsThePanelsAndANewOneComesFromTheTemplate) {
+    UiFixture f;
+    f.AddTestPanel(UiPanelType::PopupGift);
+    f.AddTestPanel(UiPanelType::MainScreen);
+    TestPanel* first = f.Open(UiPanelType::PopupGift);
+    f.Open(UiPanelType::MainScreen);
+    f.gui->ClearGui();
+    EXPECT_FALSE(first->Object().ActiveSelf() && !first->Object().Destroyed());
+    EXPECT_TRUE(f.gui->Panels().empty());
+    EXPECT_TRUE(f.gui->ShowingPopups().empty());
+    EXPECT_TRUE(f.gui->ScreenStack().empty());
+    f.Frames(1);
+    TestPanel* again = f.Open(UiPanelType::PopupGift);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->appears, 1);
+    EXPECT_EQ(f.gui->layerPopup->GetTransform().ChildCount(), 1);
+}
+
 TEST(Panels, APanelWithoutATemplateLogsOnceAndDoesNotOpen) {
     UiFixture f;
     log::Capture capture;
