@@ -25,15 +25,19 @@ void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (PhysicsSystem* system = PhysicsOf(a.GetWorld())) system->IgnoreCollision(a, b, ignore);
 }
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world) {
+PhysicsSystem::PhysicsSystem(World& world)
+    : world_(world), worldHandles_(world.Handles()), worldToken_(worldHandles_->Acquire()) {
     physics_.SetListener(this);
     world_.AddSystem(*this, kPriority);
     world_.SetService<PhysicsSystem>(this);
 }
 
 PhysicsSystem::~PhysicsSystem() {
-    world_.RemoveSystem(*this);
-    if (world_.GetService<PhysicsSystem>() == this) world_.SetService<PhysicsSystem>(nullptr);
+    if (worldHandles_->Alive(worldToken_)) {
+        world_.RemoveSystem(*this);
+        if (world_.GetService<PhysicsSystem>() == this) world_.SetService<PhysicsSystem>(nullptr);
+        worldHandles_->Release(worldToken_);
+    }
     // Colliders outlive us (the world destroys its objects later): they let go of their bodies now.
     std::vector<Collider*> colliders;
     colliders.swap(colliders_);

@@ -2,10 +2,12 @@
 // sends trigger events.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/WorldSystem.h"
 
 namespace sinkhole {
@@ -20,7 +22,7 @@ struct ColliderHit {
     float distance = 0.0f;
 };
 
-// Make one right after the World and let it go before the World:
+// Make one right after the World (and let it go before the World, though going after it is safe):
 //     World world;
 //     PhysicsSystem physics(world);
 // It registers itself as a system (one physics step per fixed step) and as the world's PhysicsSystem
@@ -75,6 +77,9 @@ private:
     void Deliver(physics::BodyId trigger, physics::BodyId other, bool enter);
 
     World& world_;
+    // A handle of the world's own: it reads dead once the world is gone, so we never touch a dead world.
+    std::shared_ptr<HandleTable> worldHandles_;
+    HandleTable::Id worldToken_;
     physics::PhysicsWorld physics_;
     std::vector<Collider*> colliders_;
     std::vector<physics::BodyId> found_;

@@ -77,6 +77,15 @@ TEST_F(Scene, TheSystemIsTheWorldsServiceUntilItGoes) {
         EXPECT_EQ(PhysicsOf(other), nullptr);
         EXPECT_FALSE(c.InWorld());
     }
+    {
+        // Going the other way round is safe too: the world goes first, the system after it.
+        auto other = std::make_unique<World>();
+        PhysicsSystem late(*other);
+        other->CreateObject("prop").AddComponent<Collider>();
+        EXPECT_EQ(late.Physics().BodyCount(), 1u);
+        other.reset();
+        EXPECT_EQ(late.Physics().BodyCount(), 0u);
+    }
 }
 
 TEST_F(Scene, DynamicPropsFallAndTheirTransformsFollowWithTheirScale) {
