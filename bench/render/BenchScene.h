@@ -17,8 +17,8 @@ namespace sinkhole::render::bench {
 // SDL's off-screen driver: a GL 3.3 core context through EGL, no window shown.
 class BenchContext {
 public:
-    // With `driverThread` the GL driver does its own work (software vertex shading, rasterising) on a thread of
-    // its own, as a GPU would; the calling thread then only pays for building and submitting the frame.
+    // With `driverThread` the GL driver does its own work (software vertex shading, rasterising) on a thread
+    // of its own, as a GPU would; the calling thread then only pays for building and submitting the frame.
     explicit BenchContext(bool driverThread) {
         setenv("mesa_glthread", driverThread ? "true" : "false", 1);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -69,7 +69,9 @@ struct PropMap {
         const MeshId torus = world.AddMesh(primitives::Torus(0.4f, 0.12f, 20, 8));
         const MeshId plane = world.AddMesh(primitives::Plane(1.0f, 1.0f));
         const MeshId ring = world.AddMesh(primitives::Ring(0.3f, 0.5f, 24));
-        auto m = [](glm::vec3 at, glm::vec3 size) { return glm::scale(glm::translate(glm::mat4(1), at), size); };
+        auto m = [](glm::vec3 at, glm::vec3 size) {
+            return glm::scale(glm::translate(glm::mat4(1), at), size);
+        };
         templates = {
             {{cylinder, paint, m({0, 0.5f, 0}, {0.3f, 1, 0.3f}), {0.55f, 0.3f, 0.1f, 1}},  // tree
              {cone, paint, m({0, 1.5f, 0}, {1.2f, 1.4f, 1.2f}), {0.2f, 0.7f, 0.2f, 1}}},
@@ -77,18 +79,18 @@ struct PropMap {
              {cylinder, paint, m({0, 0.3f, 0}, {0.25f, 0.6f, 0.25f}), {0.5f, 0.3f, 0.1f, 1}}},
             {{rounded, paint, m({0, 0.4f, 0}, {1.6f, 0.8f, 0.9f}), {0.9f, 0.2f, 0.2f, 1}},  // car
              {rounded, paint, m({0, 0.95f, 0}, {0.9f, 0.4f, 0.8f}), {0.95f, 0.95f, 1, 1}}},
-            {{box, paint, m({0, 0.5f, 0}, {1, 1, 1}), {0.9f, 0.6f, 0.2f, 1}}},              // crate
-            {{capsule, paint, m({0, 0.5f, 0}, {1, 1, 1}), {0.3f, 0.5f, 1, 1}}},             // bollard
-            {{cylinder, paint, m({0, 0.4f, 0}, {0.6f, 0.8f, 0.6f}), {0.2f, 0.6f, 0.9f, 1}}, // bin
+            {{box, paint, m({0, 0.5f, 0}, {1, 1, 1}), {0.9f, 0.6f, 0.2f, 1}}},  // crate
+            {{capsule, paint, m({0, 0.5f, 0}, {1, 1, 1}), {0.3f, 0.5f, 1, 1}}},  // bollard
+            {{cylinder, paint, m({0, 0.4f, 0}, {0.6f, 0.8f, 0.6f}), {0.2f, 0.6f, 0.9f, 1}},  // bin
              {torus, paint, m({0, 0.8f, 0}, {0.8f, 0.8f, 0.8f}), {0.1f, 0.3f, 0.6f, 1}}},
-            {{cone, paint, m({0, 0.4f, 0}, {0.5f, 0.8f, 0.5f}), {1, 0.5f, 0.1f, 1}}},       // traffic cone
-            {{sphere, paint, m({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}), {1, 0.9f, 0.2f, 1}}},     // ball
-            {{torus, paint, m({0, 0.12f, 0}, {1, 1, 1}), {0.1f, 0.1f, 0.1f, 1}}},           // tyre
-            {{plane, pad, m({0, 0.01f, 0}, {1.5f, 1, 1.5f}), {0.9f, 0.9f, 0.95f, 1}},       // manhole pad
+            {{cone, paint, m({0, 0.4f, 0}, {0.5f, 0.8f, 0.5f}), {1, 0.5f, 0.1f, 1}}},  // traffic cone
+            {{sphere, paint, m({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}), {1, 0.9f, 0.2f, 1}}},  // ball
+            {{torus, paint, m({0, 0.12f, 0}, {1, 1, 1}), {0.1f, 0.1f, 0.1f, 1}}},  // tyre
+            {{plane, pad, m({0, 0.01f, 0}, {1.5f, 1, 1.5f}), {0.9f, 0.9f, 0.95f, 1}},  // manhole pad
              {ring, pad, m({0, 0.02f, 0}, {1, 1, 1}), {0.3f, 0.3f, 0.35f, 1}}},
-            {{box, paint, m({0, 0.6f, 0}, {0.8f, 1.2f, 0.8f}), {0.6f, 0.6f, 0.7f, 1}},      // lamp
+            {{box, paint, m({0, 0.6f, 0}, {0.8f, 1.2f, 0.8f}), {0.6f, 0.6f, 0.7f, 1}},  // lamp
              {sphere, paint, m({0, 1.4f, 0}, {0.4f, 0.4f, 0.4f}), {1, 1, 0.8f, 1}}},
-            {{rounded, paint, m({0, 0.3f, 0}, {1.8f, 0.6f, 0.6f}), {0.6f, 0.35f, 0.15f, 1}}, // bench
+            {{rounded, paint, m({0, 0.3f, 0}, {1.8f, 0.6f, 0.6f}), {0.6f, 0.35f, 0.15f, 1}},  // bench
              {capsule, paint, m({0.7f, 0.3f, 0}, {0.6f, 0.6f, 0.6f}), {0.2f, 0.2f, 0.2f, 1}}},
         };
         for (int i = 0; i < count; ++i) Place(i);
@@ -113,7 +115,8 @@ struct PropMap {
         // A loose grid with a twist per prop, so every template appears all over the map.
         const float x = static_cast<float>(i % 32) * 1.9f - 30.0f + 0.4f * static_cast<float>((i * 7) % 5);
         const float z = static_cast<float>(i / 32) * 1.9f - 30.0f;
-        const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1), {x, 0, z}), 0.3f * i, glm::vec3(0, 1, 0));
+        const glm::mat4 place =
+            glm::rotate(glm::translate(glm::mat4(1), {x, 0, z}), 0.3f * i, glm::vec3(0, 1, 0));
         for (const Part& p : t) world.AddInstance(p.mesh, p.material, place * p.local, p.colour);
         ++props;
     }

@@ -41,7 +41,8 @@ void FrameSubmit(benchmark::State& state, RenderQuality quality) {
         const auto start = std::chrono::steady_clock::now();
         renderer.Render(map.world, map.camera, kViewport);
         glFlush();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         times.push_back(seconds);
         glFinish();
@@ -54,9 +55,18 @@ void FrameSubmit(benchmark::State& state, RenderQuality quality) {
     state.counters["median_ms"] = times.empty() ? 0.0 : times[times.size() / 2] * 1e3;
 }
 
-void BM_FrameSubmitHigh(benchmark::State& state) { FrameSubmit(state, RenderQuality::High()); }
-void BM_FrameSubmitLow(benchmark::State& state) { FrameSubmit(state, RenderQuality::Low()); }
-BENCHMARK(BM_FrameSubmitHigh)->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+void BM_FrameSubmitHigh(benchmark::State& state) {
+    FrameSubmit(state, RenderQuality::High());
+}
+void BM_FrameSubmitLow(benchmark::State& state) {
+    FrameSubmit(state, RenderQuality::Low());
+}
+BENCHMARK(BM_FrameSubmitHigh)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameSubmitLow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The whole frame, rasteriser included: what the software renderer can hold.
@@ -78,9 +88,16 @@ void BM_FrameFinished(benchmark::State& state) {
     if (const char* dir = std::getenv("SINKHOLE_RENDER_SHOTS"); dir && state.range(0) == 0) {
         WritePng(renderer.Capture(kViewport), std::string(dir) + "/render-map.png");
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FrameFinished)->Arg(0)->Arg(1)->Arg(2)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameFinished)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Culling and batching alone, as the headless runs do it.
 void BM_NullFrame(benchmark::State& state) {

@@ -20,7 +20,9 @@ glm::mat4 Camera::View() const {
     return glm::inverse(world);
 }
 
-glm::mat4 Camera::Projection(float aspect) const { return glm::perspective(fovY, aspect, nearPlane, farPlane); }
+glm::mat4 Camera::Projection(float aspect) const {
+    return glm::perspective(fovY, aspect, nearPlane, farPlane);
+}
 
 ScreenPoint Camera::WorldToScreen(glm::vec3 world, glm::vec2 viewportSize) const {
     ScreenPoint out;

@@ -26,7 +26,7 @@ class Camera {
 public:
     glm::vec3 position{0.0f, 10.0f, 10.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // the camera looks along its local -z, up is local +y
-    float fovY = glm::radians(40.0f);             // vertical field of view in radians
+    float fovY = glm::radians(40.0f);  // vertical field of view in radians
     float nearPlane = 0.3f;
     float farPlane = 300.0f;
 
@@ -45,7 +45,8 @@ public:
     // The ray through a viewport pixel (origin top left).
     Ray ScreenToRay(glm::vec2 pixels, glm::vec2 viewportSize) const;
     // Where the ray through a pixel meets the horizontal plane at the given height, if it does.
-    std::optional<glm::vec3> ScreenToPlane(glm::vec2 pixels, glm::vec2 viewportSize, float planeY = 0.0f) const;
+    std::optional<glm::vec3> ScreenToPlane(glm::vec2 pixels, glm::vec2 viewportSize,
+                                           float planeY = 0.0f) const;
 };
 
 }  // namespace sinkhole::render

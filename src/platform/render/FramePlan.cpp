@@ -7,7 +7,9 @@
 
 namespace sinkhole::render {
 
-float HoleCutHalfWidth(const HoleOpening& hole) { return hole.radius * 1.05f; }
+float HoleCutHalfWidth(const HoleOpening& hole) {
+    return hole.radius * 1.05f;
+}
 
 bool HoleCutTouches(const Ground& ground, const HoleOpening& hole) {
     const float h = HoleCutHalfWidth(hole);

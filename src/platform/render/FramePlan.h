@@ -8,9 +8,9 @@ namespace sinkhole::render {
 
 class RenderWorld;
 
-// Shadow pass: one call per shadow run. Main pass: the pit and its rim when the hole is open, each ground patch
-// (and the square around the opening on the patches it touches), one call per batch, one for all particles and
-// one for all debug lines.
+// Shadow pass: one call per shadow run. Main pass: the pit and its rim when the hole is open, each ground
+// patch (and the square around the opening on the patches it touches), one call per batch, one for all
+// particles and one for all debug lines.
 FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const RenderQuality& quality);
 
 // Half the width of the square of ground around the opening that is drawn with the cut.

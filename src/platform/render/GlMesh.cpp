@@ -1,4 +1,5 @@
-// GlMesh.cpp: buffer upload and the per-batch instance attribute offsets (GL 3.3 and ES 3.0 have no base instance).
+// GlMesh.cpp: buffer upload and the per-batch instance attribute offsets (GL 3.3 and ES 3.0 have no base
+// instance).
 #include "platform/render/GlMesh.h"
 
 #include <cstddef>
@@ -49,8 +50,9 @@ void GlMesh::Upload(const MeshData& mesh, bool instanced) {
         glVertexAttribDivisor(a, 1);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
     indexCount_ = static_cast<GLsizei>(mesh.indices.size());
 }

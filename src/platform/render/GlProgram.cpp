@@ -32,12 +32,13 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(ShaderDialect dialect, const shaders::ProgramSource& source, std::string& error) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER,
-                              ComposeShader(dialect, ShaderStage::Vertex, source.vertex, false, source.defines), error);
+    const GLuint vs =
+        Compile(GL_VERTEX_SHADER,
+                ComposeShader(dialect, ShaderStage::Vertex, source.vertex, false, source.defines), error);
     if (!vs) return false;
     const GLuint fs = Compile(GL_FRAGMENT_SHADER,
-                              ComposeShader(dialect, ShaderStage::Fragment, source.fragment, source.fragmentLighting,
-                                            source.defines),
+                              ComposeShader(dialect, ShaderStage::Fragment, source.fragment,
+                                            source.fragmentLighting, source.defines),
                               error);
     if (!fs) {
         glDeleteShader(vs);

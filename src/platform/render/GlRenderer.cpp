@@ -1,5 +1,6 @@
 // GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (opaque props, ground, pit, rim,
-// blended props, particles, lines) and present. Every pass sets the GL state it needs; nothing is read back during the frame.
+// blended props, particles, lines) and present. Every pass sets the GL state it needs; nothing is read back
+// during the frame.
 #include "platform/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
@@ -48,8 +49,8 @@ struct ParticleGpu {
     glm::vec4 params;  // angle, shape
 };
 
-// The ground patch as a frame around a square hole: outer corners (y = 0) span the patch, inner corners (y = 1)
-// are placed around the opening by the vertex shader. Only the inner square needs the cut.
+// The ground patch as a frame around a square hole: outer corners (y = 0) span the patch, inner corners (y =
+// 1) are placed around the opening by the vertex shader. Only the inner square needs the cut.
 MeshData GroundFrame() {
     MeshData mesh;
     const glm::vec3 corners[4] = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
@@ -72,7 +73,9 @@ MeshData GroundCutSquare() {
     return mesh;
 }
 
-glm::vec3 ToDisplay(glm::vec3 linear) { return glm::pow(glm::max(linear, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f)); }
+glm::vec3 ToDisplay(glm::vec3 linear) {
+    return glm::pow(glm::max(linear, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f));
+}
 
 }  // namespace
 
@@ -370,8 +373,8 @@ void GlRenderer::State::DrawParticles(const RenderWorld& w, const Camera& camera
     glUniform3fv(particleRight, 1, glm::value_ptr(right));
     glUniform3fv(particleUp, 1, glm::value_ptr(up));
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleGpu)), particles.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleGpu)),
+                 particles.data(), GL_STREAM_DRAW);
     glBindVertexArray(particleVao);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
     ++calls;
@@ -387,14 +390,16 @@ void GlRenderer::State::DrawLines(const RenderWorld& w, const glm::mat4& viewPro
     glUseProgram(line.Id());
     glUniformMatrix4fv(lineViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
     glBindVertexArray(lineVao);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
     ++calls;
     glDisable(GL_BLEND);
 }
 
-GlRenderer::GlRenderer(const RenderQuality& quality, ShaderDialect dialect) : state_(std::make_unique<State>()) {
+GlRenderer::GlRenderer(const RenderQuality& quality, ShaderDialect dialect)
+    : state_(std::make_unique<State>()) {
     state_->quality = quality;
     state_->dialect = dialect;
     state_->ready = state_->Build();
@@ -409,13 +414,27 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(2, arrays);
 }
 
-bool GlRenderer::Ready() const { return state_->ready; }
-const std::string& GlRenderer::Error() const { return state_->error; }
-void GlRenderer::SetOutputFramebuffer(unsigned framebuffer) { state_->output = framebuffer; }
-int GlRenderer::MaxSamples() const { return state_->maxSamples; }
-void GlRenderer::SetQuality(const RenderQuality& quality) { state_->quality = quality; }
-RenderQuality GlRenderer::Quality() const { return state_->quality; }
-const FrameStats& GlRenderer::LastFrame() const { return state_->last; }
+bool GlRenderer::Ready() const {
+    return state_->ready;
+}
+const std::string& GlRenderer::Error() const {
+    return state_->error;
+}
+void GlRenderer::SetOutputFramebuffer(unsigned framebuffer) {
+    state_->output = framebuffer;
+}
+int GlRenderer::MaxSamples() const {
+    return state_->maxSamples;
+}
+void GlRenderer::SetQuality(const RenderQuality& quality) {
+    state_->quality = quality;
+}
+RenderQuality GlRenderer::Quality() const {
+    return state_->quality;
+}
+const FrameStats& GlRenderer::LastFrame() const {
+    return state_->last;
+}
 
 FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, const Viewport& viewport) {
     State& s = *state_;
@@ -432,14 +451,14 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     if (holeOpen) {
         const HoleOpening& h = world.hole;
         InstanceGpu rim;
-        rim.model = glm::mat4(h.radius, 0, 0, 0, 0, h.radius * 0.6f, 0, 0, 0, 0, h.radius, 0, h.centre.x, 0.0f,
-                              h.centre.y, 1);
+        rim.model = glm::mat4(h.radius, 0, 0, 0, 0, h.radius * 0.6f, 0, 0, 0, 0, h.radius, 0, h.centre.x,
+                              0.0f, h.centre.y, 1);
         rim.colour = glm::vec4(h.rimColour, 1.0f);
         s.upload.push_back(rim);
     }
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.upload.size() * sizeof(InstanceGpu)), s.upload.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.upload.size() * sizeof(InstanceGpu)),
+                 s.upload.data(), GL_STREAM_DRAW);
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);

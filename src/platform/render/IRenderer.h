@@ -1,4 +1,5 @@
-// IRenderer.h: what the drivers and the game call to draw a RenderWorld; the GL and the null renderer share it.
+// IRenderer.h: what the drivers and the game call to draw a RenderWorld; the GL and the null renderer share
+// it.
 #pragma once
 
 #include "platform/render/Camera.h"

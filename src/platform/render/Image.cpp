@@ -9,7 +9,8 @@ namespace sinkhole::render {
 
 glm::vec4 Image::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return glm::vec4(0.0f);
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return glm::vec4(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
 }
 

@@ -24,8 +24,8 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::Burst(glm::vec3 origin, int count) {
-    const glm::vec3 axis = glm::length(settings_.direction) > 0.0f ? glm::normalize(settings_.direction)
-                                                                   : glm::vec3(0, 1, 0);
+    const glm::vec3 axis =
+        glm::length(settings_.direction) > 0.0f ? glm::normalize(settings_.direction) : glm::vec3(0, 1, 0);
     const glm::vec3 helper = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
     const glm::vec3 side = glm::normalize(glm::cross(axis, helper));
     const glm::vec3 side2 = glm::cross(axis, side);
@@ -86,7 +86,7 @@ ParticleSettings ConfettiSettings() {
     s.size = {0.16f, 0.26f};
     s.startColour = glm::vec4(1.0f);
     s.endColour = {1.0f, 1.0f, 1.0f, 0.0f};
-    s.palette = {{1.0f, 0.04f, 0.1f, 1.0f}, {1.0f, 0.7f, 0.0f, 1.0f}, {0.0f, 0.45f, 1.0f, 1.0f},
+    s.palette = {{1.0f, 0.04f, 0.1f, 1.0f},  {1.0f, 0.7f, 0.0f, 1.0f},  {0.0f, 0.45f, 1.0f, 1.0f},
                  {0.1f, 0.85f, 0.05f, 1.0f}, {0.5f, 0.05f, 1.0f, 1.0f}, {1.0f, 0.25f, 0.0f, 1.0f}};
     s.spin = 12.0f;
     s.shape = ParticleShape::Square;

@@ -13,19 +13,19 @@ namespace sinkhole::render {
 enum class ParticleShape : std::uint8_t { Round, Square };
 
 struct ParticleSettings {
-    int capacity = 256;                     // particles beyond this are not emitted
-    glm::vec2 lifetime{0.6f, 1.0f};         // seconds, chosen uniformly in [x, y]
-    glm::vec2 speed{2.0f, 4.0f};            // start speed in [x, y]
+    int capacity = 256;  // particles beyond this are not emitted
+    glm::vec2 lifetime{0.6f, 1.0f};  // seconds, chosen uniformly in [x, y]
+    glm::vec2 speed{2.0f, 4.0f};  // start speed in [x, y]
     glm::vec3 direction{0.0f, 1.0f, 0.0f};  // centre of the cone particles leave along
-    float spread = 0.6f;                    // half angle of that cone, radians
+    float spread = 0.6f;  // half angle of that cone, radians
     glm::vec3 gravity{0.0f, -9.8f, 0.0f};
-    float drag = 0.0f;                      // share of the velocity lost per second
-    glm::vec2 size{0.15f, 0.25f};           // start size in [x, y], world units
-    float endSize = 1.0f;                   // size at the end of life as a multiple of the start size
+    float drag = 0.0f;  // share of the velocity lost per second
+    glm::vec2 size{0.15f, 0.25f};  // start size in [x, y], world units
+    float endSize = 1.0f;  // size at the end of life as a multiple of the start size
     glm::vec4 startColour{1.0f};
     glm::vec4 endColour{1.0f, 1.0f, 1.0f, 0.0f};
-    std::vector<glm::vec4> palette;         // each particle picks one, multiplied into colour over life
-    float spin = 0.0f;                      // largest spin in radians per second (confetti flutter)
+    std::vector<glm::vec4> palette;  // each particle picks one, multiplied into colour over life
+    float spin = 0.0f;  // largest spin in radians per second (confetti flutter)
     ParticleShape shape = ParticleShape::Round;
 };
 

@@ -44,10 +44,12 @@ MeshData Lathe(const std::vector<ProfilePoint>& profile, int segments) {
     mesh.vertices.reserve(profile.size() * columns);
     for (const ProfilePoint& p : profile) {
         for (int i = 0; i <= segments; ++i) {
-            const float phi = glm::two_pi<float>() * static_cast<float>(i % segments) / static_cast<float>(segments);
+            const float phi =
+                glm::two_pi<float>() * static_cast<float>(i % segments) / static_cast<float>(segments);
             const float c = std::cos(phi);
             const float s = std::sin(phi);
-            mesh.Add({p.rho * c, p.y, p.rho * s}, glm::normalize(glm::vec3(p.normal.x * c, p.normal.y, p.normal.x * s)));
+            mesh.Add({p.rho * c, p.y, p.rho * s},
+                     glm::normalize(glm::vec3(p.normal.x * c, p.normal.y, p.normal.x * s)));
         }
     }
     for (std::uint32_t j = 0; j + 1 < profile.size(); ++j) {
@@ -100,7 +102,8 @@ MeshData RoundedBox(glm::vec3 size, float radius, int cornerSegments) {
     const float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
     if (r <= 0.0f) return Box(size);
     const int s = std::max(cornerSegments, 1);
-    // Sample positions along one axis of half size `half`: dense near both edges, one span across the flat middle.
+    // Sample positions along one axis of half size `half`: dense near both edges, one span across the flat
+    // middle.
     auto samples = [&](float half) {
         std::vector<float> out;
         const float inner = half - r;
@@ -152,7 +155,8 @@ MeshData Cylinder(float radius, float height, int segments) {
 MeshData Cone(float radius, float height, int segments) {
     const float t = height * 0.5f;
     const glm::vec2 side = glm::normalize(glm::vec2(height, radius));
-    return Lathe({{0, t, side}, {radius, -t, side, false}, {radius, -t, {0, -1}}, {0, -t, {0, -1}}}, segments);
+    return Lathe({{0, t, side}, {radius, -t, side, false}, {radius, -t, {0, -1}}, {0, -t, {0, -1}}},
+                 segments);
 }
 
 MeshData Sphere(float radius, int segments, int rings) {
@@ -186,7 +190,8 @@ MeshData Torus(float majorRadius, float minorRadius, int segments, int sides) {
     std::vector<ProfilePoint> profile;
     for (int j = 0; j <= sides; ++j) {
         const float a = glm::two_pi<float>() * static_cast<float>(j % sides) / static_cast<float>(sides);
-        profile.push_back({majorRadius + minorRadius * std::cos(a), -minorRadius * std::sin(a),
+        profile.push_back({majorRadius + minorRadius * std::cos(a),
+                           -minorRadius * std::sin(a),
                            {std::cos(a), -std::sin(a)}});
     }
     return Lathe(profile, segments);

@@ -1,4 +1,5 @@
-// RenderTypes.h: handles, materials, lights, the hole's opening and quality settings shared by every renderer.
+// RenderTypes.h: handles, materials, lights, the hole's opening and quality settings shared by every
+// renderer.
 #pragma once
 
 #include <cstdint>
@@ -35,9 +36,9 @@ struct ParticleSystemId {
 struct Material {
     glm::vec4 baseColour{1.0f};
     glm::vec3 emissive{0.0f};
-    bool unlit = false;      // base colour as is: no light, no shadow
+    bool unlit = false;  // base colour as is: no light, no shadow
     bool castShadow = true;  // takes part in the shadow pass
-    bool rim = true;         // receives the rim light (props); off for flat things like pads
+    bool rim = true;  // receives the rim light (props); off for flat things like pads
     bool transparent = false;  // blended by the base colour's alpha after everything opaque; casts no shadow
 };
 
@@ -54,7 +55,9 @@ struct Viewport {
         return {x, windowHeight - yFromTop - height, width, height};
     }
     glm::vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
-    float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+    float Aspect() const {
+        return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    }
 };
 
 // The sun, the sky and the rim light.
@@ -62,7 +65,7 @@ struct Lighting {
     glm::vec3 direction{0.5f, -1.0f, -0.45f};  // the way the light travels; normalised by the renderer
     glm::vec3 colour{1.0f, 0.96f, 0.9f};
     float intensity = 0.9f;
-    glm::vec3 skyAmbient{0.42f, 0.50f, 0.64f};     // ambient from above
+    glm::vec3 skyAmbient{0.42f, 0.50f, 0.64f};  // ambient from above
     glm::vec3 groundAmbient{0.30f, 0.27f, 0.25f};  // ambient bounced from below
     glm::vec3 rimColour{1.0f, 1.0f, 1.0f};
     float rimStrength = 0.22f;  // 0 turns the rim light off
@@ -73,8 +76,8 @@ struct Lighting {
 // A rectangle of the ground plane at y = 0: a two-tone tiled surface (one of the maps' ground materials).
 struct Ground {
     bool visible = true;
-    glm::vec2 centre{0.0f};       // world x, z
-    glm::vec2 halfSize{60.0f};    // along x and z
+    glm::vec2 centre{0.0f};  // world x, z
+    glm::vec2 halfSize{60.0f};  // along x and z
     glm::vec3 colourA{0.20f, 0.56f, 0.09f};
     glm::vec3 colourB{0.16f, 0.48f, 0.07f};
     float tileSize = 2.0f;
@@ -85,7 +88,7 @@ struct HoleOpening {
     bool open = false;
     glm::vec2 centre{0.0f};  // on the ground plane (world x, z)
     float radius = 1.0f;
-    float depth = 3.0f;              // how deep the pit walls go, in units of the radius
+    float depth = 3.0f;  // how deep the pit walls go, in units of the radius
     glm::vec3 pitColour{0.10f, 0.06f, 0.20f};  // the walls' colour at the top edge; they fade to black
     glm::vec3 rimColour{0.98f, 0.98f, 1.0f};
     float rimWidth = 0.08f;  // as a fraction of the radius, so the rim scales with the hole
@@ -106,8 +109,8 @@ struct RenderQuality {
 // What one frame drew (or, for the null renderer, would have drawn).
 struct FrameStats {
     int drawCalls = 0;
-    int batches = 0;          // distinct mesh and material pairs in the main pass
-    int instancesDrawn = 0;   // after culling
+    int batches = 0;  // distinct mesh and material pairs in the main pass
+    int instancesDrawn = 0;  // after culling
     int instancesCulled = 0;
     int shadowDrawCalls = 0;
     int particles = 0;

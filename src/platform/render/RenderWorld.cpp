@@ -6,7 +6,9 @@
 
 namespace sinkhole::render {
 
-RenderWorld::RenderWorld() { instances_.reserve(1024); }
+RenderWorld::RenderWorld() {
+    instances_.reserve(1024);
+}
 
 MeshId RenderWorld::AddMesh(MeshData mesh) {
     MeshRecord record;
@@ -47,7 +49,8 @@ const Material& RenderWorld::GetMaterial(MaterialId id) const {
     return materials_[id.value - 1];
 }
 
-InstanceId RenderWorld::AddInstance(MeshId mesh, MaterialId material, const glm::mat4& world, glm::vec4 colour) {
+InstanceId RenderWorld::AddInstance(MeshId mesh, MaterialId material, const glm::mat4& world,
+                                    glm::vec4 colour) {
     if (!Mesh(mesh) || !material || material.value > materials_.size()) return {};
     std::uint32_t index;
     if (!freeSlots_.empty()) {
@@ -89,7 +92,9 @@ void RenderWorld::RemoveInstance(InstanceId id) {
     --liveInstances_;
 }
 
-bool RenderWorld::Contains(InstanceId id) const { return Instance(id) != nullptr; }
+bool RenderWorld::Contains(InstanceId id) const {
+    return Instance(id) != nullptr;
+}
 
 void RenderWorld::SetTransform(InstanceId id, const glm::mat4& world) {
     if (InstanceRecord* r = Slot(id)) {

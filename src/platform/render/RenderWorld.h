@@ -49,7 +49,8 @@ public:
     int MaterialCount() const { return static_cast<int>(materials_.size()); }
 
     // Returns a null handle when the mesh or the material is unknown.
-    InstanceId AddInstance(MeshId mesh, MaterialId material, const glm::mat4& world, glm::vec4 colour = glm::vec4(1));
+    InstanceId AddInstance(MeshId mesh, MaterialId material, const glm::mat4& world,
+                           glm::vec4 colour = glm::vec4(1));
     // Removing a stale or null handle does nothing; the slot is reused with a new generation.
     void RemoveInstance(InstanceId id);
     bool Contains(InstanceId id) const;

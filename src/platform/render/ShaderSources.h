@@ -11,11 +11,11 @@ enum class ShaderStage { Vertex, Fragment };
 
 // The full text of a shader for the dialect: version line, precision lines for ES, the defines, the display
 // encoding (fragment stages), the shared lighting functions when asked for, then the body.
-std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_view body, bool withLighting = false,
-                          std::string_view defines = {});
+std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_view body,
+                          bool withLighting = false, std::string_view defines = {});
 
 namespace shaders {
-extern const std::string_view kEncode;    // linear to display colour, in front of every fragment stage
+extern const std::string_view kEncode;  // linear to display colour, in front of every fragment stage
 extern const std::string_view kLighting;  // sun with filtered shadow, sky ambient, display encoding
 extern const std::string_view kLitVertex;
 extern const std::string_view kLitFragment;

@@ -8,8 +8,8 @@
 
 namespace sinkhole::render {
 
-ShadowView FitShadow(const Camera& camera, float aspect, glm::vec3 lightDirection, int mapSize, float maxDistance,
-                     float casterHeight) {
+ShadowView FitShadow(const Camera& camera, float aspect, glm::vec3 lightDirection, int mapSize,
+                     float maxDistance, float casterHeight) {
     const glm::vec2 size(aspect * 100.0f, 100.0f);
     const glm::vec2 corners[4] = {{0, 0}, {size.x, 0}, {0, size.y}, {size.x, size.y}};
     glm::vec3 points[4];
@@ -38,7 +38,8 @@ ShadowView FitShadow(const Camera& camera, float aspect, glm::vec3 lightDirectio
 
     const float back = radius + casterHeight * 4.0f;
     const glm::mat4 view = glm::lookAt(centre - light * back, centre, up);
-    const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.1f, back + radius + casterHeight);
+    const glm::mat4 projection =
+        glm::ortho(-radius, radius, -radius, radius, 0.1f, back + radius + casterHeight);
     return {projection * view, centre, radius};
 }
 

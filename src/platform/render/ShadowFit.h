@@ -11,7 +11,7 @@ namespace sinkhole::render {
 struct ShadowView {
     glm::mat4 viewProjection{1.0f};
     glm::vec3 centre{0.0f};  // middle of the covered ground
-    float radius = 0.0f;     // half the width of the covered square
+    float radius = 0.0f;  // half the width of the covered square
 };
 
 // `lightDirection` is the way the light travels. The covered area is snapped to whole shadow-map texels

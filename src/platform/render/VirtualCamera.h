@@ -1,4 +1,5 @@
-// VirtualCamera.h: a camera rig that follows a target with a framing distance, per-axis damping and an offset.
+// VirtualCamera.h: a camera rig that follows a target with a framing distance, per-axis damping and an
+// offset.
 #pragma once
 
 #include <functional>

@@ -33,7 +33,8 @@ TEST(Camera, TheLookedAtPointIsInTheMiddleOfTheScreen) {
 
 TEST(Camera, ScreenToGroundInvertsWorldToScreen) {
     const Camera c = Overhead();
-    for (glm::vec3 ground : {glm::vec3(0, 0, 0), glm::vec3(5, 0, -3), glm::vec3(-1.5f, 0, 4), glm::vec3(2, 0, 1)}) {
+    for (glm::vec3 ground :
+         {glm::vec3(0, 0, 0), glm::vec3(5, 0, -3), glm::vec3(-1.5f, 0, 4), glm::vec3(2, 0, 1)}) {
         SCOPED_TRACE(ground.x);
         const glm::vec2 pixel = c.WorldToScreen(ground, kViewport).pixels;
         const auto hit = c.ScreenToPlane(pixel, kViewport);
@@ -56,11 +57,11 @@ TEST(Frustum, SpheresInsideTouchingAndOutside) {
         bool visible;
     };
     const Case cases[] = {
-        {{2, 0, 1}, 0.5f, true},      // in the middle
-        {{2, 0, 40}, 1.0f, false},    // behind the camera
-        {{60, 0, 1}, 1.0f, false},    // far to the side
+        {{2, 0, 1}, 0.5f, true},  // in the middle
+        {{2, 0, 40}, 1.0f, false},  // behind the camera
+        {{60, 0, 1}, 1.0f, false},  // far to the side
         {{2, 0, -500}, 1.0f, false},  // beyond the far plane
-        {{2, 14, 11}, 4.0f, true},    // wraps around the camera
+        {{2, 14, 11}, 4.0f, true},  // wraps around the camera
     };
     for (const Case& k : cases) {
         EXPECT_EQ(f.IntersectsSphere(k.centre, k.radius), k.visible) << k.centre.x << "," << k.centre.z;

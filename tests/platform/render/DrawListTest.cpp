@@ -66,9 +66,10 @@ TEST(DrawList, ThousandPropsOfTwelveTemplatesMakeFewBatches) {
     std::vector<InstanceId> ids;
     for (int i = 0; i < 1000; ++i) {
         const int t = i % 12;
-        ids.push_back(world.AddInstance(meshes[t % 6], t < 6 ? shiny : flat,
-                                        At({static_cast<float>(i % 40 - 20), 0, static_cast<float>(i / 40 - 12)}),
-                                        {0.1f * (i % 10), 0.5f, 1, 1}));
+        ids.push_back(
+            world.AddInstance(meshes[t % 6], t < 6 ? shiny : flat,
+                              At({static_cast<float>(i % 40 - 20), 0, static_cast<float>(i / 40 - 12)}),
+                              {0.1f * (i % 10), 0.5f, 1, 1}));
     }
     world.SetVisible(ids[0], false);
     world.RemoveInstance(ids[1]);
@@ -119,9 +120,9 @@ TEST(NullRenderer, CountsTheExtrasOfAFrame) {
     };
     const Case cases[] = {
         {false, false, false, false, true, 1},
-        {true, false, false, false, true, 4},   // pit, rim and the cut square of ground around the opening
-        {true, true, true, true, true, 6},      // no casters: no shadow calls; one for particles, one for lines
-        {false, false, false, false, false, 0}, // nothing at all
+        {true, false, false, false, true, 4},  // pit, rim and the cut square of ground around the opening
+        {true, true, true, true, true, 6},  // no casters: no shadow calls; one for particles, one for lines
+        {false, false, false, false, false, 0},  // nothing at all
     };
     for (const Case& c : cases) {
         world.hole.open = c.hole;

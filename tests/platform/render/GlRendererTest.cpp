@@ -26,13 +26,14 @@ glm::mat4 At(glm::vec3 position, float turnY = 0.0f) {
     return glm::rotate(glm::translate(glm::mat4(1.0f), position), turnY, glm::vec3(0, 1, 0));
 }
 
-// Ground, one prop of every primitive around the hole, the hole at the origin with a prop half sunk at its edge.
+// Ground, one prop of every primitive around the hole, the hole at the origin with a prop half sunk at its
+// edge.
 struct FixedScene {
     RenderWorld world;
     Camera camera;
     glm::vec3 tallProp{-2.8f, 0.0f, 2.2f};  // a column whose shadow falls on open ground
     float tallHeight = 3.0f;
-    glm::vec3 sunk{1.35f, 0.0f, 0.0f};      // the half-sunk box straddles the hole's edge
+    glm::vec3 sunk{1.35f, 0.0f, 0.0f};  // the half-sunk box straddles the hole's edge
     glm::vec3 sunkHalf{0.6f, 0.8f, 0.6f};
 
     FixedScene() {
@@ -44,7 +45,8 @@ struct FixedScene {
         auto add = [&](MeshData mesh, glm::mat4 m, glm::vec4 colour, MaterialId material) {
             world.AddInstance(world.AddMesh(std::move(mesh)), material, m, colour);
         };
-        add(primitives::Box({1.0f, 1.0f, 1.0f}), At({3.4f, 0.5f, -2.6f}, 0.5f), {1.0f, 0.38f, 0.02f, 1}, paint);
+        add(primitives::Box({1.0f, 1.0f, 1.0f}), At({3.4f, 0.5f, -2.6f}, 0.5f), {1.0f, 0.38f, 0.02f, 1},
+            paint);
         add(primitives::RoundedBox({1.4f, 0.9f, 1.0f}, 0.25f), At({-2.6f, 0.45f, -2.8f}, -0.3f),
             {0.08f, 0.4f, 1.0f, 1}, paint);
         add(primitives::Cylinder(0.45f, tallHeight), At(tallProp + glm::vec3(0, tallHeight * 0.5f, 0)),
@@ -64,9 +66,15 @@ struct FixedScene {
     glm::vec2 Pixel(glm::vec3 world) const { return camera.WorldToScreen(world, {kWidth, kHeight}).pixels; }
 };
 
-float Luma(glm::vec4 c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
-bool IsMagenta(glm::vec4 c) { return c.r > c.g + 0.2f && c.b > c.g + 0.2f; }
-bool IsGround(glm::vec4 c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; }
+float Luma(glm::vec4 c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+bool IsMagenta(glm::vec4 c) {
+    return c.r > c.g + 0.2f && c.b > c.g + 0.2f;
+}
+bool IsGround(glm::vec4 c) {
+    return c.g > c.r + 0.1f && c.g > c.b + 0.1f;
+}
 
 class GlRendererTest : public ::testing::Test {
 protected:
@@ -102,7 +110,8 @@ TEST_F(GlRendererTest, FixedSceneShowsThePitTheCutAndTheShadows) {
     const glm::vec2 pit = scene.Pixel({-0.6f, 0.0f, -0.5f});
     const glm::vec2 open = scene.Pixel({0.6f, 0.0f, 2.2f});
     const float pitLuma = image.MeanLuma(int(pit.x) - 4, int(pit.y) - 4, int(pit.x) + 4, int(pit.y) + 4);
-    const float groundLuma = image.MeanLuma(int(open.x) - 4, int(open.y) - 4, int(open.x) + 4, int(open.y) + 4);
+    const float groundLuma =
+        image.MeanLuma(int(open.x) - 4, int(open.y) - 4, int(open.x) + 4, int(open.y) + 4);
     EXPECT_LT(pitLuma, groundLuma * 0.35f) << "pit " << pitLuma << " ground " << groundLuma;
     EXPECT_TRUE(IsGround(image.At(int(open.x), int(open.y))));
 
@@ -181,8 +190,8 @@ TEST_F(GlRendererTest, GroundPatchesTakeTheirOwnMaterialAndBlendedPropsTintThem)
     glass.baseColour = {1.0f, 0.0f, 0.0f, 0.5f};
     glass.transparent = true;
     glass.rim = false;
-    scene.world.AddInstance(scene.world.AddMesh(primitives::Plane(1.2f, 1.2f)), scene.world.AddMaterial(glass),
-                            At({2.2f, 0.05f, -1.2f}));
+    scene.world.AddInstance(scene.world.AddMesh(primitives::Plane(1.2f, 1.2f)),
+                            scene.world.AddMaterial(glass), At({2.2f, 0.05f, -1.2f}));
     GlRenderer renderer(RenderQuality::Low());
     ASSERT_TRUE(renderer.Ready()) << renderer.Error();
     const Image image = Draw(renderer, scene);
@@ -200,9 +209,10 @@ TEST_F(GlRendererTest, GroundPatchesTakeTheirOwnMaterialAndBlendedPropsTintThem)
     EXPECT_LT(tinted.g, sandColour.g * 0.85f);  // half the sand shows through, half is red
     EXPECT_GT(tinted.g, 0.1f);
     EXPECT_FALSE(renderer.LastFrame().holeDrawn);
-    EXPECT_EQ(renderer.LastFrame().shadowDrawCalls, NullRenderer(RenderQuality::Low())
-                                                        .Render(scene.world, scene.camera, context_.OutputViewport())
-                                                        .shadowDrawCalls);
+    EXPECT_EQ(renderer.LastFrame().shadowDrawCalls,
+              NullRenderer(RenderQuality::Low())
+                  .Render(scene.world, scene.camera, context_.OutputViewport())
+                  .shadowDrawCalls);
 }
 
 TEST_F(GlRendererTest, PresentsIntoALetterboxedViewportAtAnyRenderScale) {
@@ -225,7 +235,8 @@ TEST_F(GlRendererTest, PresentsIntoALetterboxedViewportAtAnyRenderScale) {
         // Bars stay black: left of the box and above it (the box sits 30 up from the bottom, so 30 below).
         EXPECT_EQ(image.MeanLuma(0, 0, 20, kHeight + 60), 0.0f);
         EXPECT_EQ(image.MeanLuma(0, kHeight + 30, kWidth + 40, kHeight + 60), 0.0f);
-        // Inside, the ground where the scene puts it (pixels measured in the viewport, shifted into the image).
+        // Inside, the ground where the scene puts it (pixels measured in the viewport, shifted into the
+        // image).
         const glm::vec2 open = scene.Pixel({0.6f, 0.0f, 2.2f});
         const int top = (kHeight + 60) - (box.y + box.height);
         EXPECT_TRUE(IsGround(image.At(box.x + int(open.x), top + int(open.y))));

@@ -6,7 +6,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/render/PrimitiveLibrary.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderWorld.h"
 
 namespace sinkhole::render {
 namespace {
@@ -14,28 +16,64 @@ namespace {
 struct ShapeCase {
     const char* name;
     std::function<MeshData()> build;
-    bool closed;           // a solid: its signed volume must match
-    float volume;          // expected enclosed volume (closed shapes)
-    float volumeTolerance; // relative
-    glm::vec3 extent;      // expected half size of the bounding box
+    bool closed;  // a solid: its signed volume must match
+    float volume;  // expected enclosed volume (closed shapes)
+    float volumeTolerance;  // relative
+    glm::vec3 extent;  // expected half size of the bounding box
 };
 
-float Pi() { return glm::pi<float>(); }
+float Pi() {
+    return glm::pi<float>();
+}
 
 std::vector<ShapeCase> Cases() {
     return {
-        {"box", [] { return primitives::Box({2, 1, 3}); }, true, 6.0f, 1e-4f, {1, 0.5f, 1.5f}},
-        {"rounded box", [] { return primitives::RoundedBox({2, 2, 2}, 0.4f); }, true,
+        {"box",
+         [] {
+             return primitives::Box({2, 1, 3});
+         },
+         true,
+         6.0f,
+         1e-4f,
+         {1, 0.5f, 1.5f}},
+        {"rounded box",
+         [] {
+             return primitives::RoundedBox({2, 2, 2}, 0.4f);
+         },
+         true,
          // cube minus the edges and corners that rounding removes
-         8.0f - (12 * 1.2f * 0.16f * (1 - Pi() / 4)) - (8 * 0.064f) + (4.0f / 3.0f * Pi() * 0.064f), 0.03f,
+         8.0f - (12 * 1.2f * 0.16f * (1 - Pi() / 4)) - (8 * 0.064f) + (4.0f / 3.0f * Pi() * 0.064f),
+         0.03f,
          {1, 1, 1}},
-        {"cylinder", [] { return primitives::Cylinder(0.5f, 2.0f, 48); }, true, Pi() * 0.25f * 2.0f, 0.01f,
+        {"cylinder",
+         [] { return primitives::Cylinder(0.5f, 2.0f, 48); },
+         true,
+         Pi() * 0.25f * 2.0f,
+         0.01f,
          {0.5f, 1, 0.5f}},
-        {"cone", [] { return primitives::Cone(1.0f, 3.0f, 48); }, true, Pi() / 3.0f * 3.0f, 0.01f, {1, 1.5f, 1}},
-        {"sphere", [] { return primitives::Sphere(1.0f, 48, 24); }, true, 4.0f / 3.0f * Pi(), 0.02f, {1, 1, 1}},
-        {"capsule", [] { return primitives::Capsule(0.5f, 3.0f, 48, 12); }, true,
-         Pi() * 0.25f * 2.0f + 4.0f / 3.0f * Pi() * 0.125f, 0.02f, {0.5f, 1.5f, 0.5f}},
-        {"torus", [] { return primitives::Torus(2.0f, 0.5f, 64, 24); }, true, 2 * Pi() * Pi() * 2.0f * 0.25f, 0.02f,
+        {"cone",
+         [] { return primitives::Cone(1.0f, 3.0f, 48); },
+         true,
+         Pi() / 3.0f * 3.0f,
+         0.01f,
+         {1, 1.5f, 1}},
+        {"sphere",
+         [] { return primitives::Sphere(1.0f, 48, 24); },
+         true,
+         4.0f / 3.0f * Pi(),
+         0.02f,
+         {1, 1, 1}},
+        {"capsule",
+         [] { return primitives::Capsule(0.5f, 3.0f, 48, 12); },
+         true,
+         Pi() * 0.25f * 2.0f + 4.0f / 3.0f * Pi() * 0.125f,
+         0.02f,
+         {0.5f, 1.5f, 0.5f}},
+        {"torus",
+         [] { return primitives::Torus(2.0f, 0.5f, 64, 24); },
+         true,
+         2 * Pi() * Pi() * 2.0f * 0.25f,
+         0.02f,
          {2.5f, 0.5f, 2.5f}},
         {"plane", [] { return primitives::Plane(4.0f, 2.0f, 3); }, false, 0, 0, {2, 0, 1}},
         {"ring", [] { return primitives::Ring(1.0f, 2.0f, 32); }, false, 0, 0, {2, 0, 2}},
@@ -78,7 +116,8 @@ TEST(Primitives, EveryShapeIsWellFormedAndFacesOutwards) {
             EXPECT_NEAR(lo[k], -c.extent[k], 1e-3f);
         }
         const BoundingSphere bounds = ComputeBounds(mesh);
-        for (const Vertex& v : mesh.vertices) EXPECT_LE(glm::length(v.position - bounds.centre), bounds.radius + 1e-4f);
+        for (const Vertex& v : mesh.vertices)
+            EXPECT_LE(glm::length(v.position - bounds.centre), bounds.radius + 1e-4f);
     }
 }
 
@@ -90,7 +129,36 @@ TEST(Primitives, RoundedBoxClampsItsRadiusAndFallsBackToABox) {
     float hiX = 0;
     for (const Vertex& v : big.vertices) hiX = std::max(hiX, v.position.x);
     EXPECT_NEAR(hiX, 0.5f, 1e-4f);
-    EXPECT_EQ(primitives::RoundedBox({1, 1, 1}, 0.0f).vertices.size(), primitives::Box({1, 1, 1}).vertices.size());
+    EXPECT_EQ(primitives::RoundedBox({1, 1, 1}, 0.0f).vertices.size(),
+              primitives::Box({1, 1, 1}).vertices.size());
+}
+
+TEST(PrimitiveLibrary, UnitShapesByNameAreSharedAndFitTheUnitBox) {
+    RenderWorld world;
+    PrimitiveLibrary library(world);
+    for (int i = 0; i < kPrimitiveKinds; ++i) {
+        const auto kind = static_cast<PrimitiveKind>(i);
+        SCOPED_TRACE(std::string(PrimitiveName(kind)));
+        EXPECT_EQ(ParsePrimitiveKind(PrimitiveName(kind)), kind);
+        const MeshId id = library.Get(kind);
+        EXPECT_EQ(library.Get(kind), id);  // one mesh per kind
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const Vertex& v : world.Mesh(id)->data.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        const bool flat = kind == PrimitiveKind::Plane || kind == PrimitiveKind::Ring;
+        const float top = flat                             ? 0.0f
+                          : kind == PrimitiveKind::Torus   ? 0.15f
+                          : kind == PrimitiveKind::Capsule ? 1.0f
+                                                           : 0.5f;
+        EXPECT_NEAR(hi.x, 0.5f, 1e-3f);
+        EXPECT_NEAR(lo.z, -0.5f, 1e-3f);
+        EXPECT_NEAR(hi.y, top, 1e-3f);
+        EXPECT_NEAR(lo.y, -top, 1e-3f);
+    }
+    EXPECT_EQ(world.MeshCount(), kPrimitiveKinds);
+    EXPECT_FALSE(ParsePrimitiveKind("pyramid").has_value());
 }
 
 }  // namespace

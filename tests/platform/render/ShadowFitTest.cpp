@@ -20,7 +20,8 @@ TEST(ShadowFit, CoversTheGroundInViewForEverySunAngle) {
                                 glm::vec2(270, 480)}) {
             const glm::vec3 ground = *camera.ScreenToPlane(pixel, size);
             for (float height : {0.0f, 3.0f}) {  // the ground and the top of a prop standing there
-                const glm::vec4 clip = view.viewProjection * glm::vec4(ground + glm::vec3(0, height, 0), 1.0f);
+                const glm::vec4 clip =
+                    view.viewProjection * glm::vec4(ground + glm::vec3(0, height, 0), 1.0f);
                 EXPECT_LE(std::abs(clip.x), 1.0f);
                 EXPECT_LE(std::abs(clip.y), 1.0f);
                 EXPECT_LE(std::abs(clip.z), 1.0f);
@@ -39,7 +40,8 @@ TEST(ShadowFit, MovesInWholeTexels) {
     camera.position.x += 0.37f;
     const ShadowView b = FitShadow(camera, 0.5625f, sun, 1024);
     ASSERT_EQ(a.radius, b.radius);
-    const glm::vec4 shift = b.viewProjection * glm::vec4(0, 0, 0, 1) - a.viewProjection * glm::vec4(0, 0, 0, 1);
+    const glm::vec4 shift =
+        b.viewProjection * glm::vec4(0, 0, 0, 1) - a.viewProjection * glm::vec4(0, 0, 0, 1);
     const float texels = shift.x * 0.5f * 1024.0f;
     EXPECT_GE(std::abs(texels), 1.0f);
     EXPECT_NEAR(texels, std::round(texels), 1e-2f);

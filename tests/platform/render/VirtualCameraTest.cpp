@@ -26,8 +26,8 @@ TEST(VirtualCamera, FramesItsTargetAtTheDistanceAlongItsView) {
 }
 
 TEST(VirtualCamera, DampingIsPerAxisAndIndependentOfFrameRate) {
-    // Damping 1 s along the camera's right axis, none along the others: after 1 s a hundredth of the gap is left
-    // sideways, whether the second passed in 50 small steps or in 5 large ones.
+    // Damping 1 s along the camera's right axis, none along the others: after 1 s a hundredth of the gap is
+    // left sideways, whether the second passed in 50 small steps or in 5 large ones.
     for (int steps : {50, 5}) {
         SCOPED_TRACE(steps);
         glm::vec3 target(0.0f);
