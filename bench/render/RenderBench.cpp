@@ -49,6 +49,7 @@ void FrameSubmit(benchmark::State& state, RenderQuality quality) {
     }
     std::sort(times.begin(), times.end());
     const FrameStats& stats = renderer.LastFrame();
+    if (stats.drawCalls > 30) state.SkipWithError("a map of 1,000 props took more than 30 draw calls");
     state.counters["props"] = map.props;
     state.counters["instances"] = stats.instancesDrawn;
     state.counters["draw_calls"] = stats.drawCalls;
