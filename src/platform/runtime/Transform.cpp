@@ -49,7 +49,16 @@ glm::vec3 Transform::QuatToEuler(glm::quat rotation) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    ++version_;
+}
+
+std::uint64_t Transform::ChainVersion() const {
+    std::uint64_t sum = 0;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) sum += t->version_;
+    return sum;
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0F), localPosition_);
@@ -72,6 +81,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(glm::vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
+    ++version_;
 }
 
 glm::quat Transform::Rotation() const {
@@ -83,6 +93,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(glm::quat world) {
     const glm::quat parentRotation = parent_ == nullptr ? glm::quat(1.0F, 0.0F, 0.0F, 0.0F) : parent_->Rotation();
     localRotation_ = glm::normalize(glm::inverse(parentRotation) * glm::normalize(world));
+    ++version_;
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -146,6 +157,8 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     const glm::quat rotation = Rotation();
     const glm::vec3 scale = LossyScale();
     GameObject& oldRoot = Root().Object();
+    // Past the old chain's sum, so every chain reading taken before is smaller than any after.
+    version_ = ChainVersion() + 1;
 
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;

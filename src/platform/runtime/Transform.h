@@ -1,6 +1,7 @@
 // Transform.h: an object's place in the hierarchy: parent, ordered children, local and world pose.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -22,13 +23,22 @@ public:
 
     // Local pose, relative to the parent.
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        ++version_;
+    }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(glm::quat q) {
+        localRotation_ = glm::normalize(q);
+        ++version_;
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        ++version_;
+    }
 
     // World pose.
     glm::vec3 Position() const;
@@ -56,6 +66,13 @@ public:
     void Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
     // Turns so that Forward() points at `target` with Up() as close to `up` as it can be.
     void LookAt(glm::vec3 target, glm::vec3 up = glm::vec3(0.0F, 1.0F, 0.0F));
+
+    // Change counters. Version() grows whenever this transform's local pose or parent is set (even to the
+    // same value). ChainVersion() sums the versions up to the root and grows strictly whenever the world
+    // matrix may have changed: a re-parent raises the version past the old chain's sum, so the new chain
+    // can never add up to an old reading. Compare it with a reading kept from before.
+    std::uint64_t Version() const { return version_; }
+    std::uint64_t ChainVersion() const;
 
     // Hierarchy.
     Transform* Parent() const { return parent_; }
@@ -86,6 +103,7 @@ private:
     glm::vec3 localPosition_{0.0F};
     glm::quat localRotation_{1.0F, 0.0F, 0.0F, 0.0F};
     glm::vec3 localScale_{1.0F};
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace sinkhole

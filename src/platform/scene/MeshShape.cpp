@@ -1,0 +1,146 @@
+// MeshShape.cpp: reading primitive shapes and colours from template JSON.
+#include "platform/scene/MeshShape.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace sinkhole::scene {
+
+namespace {
+constexpr std::array<std::pair<const char*, MeshShape::Kind>, 9> kKinds{{
+    {"box", MeshShape::Kind::Box},
+    {"roundedBox", MeshShape::Kind::RoundedBox},
+    {"cylinder", MeshShape::Kind::Cylinder},
+    {"cone", MeshShape::Kind::Cone},
+    {"sphere", MeshShape::Kind::Sphere},
+    {"capsule", MeshShape::Kind::Capsule},
+    {"torus", MeshShape::Kind::Torus},
+    {"plane", MeshShape::Kind::Plane},
+    {"ring", MeshShape::Kind::Ring},
+}};
+
+bool ReadPositive(const Json& json, const char* key, float& out, std::string& error) {
+    if (!json.contains(key)) return true;
+    const Json& value = json[key];
+    if (!value.is_number() || !(value.get<float>() > 0.0f) || !std::isfinite(value.get<float>())) {
+        error = std::string("\"") + key + "\" must be a number above 0";
+        return false;
+    }
+    out = value.get<float>();
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+const char* KindName(MeshShape::Kind kind) {
+    for (const auto& [name, value] : kKinds) {
+        if (value == kind) return name;
+    }
+    return "box";
+}
+
+bool ReadMeshShape(const Json& json, MeshShape& out, std::string& error) {
+    if (!json.is_object() || !json.contains("kind") || !json["kind"].is_string()) {
+        error = "a shape needs a \"kind\"";
+        return false;
+    }
+    MeshShape shape;
+    const std::string kind = json["kind"].get<std::string>();
+    bool known = false;
+    for (const auto& [name, value] : kKinds) {
+        if (kind == name) {
+            shape.kind = value;
+            known = true;
+        }
+    }
+    if (!known) {
+        error = "unknown shape kind \"" + kind + "\"";
+        return false;
+    }
+    if (json.contains("size")) {
+        glm::vec3 size;
+        if (!FieldCodec<glm::vec3>::Read(json["size"], size) || size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) {
+            error = "\"size\" must be 3 numbers, none below 0";
+            return false;
+        }
+        shape.size = size;
+    }
+    if (!ReadPositive(json, "radius", shape.radius, error) || !ReadPositive(json, "height", shape.height, error) ||
+        !ReadPositive(json, "innerRadius", shape.innerRadius, error)) {
+        return false;
+    }
+    if (json.contains("segments")) {
+        if (!json["segments"].is_number_integer() || json["segments"].get<int>() < 3) {
+            error = "\"segments\" must be a whole number of at least 3";
+            return false;
+        }
+        shape.segments = json["segments"].get<int>();
+    }
+    out = shape;
+    return true;
+}
+
+Json MeshShapeToJson(const MeshShape& shape) {
+    Json json{{"kind", KindName(shape.kind)}};
+    switch (shape.kind) {
+        case MeshShape::Kind::Box:
+        case MeshShape::Kind::Plane:
+            json["size"] = {shape.size.x, shape.size.y, shape.size.z};
+            break;
+        case MeshShape::Kind::RoundedBox:
+            json["size"] = {shape.size.x, shape.size.y, shape.size.z};
+            json["innerRadius"] = shape.innerRadius;
+            break;
+        case MeshShape::Kind::Sphere:
+            json["radius"] = shape.radius;
+            break;
+        case MeshShape::Kind::Torus:
+        case MeshShape::Kind::Ring:
+            json["radius"] = shape.radius;
+            json["innerRadius"] = shape.innerRadius;
+            break;
+        default:
+            json["radius"] = shape.radius;
+            json["height"] = shape.height;
+            break;
+    }
+    if (shape.segments != 0) json["segments"] = shape.segments;
+    return json;
+}
+
+float SrgbToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+bool ReadColour(const Json& json, glm::vec4& out) {
+    if (json.is_string()) {
+        const std::string& text = json.get_ref<const std::string&>();
+        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+        float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
+            const int high = HexDigit(text[i]);
+            const int low = HexDigit(text[i + 1]);
+            if (high < 0 || low < 0) return false;
+            channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
+        }
+        out = {SrgbToLinear(channels[0]), SrgbToLinear(channels[1]), SrgbToLinear(channels[2]), channels[3]};
+        return true;
+    }
+    if (json.is_array() && (json.size() == 3 || json.size() == 4)) {
+        glm::vec4 colour{1.0f};
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            if (!json[i].is_number()) return false;
+            colour[static_cast<int>(i)] = json[i].get<float>();
+        }
+        out = colour;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace sinkhole::scene

@@ -1,0 +1,66 @@
+// SceneComponents.cpp: template fields of the scene bridge's components.
+#include "platform/scene/SceneComponents.h"
+
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/scene/GroundPatch.h"
+#include "platform/scene/MeshRenderer.h"
+
+namespace sinkhole::scene {
+
+namespace {
+constexpr const char* kColourText = "a colour: \"#rrggbb\", \"#rrggbbaa\" or an array of 3 or 4 numbers";
+}
+
+void RegisterSceneComponents(ComponentRegistry& registry) {
+    registry.Register<MeshRenderer>("MeshRenderer")
+        .Custom("mesh", "a shape: {\"kind\": \"box\", \"size\": [x, y, z]} or another primitive",
+                [](MeshRenderer& r, const Json& j) {
+                    MeshShape shape;
+                    std::string error;
+                    if (!ReadMeshShape(j, shape, error)) return false;
+                    r.SetShape(shape);
+                    return true;
+                })
+        .Custom(
+            "material", "a material name",
+            [](MeshRenderer& r, const Json& j) {
+                if (!j.is_string()) return false;
+                r.SetMaterial(j.get<std::string>());
+                return true;
+            },
+            false)
+        .Custom(
+            "color", kColourText,
+            [](MeshRenderer& r, const Json& j) {
+                glm::vec4 colour;
+                if (!ReadColour(j, colour)) return false;
+                r.SetColour(colour);
+                return true;
+            },
+            false)
+        .Custom(
+            "visible", "a boolean",
+            [](MeshRenderer& r, const Json& j) {
+                if (!j.is_boolean()) return false;
+                r.SetVisible(j.get<bool>());
+                return true;
+            },
+            false);
+
+    auto rgb = [](glm::vec3 GroundPatch::*member) {
+        return [member](GroundPatch& g, const Json& j) {
+            glm::vec4 colour;
+            if (!ReadColour(j, colour)) return false;
+            g.*member = glm::vec3(colour);
+            return true;
+        };
+    };
+    registry.Register<GroundPatch>("GroundPatch")
+        .Optional("halfSize", &GroundPatch::halfSize)
+        .Optional("offset", &GroundPatch::offset)
+        .Custom("colorA", kColourText, rgb(&GroundPatch::colourA), false)
+        .Custom("colorB", kColourText, rgb(&GroundPatch::colourB), false)
+        .Optional("tileSize", &GroundPatch::tileSize);
+}
+
+}  // namespace sinkhole::scene
