@@ -510,6 +510,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
 
     // Present: resolve and scale into the output.
     s.scene.Present(s.output, viewport);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glBindVertexArray(0);
     glUseProgram(0);
 

@@ -16,7 +16,8 @@ public:
     virtual void SetQuality(const RenderQuality& quality) = 0;
     virtual RenderQuality Quality() const = 0;
 
-    // Draws the world as the camera sees it into the viewport of the output framebuffer.
+    // Draws the world as the camera sees it into the viewport of the output framebuffer, and leaves that
+    // framebuffer bound with the viewport set, ready for 2D drawing on top.
     virtual FrameStats Render(const RenderWorld& world, const Camera& camera, const Viewport& viewport) = 0;
     virtual const FrameStats& LastFrame() const = 0;
 };
