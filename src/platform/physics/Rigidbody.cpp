@@ -111,6 +111,9 @@ void Rigidbody::MovePosition(glm::vec3 position) {
     if (!t.world) return;
     glm::vec3 offset = t.world->Position(t.body) - collider->GetTransform().Position();
     t.world->MoveKinematic(t.body, position + offset, t.world->Rotation(t.body));
+    // The object is where the body will be; the step carries the body there, pushing what is in the way.
+    collider->GetTransform().SetPosition(position);
+    collider->MarkSynced();
 }
 
 void Rigidbody::OnEnable() {

@@ -36,7 +36,8 @@ public:
     void WakeUp();
     void Sleep();
     bool IsSleeping() const;
-    // Kinematic bodies: where to be after the next step, pushing what is in the way.
+    // Kinematic bodies: where to be after the next step, pushing what is in the way. The object's
+    // transform moves there at once.
     void MovePosition(glm::vec3 position);
 
     void OnEnable() override;

@@ -310,6 +310,21 @@ TEST(Components, TheSameGameSceneRunTwiceAgreesExactly) {
     EXPECT_FALSE(first.second.empty());
 }
 
+TEST_F(Scene, AKinematicRigidbodyMovedThroughMovePositionPushesProps) {
+    MakeFloor();
+    GameObject& prop = MakeProp("prop", glm::vec3(0.0f, 0.5f, 0.0f));
+    GameObject& pusher = MakeProp("pusher", glm::vec3(-2.0f, 0.5f, 0.0f));
+    Rigidbody& body = *pusher.GetComponent<Rigidbody>();
+    body.SetKinematic(true);
+    Steps(20);
+    for (int i = 1; i <= 60; ++i) {
+        body.MovePosition(glm::vec3(-2.0f + 0.05f * i, 0.5f, 0.0f));
+        Steps(1);
+    }
+    EXPECT_FLOAT_EQ(pusher.GetTransform().Position().x, 1.0f);
+    EXPECT_GT(prop.GetTransform().Position().x, 1.8f);
+}
+
 TEST_F(Scene, RigidbodyForcesAndSleepReachTheBody) {
     physics.Physics().SetGravity(glm::vec3(0.0f));
     GameObject& prop = MakeProp("prop", glm::vec3(0.0f));
