@@ -26,7 +26,7 @@ FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const Rende
     stats.holeDrawn = world.hole.open && world.hole.radius > 0.0f;
     stats.particles = world.ParticleCount();
     stats.debugLines = world.Debug().LineCount();
-    int main = stats.batches;
+    int main = stats.batches + 1;  // the batches and the present of the finished scene
     if (stats.holeDrawn) main += 2;
     for (const Ground& g : world.grounds) {
         if (!g.visible) continue;

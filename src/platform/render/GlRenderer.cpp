@@ -87,7 +87,7 @@ struct GlRenderer::State {
     GLuint output = 0;
     int maxSamples = 1;
 
-    GlProgram lit, depth, ground, groundCut, pit, particle, line;
+    GlProgram lit, depth, ground, groundCut, pit, particle, line, present;
     LightingUniforms litLight{}, groundLight{}, groundCutLight{};
     GLint litBase = -1, litEmissive = -1, litUnlit = -1, litRim = -1, litRimColour = -1, litCamera = -1,
           litSinkFade = -1;
@@ -116,6 +116,7 @@ struct GlRenderer::State {
     GLuint instanceBuffer = 0;
     GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
     GLuint lineVao = 0, lineBuffer = 0;
+    GLuint presentVao = 0;  // core profiles draw only with a vertex array bound, even an empty one
     GlSceneTarget scene;
     GlShadowMap shadowMap;
 
@@ -139,8 +140,8 @@ struct GlRenderer::State {
 };
 
 bool GlRenderer::State::Build() {
-    GlProgram* programs[] = {&lit, &depth, &ground, &groundCut, &pit, &particle, &line};
-    for (int i = 0; i < 7; ++i) {
+    GlProgram* programs[] = {&lit, &depth, &ground, &groundCut, &pit, &particle, &line, &present};
+    for (int i = 0; i < 8; ++i) {
         std::string why;
         if (!programs[i]->Build(dialect, shaders::kAll[i], why)) {
             error = std::string("shader '") + std::string(shaders::kAll[i].name) + "' failed: " + why;
@@ -195,6 +196,10 @@ bool GlRenderer::State::Build() {
                               reinterpret_cast<const void*>((a - 1) * sizeof(glm::vec4)));
         glVertexAttribDivisor(a, 1);
     }
+    glGenVertexArrays(1, &presentVao);
+    glUseProgram(present.Id());
+    glUniform1i(present.Uniform("uScene"), 0);
+    glUseProgram(0);
     glGenVertexArrays(1, &lineVao);
     glGenBuffers(1, &lineBuffer);
     glBindVertexArray(lineVao);
@@ -410,8 +415,8 @@ GlRenderer::~GlRenderer() {
     State& s = *state_;
     const GLuint buffers[] = {s.instanceBuffer, s.particleCorners, s.particleBuffer, s.lineBuffer};
     glDeleteBuffers(4, buffers);
-    const GLuint arrays[] = {s.particleVao, s.lineVao};
-    glDeleteVertexArrays(2, arrays);
+    const GLuint arrays[] = {s.particleVao, s.lineVao, s.presentVao};
+    glDeleteVertexArrays(3, arrays);
 }
 
 bool GlRenderer::Ready() const {
@@ -508,9 +513,22 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     s.DrawParticles(world, camera, viewProj);
     s.DrawLines(world, viewProj);
 
-    // Present: resolve and scale into the output.
-    s.scene.Present(s.output, viewport);
+    // Present: resolve, then draw the scene scaled into the output's viewport.
+    const GLuint finished = s.scene.Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, s.output);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glUseProgram(s.present.Id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, finished);
+    glBindVertexArray(s.presentVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++s.calls;
+    glDepthMask(GL_TRUE);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);
     glUseProgram(0);
 

@@ -7,7 +7,8 @@
 
 namespace sinkhole::render {
 
-// Colour and depth the scene is drawn into, resolved and scaled onto the output at the end of the frame.
+// Colour and depth the scene is drawn into; at the end of the frame its colour, resolved to a texture, is
+// drawn onto the output (a draw, not a blit: outputs such as multisampled windows cannot be blitted into).
 class GlSceneTarget {
 public:
     GlSceneTarget() = default;
@@ -20,17 +21,17 @@ public:
     GLuint Framebuffer() const { return fbo_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Copies the scene into `viewport` of framebuffer `output`, resolving samples and scaling as needed.
-    void Present(GLuint output, const Viewport& viewport) const;
+    // Resolves the samples (when multisampled) and returns the texture holding the finished scene.
+    GLuint Resolve() const;
 
 private:
     void Release();
 
     GLuint fbo_ = 0;
-    GLuint colour_ = 0;
+    GLuint colour_ = 0;  // multisampled colour renderbuffer, when multisampled
     GLuint depth_ = 0;
     GLuint resolveFbo_ = 0;
-    GLuint resolveColour_ = 0;
+    GLuint texture_ = 0;  // the scene's colour: attached to fbo_, or to resolveFbo_ when multisampled
     int width_ = 0;
     int height_ = 0;
     int samples_ = 0;

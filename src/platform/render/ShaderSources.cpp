@@ -279,7 +279,26 @@ void main() {
 }
 )";
 
-const ProgramSource kAll[7] = {
+const std::string_view kPresentVertex = R"(
+out vec2 vUv;
+void main() {
+    // One triangle over the whole viewport, from the vertex index alone.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const std::string_view kPresentFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+
+const ProgramSource kAll[8] = {
     {"lit", kLitVertex, kLitFragment, true, {}},
     {"depth", kDepthVertex, kDepthFragment, false, {}},
     {"ground", kGroundVertex, kGroundFragment, true, {}},
@@ -287,6 +306,7 @@ const ProgramSource kAll[7] = {
     {"pit", kPitVertex, kPitFragment, false, {}},
     {"particle", kParticleVertex, kParticleFragment, false, {}},
     {"line", kLineVertex, kLineFragment, false, {}},
+    {"present", kPresentVertex, kPresentFragment, false, {}},
 };
 
 }  // namespace shaders

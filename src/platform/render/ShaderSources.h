@@ -29,6 +29,8 @@ extern const std::string_view kParticleVertex;
 extern const std::string_view kParticleFragment;
 extern const std::string_view kLineVertex;
 extern const std::string_view kLineFragment;
+extern const std::string_view kPresentVertex;
+extern const std::string_view kPresentFragment;
 
 // Every vertex and fragment pair, for loading and for checking that all of them compile.
 struct ProgramSource {
@@ -38,7 +40,7 @@ struct ProgramSource {
     bool fragmentLighting;
     std::string_view defines;  // put in front of both stages, for variants of one source
 };
-extern const ProgramSource kAll[7];
+extern const ProgramSource kAll[8];
 }  // namespace shaders
 
 }  // namespace sinkhole::render

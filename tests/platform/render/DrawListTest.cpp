@@ -94,7 +94,7 @@ TEST(DrawList, ThousandPropsOfTwelveTemplatesMakeFewBatches) {
     NullRenderer null(RenderQuality::High());
     const FrameStats stats = null.Render(world, camera, {0, 0, 540, 960});
     EXPECT_EQ(stats.batches, 12);
-    EXPECT_EQ(stats.drawCalls, 6 + 12 + 1);  // shadow runs, batches, ground
+    EXPECT_EQ(stats.drawCalls, 6 + 12 + 1 + 1);  // shadow runs, batches, ground, present
     EXPECT_LE(stats.drawCalls, 30);
 }
 
@@ -119,10 +119,10 @@ TEST(NullRenderer, CountsTheExtrasOfAFrame) {
         int calls;
     };
     const Case cases[] = {
-        {false, false, false, false, true, 1},
-        {true, false, false, false, true, 4},  // pit, rim and the cut square of ground around the opening
-        {true, true, true, true, true, 6},  // no casters: no shadow calls; one for particles, one for lines
-        {false, false, false, false, false, 0},  // nothing at all
+        {false, false, false, false, true, 2},  // ground and present
+        {true, false, false, false, true, 5},  // pit, rim and the cut square of ground around the opening
+        {true, true, true, true, true, 7},  // no casters: no shadow calls; one for particles, one for lines
+        {false, false, false, false, false, 1},  // nothing but the clear colour presented
     };
     for (const Case& c : cases) {
         world.hole.open = c.hole;

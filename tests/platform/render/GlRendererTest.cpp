@@ -265,6 +265,23 @@ TEST_F(GlRendererTest, OutputIsGammaEncodedAndUnlitColoursAreExact) {
     EXPECT_NEAR(r.g * 255.0f, 0.0f, 1.0f);
 }
 
+TEST_F(GlRendererTest, PresentsIntoAMultisampledWindow) {
+    // Windows are often made with multisampling; the finished frame must still land in them.
+    FixedScene scene;
+    const unsigned window = context_.Output(kWidth, kHeight, 4);
+    GlRenderer renderer(RenderQuality::Low());
+    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+    renderer.SetOutputFramebuffer(window);
+    renderer.Render(scene.world, scene.camera, context_.OutputViewport());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    renderer.SetOutputFramebuffer(context_.Resolved());
+    const Image image = renderer.Capture(context_.OutputViewport());
+    const glm::vec2 pit = scene.Pixel({-0.6f, 0.0f, -0.5f});
+    const glm::vec2 open = scene.Pixel({0.6f, 0.0f, 2.2f});
+    EXPECT_TRUE(IsGround(image.At(int(open.x), int(open.y))));
+    EXPECT_LT(Luma(image.At(int(pit.x), int(pit.y))), Luma(image.At(int(open.x), int(open.y))) * 0.35f);
+}
+
 TEST(GlShaders, CompileAsDesktopAndEmbeddedGlsl) {
     {
         testing::GlTestContext desktop(testing::GlTestContext::Api::Desktop33);
