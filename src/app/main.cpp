@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/BootGame.h"
 #include "core/config/TuneLevelCommand.h"
+#include "core/game/GameApp.h"
 #include "platform/app/Drivers.h"
 #include "platform/app/Paths.h"
 #include "platform/app/QuitSignals.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     context.dataDir = dataDir;
     context.assetsDir = *assets;
     context.makeGame = [](PlatformServices& services) -> std::unique_ptr<IGame> {
-        return std::make_unique<BootGame>(services.options->seed);
+        return std::make_unique<GameApp>(services);
     };
     const int exitCode = options.headless ? RunHeadless(context) : RunDesktop(context);
     log::Info("app", "exit ", exitCode);

@@ -1,0 +1,94 @@
+// GameApp.h: the game as the drivers run it: owns the world, its scenes and systems, the store and the services.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/data/DateTime.h"
+#include "core/game/DisplaySettings.h"
+#include "core/game/GameContext.h"
+#include "core/game/SavedSettingSource.h"
+#include "core/game/StandInLot.h"
+#include "platform/app/Game.h"
+#include "platform/runtime/Ref.h"
+#include "services/GameServiceSet.h"
+
+namespace sinkhole {
+
+class AudioBackend;
+class Haptics;
+class World;
+class PhysicsSystem;
+class ConfigManager;
+class IPreferenceStore;
+class GameManager;
+class StandInLot;
+struct PlatformServices;
+namespace tween {
+class TweenSystem;
+}
+
+struct GameAppSetup {
+    std::filesystem::path dataDir;    // the preference store lives here; empty: a store in memory
+    std::filesystem::path assetsDir;  // the game's data; empty: built-in defaults, no panel templates
+    std::uint64_t seed = 1;
+    AudioBackend* audio = nullptr;    // null: no sound player
+    Haptics* haptics = nullptr;
+    glm::ivec2 nativeSize{540, 960};
+    std::function<DateTime()> now;    // empty: the system clock
+    // Replaces the default services (tests hand in recording fakes).
+    std::function<void(GameServiceSet&)> adjustServices;
+    // Draws the interface over the scene (off until the screens land: the loading cover would hide the
+    // stand-in lot for the first seconds).
+    bool drawInterface = false;
+};
+
+// Builds the world and its three scenes and runs the start-up by loading the first one: Splash holds the
+// managers and a still lot, Gameplay the playable stand-in lot, Halloween the same for the seasonal mode.
+class GameApp final : public IGame {
+public:
+    explicit GameApp(GameAppSetup setup);
+    explicit GameApp(PlatformServices& platform);
+    ~GameApp() override;
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    void OnAppEvent(AppEvent event) override;
+    void OnInput(const InputFrame& input) override;
+    void FixedStep(double fixedSeconds) override;
+    void Update(double dt, double unscaledDt) override;
+    void Draw(DrawContext& draw) override;
+    GameDebugStats DebugStats() const override;
+    void AddToReport(nlohmann::json& report) const override;
+
+    World& GetWorld() { return *world_; }
+    GameManager* Manager() const;
+    IPreferenceStore& Store() { return *store_; }
+    GameServiceSet& Services() { return services_; }
+    RecordingDisplaySettings& Display() { return display_; }
+
+private:
+    void RegisterScenes();
+    void BuildSplash(World& world);
+    StandInLot* CurrentLot() const;
+    void FindLot();
+
+    GameAppSetup setup_;
+    std::unique_ptr<IPreferenceStore> store_;
+    std::shared_ptr<const ConfigManager> config_;
+    GameServiceSet services_;
+    RecordingDisplaySettings display_;
+    SavedSettingSource settingSource_;
+    GameContext context_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<PhysicsSystem> physics_;
+    std::unique_ptr<tween::TweenSystem> tweens_;
+    std::int64_t fixedSteps_ = 0;
+    double gameSeconds_ = 0;
+    Ref<StandInLot> lot_;
+};
+
+}  // namespace sinkhole
