@@ -545,9 +545,34 @@ Image GlRenderer::Capture(const Viewport& v) const {
     image.height = v.height;
     const std::size_t stride = static_cast<std::size_t>(v.width) * 4;
     std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(v.height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, state_->output);
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->output);
+    // A screenshot is no frame: asking GL here costs nothing that matters. Multisampled outputs (windows made
+    // with multisampling) cannot be read directly, so they are resolved into a plain copy first.
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    GLuint copyFbo = 0, copyColour = 0;
+    if (sampleBuffers > 0) {
+        glGenFramebuffers(1, &copyFbo);
+        glGenRenderbuffers(1, &copyColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, copyColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, v.width, v.height);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFbo);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, copyColour);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, state_->output);
+        glBlitFramebuffer(v.x, v.y, v.x + v.width, v.y + v.height, 0, 0, v.width, v.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFbo);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, state_->output);
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(v.x, v.y, v.width, v.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(sampleBuffers > 0 ? 0 : v.x, sampleBuffers > 0 ? 0 : v.y, v.width, v.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rows.data());
+    if (copyFbo) {
+        glDeleteFramebuffers(1, &copyFbo);
+        glDeleteRenderbuffers(1, &copyColour);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->output);
     image.rgba.resize(rows.size());
     for (int y = 0; y < v.height; ++y) {
         const std::uint8_t* src = rows.data() + static_cast<std::size_t>(v.height - 1 - y) * stride;

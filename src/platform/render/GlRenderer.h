@@ -33,7 +33,7 @@ public:
     FrameStats Render(const RenderWorld& world, const Camera& camera, const Viewport& viewport) override;
     const FrameStats& LastFrame() const override;
 
-    // Reads a rectangle of the output framebuffer back (top row first).
+    // Reads a rectangle of the output framebuffer back (top row first), resolving a multisampled one.
     Image Capture(const Viewport& viewport) const;
 
 private:

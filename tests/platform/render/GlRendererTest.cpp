@@ -274,8 +274,8 @@ TEST_F(GlRendererTest, PresentsIntoAMultisampledWindow) {
     renderer.SetOutputFramebuffer(window);
     renderer.Render(scene.world, scene.camera, context_.OutputViewport());
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    renderer.SetOutputFramebuffer(context_.Resolved());
     const Image image = renderer.Capture(context_.OutputViewport());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     const glm::vec2 pit = scene.Pixel({-0.6f, 0.0f, -0.5f});
     const glm::vec2 open = scene.Pixel({0.6f, 0.0f, 2.2f});
     EXPECT_TRUE(IsGround(image.At(int(open.x), int(open.y))));

@@ -24,8 +24,6 @@ public:
     // Makes (or resizes) a colour framebuffer of the given size and returns its GL name; with samples > 1 it
     // is multisampled like a window asked for with multisampling.
     unsigned Output(int width, int height, int samples = 1);
-    // Resolves a multisampled output into a plain framebuffer of the same size and returns that one.
-    unsigned Resolved();
     Viewport OutputViewport() const { return {0, 0, width_, height_}; }
 
 private:
@@ -34,8 +32,6 @@ private:
     std::string error_;
     unsigned fbo_ = 0;
     unsigned colour_ = 0;
-    unsigned resolveFbo_ = 0;
-    unsigned resolveColour_ = 0;
     int width_ = 0;
     int height_ = 0;
 };
