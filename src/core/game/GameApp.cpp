@@ -62,6 +62,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     }
     log::Info("config", "account keys: ", context_.keys.Describe());
 
+    if (setup_.timings) context_.timings = *setup_.timings;
     services_ = GameServiceSet::Default(context_.gameSetting.analyticsEventPrefix);
     if (setup_.adjustServices) setup_.adjustServices(services_);
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/data/DateTime.h"
+#include "core/game/ConfigLink.h"
 #include "core/game/DisplaySettings.h"
 #include "core/game/GameContext.h"
 #include "core/game/SavedSettingSource.h"
@@ -39,6 +40,7 @@ struct GameAppSetup {
     Haptics* haptics = nullptr;
     glm::ivec2 nativeSize{540, 960};
     std::function<DateTime()> now;    // empty: the system clock
+    std::optional<GameTimings> timings;  // replaces the configuration's values (tests)
     // Replaces the default services (tests hand in recording fakes).
     std::function<void(GameServiceSet&)> adjustServices;
     // Draws the interface over the scene (off until the screens land: the loading cover would hide the
