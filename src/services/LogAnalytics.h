@@ -11,7 +11,8 @@ namespace sinkhole {
 class LogAnalytics final : public IAnalytics {
 public:
     explicit LogAnalytics(std::string eventPrefix = {}) : prefix_(std::move(eventPrefix)) {}
-    void LogEvent(std::string_view name, const nlohmann::json& parameters = nlohmann::json::object()) override;
+    void LogEvent(std::string_view name,
+                  const nlohmann::json& parameters = nlohmann::json::object()) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
 
 private:

@@ -1,4 +1,5 @@
-// RemoteConfigManager.h: the tunable switches of the advertisement and revenue logic, with their built-in defaults.
+// RemoteConfigManager.h: the tunable switches of the advertisement and revenue logic, with their built-in
+// defaults.
 #pragma once
 
 #include <nlohmann/json.hpp>

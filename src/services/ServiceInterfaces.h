@@ -1,4 +1,5 @@
-// ServiceInterfaces.h: what the game asks of the advertisement, attribution, analytics, cloud and notification services.
+// ServiceInterfaces.h: what the game asks of the advertisement, attribution, analytics, cloud and
+// notification services.
 #pragma once
 
 #include <functional>
@@ -51,7 +52,8 @@ public:
 class IAnalytics {
 public:
     virtual ~IAnalytics() = default;
-    virtual void LogEvent(std::string_view name, const nlohmann::json& parameters = nlohmann::json::object()) = 0;
+    virtual void LogEvent(std::string_view name,
+                          const nlohmann::json& parameters = nlohmann::json::object()) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
 };
 

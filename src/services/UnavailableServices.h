@@ -1,4 +1,5 @@
-// UnavailableServices.h: stand-ins for the services that are not built yet: each says "not available" once and does nothing.
+// UnavailableServices.h: stand-ins for the services that are not built yet: each says "not available" once
+// and does nothing.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// ServicesTest.cpp: remote-configuration defaults and updates, analytics log lines, the not-available stand-ins.
+// ServicesTest.cpp: remote-configuration defaults and updates, analytics log lines, the not-available
+// stand-ins.
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
@@ -28,8 +29,11 @@ TEST(RemoteConfig, DefaultsAndTheValuesHandedToTheService) {
 
 TEST(RemoteConfig, FetchedValuesReplaceOnlyWellTypedKnownKeys) {
     RemoteConfigManager remote;
-    remote.Apply(nlohmann::json{{"DelayFirstInter", 90}, {"AdsEnabled", "no"}, {"min_value_revenue", 0.5},
-                                {"TryGetAOATime", 1e12}, {"WaterfallTierCount", 9}});
+    remote.Apply(nlohmann::json{{"DelayFirstInter", 90},
+                                {"AdsEnabled", "no"},
+                                {"min_value_revenue", 0.5},
+                                {"TryGetAOATime", 1e12},
+                                {"WaterfallTierCount", 9}});
     EXPECT_EQ(remote.delayFirstInter, 90);
     EXPECT_TRUE(remote.shouldShowAds);
     EXPECT_FLOAT_EQ(remote.minValueRevenue, 0.5f);
@@ -53,7 +57,8 @@ TEST(UnavailableServices, SayNotAvailableOnceEachAndDoNothing) {
     GameServiceSet set = GameServiceSet::Default("p");
     bool called = false;
     for (int i = 0; i < 3; ++i) {
-        set.ads->ShowInterstitialAd("PlayTimeReached", [&called] { called = true; }, [&called] { called = true; });
+        set.ads->ShowInterstitialAd(
+            "PlayTimeReached", [&called] { called = true; }, [&called] { called = true; });
         set.notifications->ScheduleNotification(PushNotificationType::RemindComeback, "x", 10);
         set.cloud->Initialize("production");
         set.attribution->Start({});

@@ -15,11 +15,21 @@ void DeliverAppEvent(World& world, AppEvent event) {
         auto* listener = dynamic_cast<IApplicationEvents*>(ref.Get());
         if (listener == nullptr) continue;
         switch (event) {
-            case AppEvent::FocusLost: listener->OnApplicationFocus(false); break;
-            case AppEvent::FocusGained: listener->OnApplicationFocus(true); break;
-            case AppEvent::Pause: listener->OnApplicationPause(true); break;
-            case AppEvent::Resume: listener->OnApplicationPause(false); break;
-            case AppEvent::Quit: listener->OnApplicationQuit(); break;
+            case AppEvent::FocusLost:
+                listener->OnApplicationFocus(false);
+                break;
+            case AppEvent::FocusGained:
+                listener->OnApplicationFocus(true);
+                break;
+            case AppEvent::Pause:
+                listener->OnApplicationPause(true);
+                break;
+            case AppEvent::Resume:
+                listener->OnApplicationPause(false);
+                break;
+            case AppEvent::Quit:
+                listener->OnApplicationQuit();
+                break;
         }
     }
 }

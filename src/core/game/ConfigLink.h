@@ -11,7 +11,7 @@ class World;
 
 // Read from the game configuration once it is loaded; these are its defaults.
 struct GameTimings {
-    int interAdsInterval = 30;         // seconds between interstitials
+    int interAdsInterval = 30;  // seconds between interstitials
     int maxOfflineRemindMinute = 720;  // the come-back reminder fires this many minutes (plus 30) later
 };
 

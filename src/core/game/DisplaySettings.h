@@ -21,7 +21,8 @@ public:
 // Keeps what was asked for (the headless runs, tests, and the desktop until its driver takes it over).
 class RecordingDisplaySettings final : public IDisplaySettings {
 public:
-    explicit RecordingDisplaySettings(glm::ivec2 native = {540, 960}) : native_(native), resolution_(native) {}
+    explicit RecordingDisplaySettings(glm::ivec2 native = {540, 960})
+        : native_(native), resolution_(native) {}
     glm::ivec2 NativeSize() const override { return native_; }
     void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
     void SetResolution(glm::ivec2 size) override { resolution_ = size; }

@@ -16,8 +16,8 @@ public:
     Signal<> OnFinishLoadScene;  // end of a scene load
     Signal<> OnGameInited;
     Signal<> OnPurchaseNoAds;
-    Signal<> OnStartLoadScene;   // a scene load begins
-    Signal<> OnUpdateSetting;    // a sound, music, vibration or graphics switch changed
+    Signal<> OnStartLoadScene;  // a scene load begins
+    Signal<> OnUpdateSetting;  // a sound, music, vibration or graphics switch changed
     Signal<bool> OnMoneyChange;
 };
 

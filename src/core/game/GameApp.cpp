@@ -87,7 +87,9 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     if (setup_.haptics != nullptr) world_->SetService<Haptics>(setup_.haptics);
 
     RegisterScenes();
-    log::Info("game", "stand-in scene content: the boot game's lot is now the StandInLot component, until the levels land");
+    log::Info(
+        "game",
+        "stand-in scene content: the boot game's lot is now the StandInLot component, until the levels land");
     world_->Scenes().AddLoadedHook([this](int) { FindLot(); });
     world_->Scenes().LoadNow(static_cast<int>(SceneIndex::Splash));
 }
@@ -101,7 +103,8 @@ GameApp::~GameApp() {
 
 void GameApp::RegisterScenes() {
     const std::uint64_t seed = setup_.seed;
-    world_->Scenes().Register(static_cast<int>(SceneIndex::Splash), "Splash", [this](World& world) { BuildSplash(world); });
+    world_->Scenes().Register(static_cast<int>(SceneIndex::Splash), "Splash",
+                              [this](World& world) { BuildSplash(world); });
     world_->Scenes().Register(static_cast<int>(SceneIndex::Gameplay), "Gameplay", [seed](World& world) {
         world.CreateObject("StandInLot").AddComponent<StandInLot>(seed, true);
     });
@@ -123,9 +126,13 @@ void GameApp::BuildSplash(World& world) {
     world.CreateObject("GameManager").AddComponent<GameManager>();
 }
 
-GameManager* GameApp::Manager() const { return world_ ? world_->GetService<GameManager>() : nullptr; }
+GameManager* GameApp::Manager() const {
+    return world_ ? world_->GetService<GameManager>() : nullptr;
+}
 
-StandInLot* GameApp::CurrentLot() const { return lot_.Get(); }
+StandInLot* GameApp::CurrentLot() const {
+    return lot_.Get();
+}
 
 void GameApp::FindLot() {
     // After every scene activation: the playable lot when the scene has one, else the still one.
@@ -164,17 +171,21 @@ void GameApp::Update(double dt, double unscaledDt) {
 void GameApp::Draw(DrawContext& draw) {
     if (StandInLot* lot = CurrentLot()) lot->Draw(draw);
     if (setup_.drawInterface) {
-        if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_)) widgets->Draw(draw.Canvas(), draw.ContentSize());
+        if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_))
+            widgets->Draw(draw.Canvas(), draw.ContentSize());
     }
 }
 
 GameDebugStats GameApp::DebugStats() const {
-    GameDebugStats stats;
-    for (GameObject* object : world_->Objects()) {
-        ++stats.objects;
-        stats.components += static_cast<int>(object->Components().size());
+    // The overlay asks every frame: components are counted again only when the object count moved.
+    const int objects = static_cast<int>(world_->ObjectCount());
+    if (objects != statsObjects_) {
+        statsObjects_ = objects;
+        statsComponents_ = 0;
+        for (GameObject* object : world_->Objects())
+            statsComponents_ += static_cast<int>(object->Components().size());
     }
-    return stats;
+    return {statsObjects_, statsComponents_};
 }
 
 void GameApp::AddToReport(nlohmann::json& report) const {

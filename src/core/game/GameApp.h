@@ -1,4 +1,5 @@
-// GameApp.h: the game as the drivers run it: owns the world, its scenes and systems, the store and the services.
+// GameApp.h: the game as the drivers run it: owns the world, its scenes and systems, the store and the
+// services.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +34,13 @@ class TweenSystem;
 }
 
 struct GameAppSetup {
-    std::filesystem::path dataDir;    // the preference store lives here; empty: a store in memory
+    std::filesystem::path dataDir;  // the preference store lives here; empty: a store in memory
     std::filesystem::path assetsDir;  // the game's data; empty: built-in defaults, no panel templates
     std::uint64_t seed = 1;
-    AudioBackend* audio = nullptr;    // null: no sound player
+    AudioBackend* audio = nullptr;  // null: no sound player
     Haptics* haptics = nullptr;
     glm::ivec2 nativeSize{540, 960};
-    std::function<DateTime()> now;    // empty: the system clock
+    std::function<DateTime()> now;  // empty: the system clock
     std::optional<GameTimings> timings;  // replaces the configuration's values (tests)
     // Replaces the default services (tests hand in recording fakes).
     std::function<void(GameServiceSet&)> adjustServices;
@@ -91,6 +92,8 @@ private:
     std::int64_t fixedSteps_ = 0;
     double gameSeconds_ = 0;
     Ref<StandInLot> lot_;
+    mutable int statsObjects_ = -1;
+    mutable int statsComponents_ = 0;
 };
 
 }  // namespace sinkhole

@@ -54,7 +54,8 @@ GameConst GameConst::Load(const std::filesystem::path& file, const EnvLookup& en
             if (it->is_string()) {
                 keys.*key.field = it->get<std::string>();
             } else {
-                log::Warn("config", "SDK settings ", file.string(), ": ", key.member, " is not a string; left empty");
+                log::Warn("config", "SDK settings ", file.string(), ": ", key.member,
+                          " is not a string; left empty");
             }
         }
         if (env) {

@@ -14,11 +14,11 @@ class GameConst {
 public:
     using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 
-    std::string StorePublicKey;      // SINKHOLE_STORE_PUBLIC_KEY, "storePublicKey"
-    std::string AttributionDevKey;   // SINKHOLE_ATTRIBUTION_DEV_KEY, "attributionDevKey"
-    std::string AdMediationSdkKey;   // SINKHOLE_AD_MEDIATION_SDK_KEY, "adMediationSdkKey"
-    std::string StorePage;           // SINKHOLE_STORE_PAGE, "storePage"
-    std::string RevenueServer;       // SINKHOLE_REVENUE_SERVER, "revenueServer"
+    std::string StorePublicKey;  // SINKHOLE_STORE_PUBLIC_KEY, "storePublicKey"
+    std::string AttributionDevKey;  // SINKHOLE_ATTRIBUTION_DEV_KEY, "attributionDevKey"
+    std::string AdMediationSdkKey;  // SINKHOLE_AD_MEDIATION_SDK_KEY, "adMediationSdkKey"
+    std::string StorePage;  // SINKHOLE_STORE_PAGE, "storePage"
+    std::string RevenueServer;  // SINKHOLE_REVENUE_SERVER, "revenueServer"
 
     // A missing or unreadable file leaves the keys empty (one log line naming the file, never a value).
     static GameConst Load(const std::filesystem::path& file, const EnvLookup& env = ProcessEnvironment);

@@ -1,9 +1,9 @@
 // GameManager.cpp: start-up, the data bindings, saving and leaving.
 #include "core/game/GameManager.h"
 
+#include "core/game/DisplaySettings.h"
 #include "core/game/EventGlobalManager.h"
 #include "core/game/GameContext.h"
-#include "core/game/DisplaySettings.h"
 #include "core/game/ILevelManager.h"
 #include "core/game/LoadingManager.h"
 #include "platform/log/Log.h"
@@ -19,7 +19,9 @@ const GameContext kNoContext{};
 
 }  // namespace
 
-DateTime GameManager::Now() const { return context_->now ? context_->now() : DateTime::Now(); }
+DateTime GameManager::Now() const {
+    return context_->now ? context_->now() : DateTime::Now();
+}
 
 void GameManager::OnCreate() {
     Claim();
@@ -72,7 +74,8 @@ void GameManager::LoadSavedData() {
         log::Info("game", "No tmp");
         TemporalData = {};
     }
-    if (std::optional<::sinkhole::TemporalHalloweenData> halloween = database_->LoadHTemporaHalloweenlData()) {
+    if (std::optional<::sinkhole::TemporalHalloweenData> halloween =
+            database_->LoadHTemporaHalloweenlData()) {
         TemporalHalloweenData = std::move(*halloween);
     } else {
         log::Info("game", "Rebind halloween data");
@@ -110,7 +113,9 @@ void GameManager::OnEnable() {
 
 void GameManager::OnStart() {
     if (IAdManager* ads = Ads()) ads->Init();
-    interTimer = context_->remoteConfig != nullptr ? static_cast<float>(context_->remoteConfig->delayFirstInter) : 60.0f;
+    interTimer = context_->remoteConfig != nullptr
+                     ? static_cast<float>(context_->remoteConfig->delayFirstInter)
+                     : 60.0f;
     EverySecond(GetWorld().Delayed(), lifetime_.Watch(), [this] {
         if (GiftTimer.Value() > 0) GiftTimer.Set(GiftTimer.Value() - 1);
     });
@@ -156,8 +161,12 @@ void GameManager::BindRuntimeData(const Snapshot& s, bool normalMode) {
     RuntimeData = std::make_shared<::sinkhole::RuntimeData>(*data, &GetWorld().Delayed(), Now());
 }
 
-void GameManager::BindRuntimeDataToNormalLevel() { BindRuntimeData(TemporalData, true); }
-void GameManager::BindRuntimeDataToHalloweenLevel() { BindRuntimeData(TemporalHalloweenData, false); }
+void GameManager::BindRuntimeDataToNormalLevel() {
+    BindRuntimeData(TemporalData, true);
+}
+void GameManager::BindRuntimeDataToHalloweenLevel() {
+    BindRuntimeData(TemporalHalloweenData, false);
+}
 
 void GameManager::SaveTemporalData() {
     if (LevelManager != nullptr && !LevelManager->IsHalloween()) LevelManager->SaveTemporalProgress();
@@ -203,7 +212,9 @@ void GameManager::OnApplicationQuit() {
     Singleton<GameManager>::OnApplicationQuit();
 }
 
-std::string GameManager::NoAdsId() const { return gameSetting.packageName + ".noads"; }
+std::string GameManager::NoAdsId() const {
+    return gameSetting.packageName + ".noads";
+}
 
 std::string GameManager::GameVersion() const {
     return gameSetting.gameVersion + "." + std::to_string(gameSetting.bundleVersion) + "." +
@@ -224,6 +235,8 @@ void GameManager::UpdateGraphicSetting() {
     }
 }
 
-IAdManager* GameManager::Ads() const { return context_ != nullptr ? context_->ads : nullptr; }
+IAdManager* GameManager::Ads() const {
+    return context_ != nullptr ? context_->ads : nullptr;
+}
 
 }  // namespace sinkhole

@@ -1,4 +1,5 @@
-// GameManager.h: owns the saved and runtime data, starts the game, runs the interstitial timer and leaves cleanly.
+// GameManager.h: owns the saved and runtime data, starts the game, runs the interstitial timer and leaves
+// cleanly.
 #pragma once
 
 #include <memory>

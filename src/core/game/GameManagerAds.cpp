@@ -1,4 +1,5 @@
-// GameManagerAds.cpp: the interstitial countdown, the advertisement flags and whether advertisements may show.
+// GameManagerAds.cpp: the interstitial countdown, the advertisement flags and whether advertisements may
+// show.
 #include "core/game/DisplaySettings.h"
 #include "core/game/GameContext.h"
 #include "core/game/GameManager.h"
@@ -32,12 +33,17 @@ const GameContext* ContextOf(const World* world) {
 
 }  // namespace
 
-bool GameManager::AdsShowing() { return Flags().adsShowing; }
-bool GameManager::CanShowInter() { return Flags().canShowInter; }
+bool GameManager::AdsShowing() {
+    return Flags().adsShowing;
+}
+bool GameManager::CanShowInter() {
+    return Flags().canShowInter;
+}
 
 bool GameManager::EnableAds() {
     const GameContext* context = ContextOf(World::Current());
-    if (context != nullptr && context->remoteConfig != nullptr && !context->remoteConfig->shouldShowAds) return false;
+    if (context != nullptr && context->remoteConfig != nullptr && !context->remoteConfig->shouldShowAds)
+        return false;
     if (const GameManager* gm = Existing(); gm != nullptr && gm->data) return !gm->data->User.PurchasedNoAds;
     return true;
 }
@@ -56,14 +62,16 @@ void GameManager::OnAdsUnShow() {
     Flags().adsShowing = false;
     log::Info("ads", "unshow");
     if (GameManager* gm = Existing()) {
-        gm->interTimer = static_cast<float>(gm->context_ != nullptr ? gm->context_->timings.interAdsInterval : 30);
+        gm->interTimer =
+            static_cast<float>(gm->context_ != nullptr ? gm->context_->timings.interAdsInterval : 30);
         Flags().canShowInter = gm->interTimer <= 0.0f;
     }
 }
 
 void GameManager::TryShowInterAds(std::string_view adsPlacement) {
     if (!CanShowInter() || AdsShowing()) return;
-    if (IAdManager* ads = Ads()) ads->ShowInterstitialAd(adsPlacement, &GameManager::OnAdsShow, &GameManager::OnAdsUnShow);
+    if (IAdManager* ads = Ads())
+        ads->ShowInterstitialAd(adsPlacement, &GameManager::OnAdsShow, &GameManager::OnAdsUnShow);
 }
 
 void GameManager::OnFrame(double dt) {

@@ -31,8 +31,8 @@ void LoadingManager::ShowProgress(float progress) {
 
 bool LoadingManager::WaitsForFirstOpenAd() const {
     const GameContext* context = GetWorld().GetService<GameContext>();
-    const bool showedFirst = context != nullptr && context->appOpenAds != nullptr &&
-                             context->appOpenAds->ShowedFirstOpenAd();
+    const bool showedFirst =
+        context != nullptr && context->appOpenAds != nullptr && context->appOpenAds->ShowedFirstOpenAd();
     return !showedFirst && GameManager::EnableAds();
 }
 

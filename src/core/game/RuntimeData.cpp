@@ -53,7 +53,9 @@ RuntimeData::RuntimeData(GameData& data, DelayedCalls* ticks, DateTime now)
     ListenToObservableValues(data, *this, writeBacks_);
 }
 
-RuntimeData::~RuntimeData() { Dispose(); }
+RuntimeData::~RuntimeData() {
+    Dispose();
+}
 
 void RuntimeData::Tick() {
     CountDown(GiftTimer);
@@ -95,8 +97,10 @@ void ListenToObservableValues(GameData& data, RuntimeData& runtime, Subscription
     WriteBack(runtime.ForthTokenCount, user.ForthTokenCount, into);
     // The dictionary wraps the saved map itself; replacements are copied again by key, as the saved data
     // expects, so a wrapper made over another map still lands here.
-    into.Add(runtime.CollectedEventPrize.SubscribeReplace(
-        [&user](const int& key, const bool&, const bool& value) { user.eventSkinPieceCollected[key] = value; }));
+    into.Add(
+        runtime.CollectedEventPrize.SubscribeReplace([&user](const int& key, const bool&, const bool& value) {
+            user.eventSkinPieceCollected[key] = value;
+        }));
 }
 
 }  // namespace sinkhole

@@ -11,9 +11,10 @@ void WarnSingletonAfterQuit(std::string_view typeName) {
 }
 
 void ErrorSingletonTwice() {
-    log::Error("singleton",
-               "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
-               "the scene might fix it.");
+    log::Error(
+        "singleton",
+        "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
+        "the scene might fix it.");
 }
 
 }  // namespace sinkhole::detail

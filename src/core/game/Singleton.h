@@ -17,8 +17,8 @@ void WarnSingletonAfterQuit(std::string_view typeName);
 void ErrorSingletonTwice();
 }  // namespace detail
 
-// T derives from Singleton<T> and names itself: `static constexpr std::string_view kTypeName = "GameManager";`.
-// The statics (instance, lock, quitting flag) start over with every new World.
+// T derives from Singleton<T> and names itself: `static constexpr std::string_view kTypeName =
+// "GameManager";`. The statics (instance, lock, quitting flag) start over with every new World.
 template <class T>
 class Singleton : public Component, public IApplicationEvents {
 public:

@@ -92,7 +92,8 @@ void StandInLot::Draw(DrawContext& draw) {
         if (p.sink >= 1) continue;
         const float s = p.size * unit * (1 - p.sink);
         const glm::vec2 at = toScreen(p.position) + glm::vec2(0, p.sink * s);
-        c.FillEllipse(at + glm::vec2(s * 0.25f, s * 0.55f), {s * 0.75f, s * 0.35f}, {0.1f, 0.25f, 0.1f, 0.35f});
+        c.FillEllipse(at + glm::vec2(s * 0.25f, s * 0.55f), {s * 0.75f, s * 0.35f},
+                      {0.1f, 0.25f, 0.1f, 0.35f});
         glm::vec4 colour = kPalette[p.colour];
         c.FillRect(at - glm::vec2(s * 0.5f, s), at + glm::vec2(s * 0.5f, s * 0.3f), colour * 0.78f, s * 0.2f);
         colour.a = 1;

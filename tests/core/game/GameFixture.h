@@ -64,7 +64,9 @@ public:
     }
 };
 
-inline DateTime At(std::int64_t unixSeconds) { return DateTime::FromUnixSeconds(unixSeconds); }
+inline DateTime At(std::int64_t unixSeconds) {
+    return DateTime::FromUnixSeconds(unixSeconds);
+}
 
 // A game on a clock the test moves. `dataDir` empty: a store in memory.
 struct GameHarness {
@@ -101,7 +103,8 @@ struct GameHarness {
 
 // A fresh folder under the system's temporary one.
 inline std::filesystem::path MakeTempDir(const std::string& name) {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("sinkhole-game-" + name + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("sinkhole-game-" + name + "-XXXXXX")).string();
     const char* made = ::mkdtemp(pattern.data());
     return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
 }

@@ -1,4 +1,5 @@
-// InterstitialTest.cpp: the interstitial countdown on the game clock: first delay, interval after each ad, flags.
+// InterstitialTest.cpp: the interstitial countdown on the game clock: first delay, interval after each ad,
+// flags.
 #include <gtest/gtest.h>
 
 #include "core/game/GameFixture.h"

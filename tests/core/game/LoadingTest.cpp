@@ -10,7 +10,9 @@
 namespace sinkhole::test {
 namespace {
 
-int ActiveScene(GameHarness& game) { return game.GetWorld().Scenes().ActiveIndex(); }
+int ActiveScene(GameHarness& game) {
+    return game.GetWorld().Scenes().ActiveIndex();
+}
 
 TEST(Loading, TheFirstSceneWaitsSixSecondsOfFrameTimeForTheOpeningAd) {
     GameHarness game;

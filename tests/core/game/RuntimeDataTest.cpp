@@ -43,16 +43,17 @@ TEST(RuntimeData, StartsFromTheSavedDataAndWritesEveryPersistentValueBack) {
     const UserData& u = data.User;
     EXPECT_DOUBLE_EQ(u.Money, 12.5);
     EXPECT_EQ(u.Level, 4);
-    EXPECT_EQ(std::vector<int>({u.ScaleLevel, u.SpeedLevel, u.CapacityLevel, u.TotalScaleLevel, u.TotalSpeedLevel,
-                                u.TotalCapacityLevel, u.AdsUpgradeWatchedThisStage, u.CurrentOutfit, u.SpinCount}),
-              std::vector<int>({1, 2, 3, 4, 5, 6, 2, 9, 3}));
+    EXPECT_EQ(
+        std::vector<int>({u.ScaleLevel, u.SpeedLevel, u.CapacityLevel, u.TotalScaleLevel, u.TotalSpeedLevel,
+                          u.TotalCapacityLevel, u.AdsUpgradeWatchedThisStage, u.CurrentOutfit, u.SpinCount}),
+        std::vector<int>({1, 2, 3, 4, 5, 6, 2, 9, 3}));
     EXPECT_EQ(std::vector<int>({u.FirstTokenCount, u.SecondTokenCount, u.ThirdTokenCount, u.ForthTokenCount}),
               std::vector<int>({1, 2, 3, 4}));
     EXPECT_FLOAT_EQ(u.LevelProgressPercentage, 0.25f);
     EXPECT_FLOAT_EQ(data.setting.Sound, 0.0f);
     EXPECT_FLOAT_EQ(data.setting.Music, 1.0f);
-    EXPECT_EQ(u.eventSkinPieceCollected, (std::map<int, bool>{{1, false}, {2, true}, {3, false}, {4, false}}));
-
+    EXPECT_EQ(u.eventSkinPieceCollected,
+              (std::map<int, bool>{{1, false}, {2, true}, {3, false}, {4, false}}));
 }
 
 TEST(RuntimeData, SettingTheSameValueNotifiesNobody) {

@@ -15,14 +15,16 @@
 namespace sinkhole::test {
 namespace {
 
-std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
+std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name,
+                                const std::string& text) {
     const auto path = dir / name;
     std::ofstream(path) << text;
     return path;
 }
 
 TEST(GameSetting, CommittedAssetHoldsTheDefaultsAndBadMembersAreNamed) {
-    const QFGameSetting shipped = QFGameSetting::Load(QFGameSetting::FileIn(std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data"));
+    const QFGameSetting shipped =
+        QFGameSetting::Load(QFGameSetting::FileIn(std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data"));
     const QFGameSetting defaults;
     EXPECT_EQ(shipped.packageName, defaults.packageName);
     EXPECT_EQ(shipped.gameVersion, "1.0");
@@ -43,8 +45,9 @@ TEST(GameSetting, CommittedAssetHoldsTheDefaultsAndBadMembersAreNamed) {
 
 TEST(GameConst, KeysComeFromTheFileOrTheEnvironmentAndNeverReachTheLog) {
     const auto dir = MakeTempDir("keys");
-    const auto file = WriteFile(dir, "sdk_settings.json",
-                                R"({"storePublicKey": "FILE-PUBLIC-KEY", "attributionDevKey": "FILE-DEV-KEY", "storePage": 3})");
+    const auto file = WriteFile(
+        dir, "sdk_settings.json",
+        R"({"storePublicKey": "FILE-PUBLIC-KEY", "attributionDevKey": "FILE-DEV-KEY", "storePage": 3})");
     std::map<std::string, std::string> env{{"SINKHOLE_ATTRIBUTION_DEV_KEY", "ENV-DEV-KEY"}};
     log::Capture capture;
     const GameConst keys = GameConst::Load(file, [&env](const char* name) -> std::optional<std::string> {
@@ -56,15 +59,17 @@ TEST(GameConst, KeysComeFromTheFileOrTheEnvironmentAndNeverReachTheLog) {
     EXPECT_EQ(keys.AttributionDevKey, "ENV-DEV-KEY");
     EXPECT_EQ(keys.StorePage, "");  // not a string: left empty, and said so
     EXPECT_EQ(keys.Describe(),
-              "storePublicKey=set attributionDevKey=set adMediationSdkKey=empty storePage=empty revenueServer=empty");
+              "storePublicKey=set attributionDevKey=set adMediationSdkKey=empty storePage=empty "
+              "revenueServer=empty");
     EXPECT_EQ(capture.Count("storePage is not a string"), 1);
     for (const auto& line : capture.Lines()) {
         EXPECT_EQ(line.message.find("KEY"), std::string::npos) << line.message;
     }
 
     // The shipped file holds no keys at all.
-    const GameConst shipped = GameConst::Load(GameConst::FileIn(std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data"),
-                                              [](const char*) { return std::nullopt; });
+    const GameConst shipped =
+        GameConst::Load(GameConst::FileIn(std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data"),
+                        [](const char*) { return std::nullopt; });
     EXPECT_EQ(shipped.Describe().find("=set"), std::string::npos);
     std::filesystem::remove_all(dir);
 }

@@ -1,4 +1,5 @@
-// SingletonTest.cpp: the singleton lookup: found, made, kept across loads, two of a kind, after quit, per world.
+// SingletonTest.cpp: the singleton lookup: found, made, kept across loads, two of a kind, after quit, per
+// world.
 #include <gtest/gtest.h>
 
 #include "core/game/Singleton.h"
@@ -68,7 +69,9 @@ TEST(Singleton, TwoPlacedOnesLogTheErrorAndTheFirstStays) {
     second.AddComponent<Probe>();
     log::Capture capture;
     EXPECT_EQ(Probe::Instance(), &a);
-    EXPECT_EQ(capture.Count("[Singleton] Something went really wrong  - there should never be more than 1 singleton!"), 1);
+    EXPECT_EQ(capture.Count(
+                  "[Singleton] Something went really wrong  - there should never be more than 1 singleton!"),
+              1);
     EXPECT_EQ(scenes.world.FindObjectsOfType<Probe>(true).size(), 2u);
 }
 
@@ -78,8 +81,9 @@ TEST(Singleton, AfterQuitTheLookupWarnsAndGivesNull) {
     probe->OnApplicationQuit();
     log::Capture capture;
     EXPECT_EQ(Probe::Instance(), nullptr);
-    EXPECT_EQ(capture.Count("[Singleton] Instance 'Probe' already destroyed on application quit. Won't create again - "
-                            "returning null."),
+    EXPECT_EQ(capture.Count(
+                  "[Singleton] Instance 'Probe' already destroyed on application quit. Won't create again - "
+                  "returning null."),
               1);
     EXPECT_TRUE(Probe::ApplicationIsQuitting());
 }

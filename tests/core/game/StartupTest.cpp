@@ -13,7 +13,8 @@ TEST(Startup, FirstLaunchStoresAllThreeRecordsAndBindsLevelOne) {
     GameHarness game;
     GameManager& gm = game.Gm();
     EXPECT_TRUE(gm.gameInited);
-    for (std::string_view key : {Database::kGameDataKey, Database::kTemporalDataKey, Database::kTemporalHalloweenDataKey}) {
+    for (std::string_view key :
+         {Database::kGameDataKey, Database::kTemporalDataKey, Database::kTemporalHalloweenDataKey}) {
         EXPECT_TRUE(game.app->Store().HasKey(key)) << key;
     }
     Database db(game.app->Store());
@@ -78,9 +79,11 @@ TEST(Startup, SnapshotBindingResetsTheLevelOnlyWhenItStartsAfresh) {
         EXPECT_EQ(capture.Count("resetdata"), afresh ? 1 : 0);
         // Permission was asked before: the reminder is replaced at once, 720 minutes and half an hour out.
         EXPECT_EQ(game.notifications->requests, 0);
-        EXPECT_EQ(game.notifications->cancelled, std::vector<PushNotificationType>{PushNotificationType::RemindComeback});
+        EXPECT_EQ(game.notifications->cancelled,
+                  std::vector<PushNotificationType>{PushNotificationType::RemindComeback});
         EXPECT_EQ(game.notifications->scheduledSeconds, std::vector<int>{45000});
-        EXPECT_EQ(game.notifications->texts, std::vector<std::string>{"More funny challenges ahead. Play now!"});
+        EXPECT_EQ(game.notifications->texts,
+                  std::vector<std::string>{"More funny challenges ahead. Play now!"});
         game.app.reset();
         std::filesystem::remove_all(dir);
     }
@@ -103,8 +106,11 @@ TEST(Startup, LeavingSavesTheLogoutTimeThroughTheAppEvents) {
     const struct {
         AppEvent event;
         bool saves;
-    } cases[] = {{AppEvent::FocusLost, true}, {AppEvent::Pause, true}, {AppEvent::Quit, true},
-                 {AppEvent::FocusGained, false}, {AppEvent::Resume, false}};
+    } cases[] = {{AppEvent::FocusLost, true},
+                 {AppEvent::Pause, true},
+                 {AppEvent::Quit, true},
+                 {AppEvent::FocusGained, false},
+                 {AppEvent::Resume, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(AppEventName(c.event));
         const auto dir = MakeTempDir("logout");
