@@ -8,7 +8,7 @@ namespace sinkhole {
 void DeliverAppEvent(World& world, AppEvent event) {
     // Collected first: a listener may make or destroy objects.
     std::vector<Ref<Component>> targets;
-    for (Component* component : world.FindObjectsOfType<Component>(true)) {
+    for (Component* component : world.FindObjectsOfType<Component>()) {
         if (dynamic_cast<IApplicationEvents*>(component) != nullptr) targets.emplace_back(component);
     }
     for (const Ref<Component>& ref : targets) {

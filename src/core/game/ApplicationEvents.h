@@ -16,7 +16,7 @@ public:
     virtual void OnApplicationQuit() {}
 };
 
-// Delivers `event` to every live component of the world that implements IApplicationEvents.
+// Delivers `event` to every component on an active object that implements IApplicationEvents.
 void DeliverAppEvent(World& world, AppEvent event);
 
 }  // namespace sinkhole

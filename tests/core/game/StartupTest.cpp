@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game/GameFixture.h"
+#include "core/game/ILevelManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -86,6 +87,41 @@ TEST(Startup, SnapshotBindingResetsTheLevelOnlyWhenItStartsAfresh) {
                   std::vector<std::string>{"More funny challenges ahead. Play now!"});
         game.app.reset();
         std::filesystem::remove_all(dir);
+    }
+}
+
+// A level manager that stamps its mode's snapshot when asked for it.
+class StampingLevelManager final : public ILevelManager {
+public:
+    StampingLevelManager(GameManager& gm, bool halloween) : gm_(gm), halloween_(halloween) {}
+    bool IsHalloween() const override { return halloween_; }
+    void SaveTemporalProgress() override {
+        ++calls;
+        if (halloween_) {
+            gm_.TemporalHalloweenData.levelToLoad = 5;
+        } else {
+            gm_.TemporalData.levelToLoad = 4;
+        }
+    }
+    int calls = 0;
+
+private:
+    GameManager& gm_;
+    bool halloween_;
+};
+
+TEST(Startup, SavingAsksOnlyTheActiveModesLevelManagerForItsSnapshot) {
+    for (bool halloween : {false, true}) {
+        GameHarness game;
+        GameManager& gm = game.Gm();
+        StampingLevelManager level(gm, halloween);
+        gm.LevelManager = &level;
+        ASSERT_TRUE(gm.SaveData());
+        EXPECT_EQ(level.calls, 1);
+        Database db(game.app->Store());
+        EXPECT_EQ(db.LoadTemporalData()->levelToLoad, halloween ? 1 : 4);
+        EXPECT_EQ(db.LoadHTemporaHalloweenlData()->levelToLoad, halloween ? 5 : 1);
+        gm.LevelManager = nullptr;
     }
 }
 
