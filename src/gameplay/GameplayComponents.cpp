@@ -1,0 +1,75 @@
+// GameplayComponents.cpp: template fields of the gameplay components.
+#include "gameplay/GameplayComponents.h"
+
+#include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/EndgameObstacleBehavior.h"
+#include "gameplay/EndgameObstacleGroup.h"
+#include "gameplay/HalloweenUpgradingSiteBehavior.h"
+#include "gameplay/MapController.h"
+#include "gameplay/MoneyStack.h"
+#include "gameplay/ObstacleBehavior.h"
+#include "gameplay/SellingSiteBehavior.h"
+#include "gameplay/ShoppingSiteBehavior.h"
+#include "gameplay/UpgradingSiteBehavior.h"
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/scene/MeshShape.h"
+
+namespace sinkhole {
+
+namespace {
+bool ReadColourList(std::vector<glm::vec4>& out, const Json& j) {
+    if (!j.is_array()) return false;
+    std::vector<glm::vec4> colours(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!scene::ReadColour(j[i], colours[i])) return false;
+    }
+    out = std::move(colours);
+    return true;
+}
+}  // namespace
+
+void RegisterGameplayComponents(ComponentRegistry& registry) {
+    registry.Register<ObstacleBehavior>("ObstacleBehavior")
+        .EnumField("itemTier", &ObstacleBehavior::itemTier,
+                   {{"TIER1", ItemTier::TIER1}, {"TIER2", ItemTier::TIER2}, {"TIER3", ItemTier::TIER3}})
+        .Optional("itemIndex", &ObstacleBehavior::itemIndex)
+        .Custom(
+            "color", "a colour", [](ObstacleBehavior& o, const Json& j) { return scene::ReadColour(j, o.color); },
+            false)
+        .ObjectField("trailFX", &ObstacleBehavior::trailFX, false);
+    registry.Register<EndgameObstacleBehavior>("EndgameObstacleBehavior");
+    registry.Register<EndgameObstacleGroup>("EndgameObstacleGroup")
+        .Optional("obstacleCount", &EndgameObstacleGroup::obstacleCount)
+        .Optional("isBonusLevel", &EndgameObstacleGroup::isBonusLevel);
+    registry.Register<SellingSiteBehavior>("SellingSiteBehavior")
+        .ObjectField("obstacleToTarget", &SellingSiteBehavior::obstacleToTarget, false)
+        .ObjectField("moneyFromTarget", &SellingSiteBehavior::moneyFromTarget, false)
+        .ObjectField("moneyToTarget", &SellingSiteBehavior::moneyToTarget, false)
+        .ObjectField("moneyPoolTransform", &SellingSiteBehavior::moneyPoolTransform, false)
+        .Optional("moneyObject", &SellingSiteBehavior::moneyObject);
+    registry.Register<MoneyStack>("MoneyStack");
+    registry.Register<UpgradingSiteBehavior>("UpgradingSiteBehavior");
+    registry.Register<HalloweenUpgradingSiteBehavior>("HalloweenUpgradingSiteBehavior");
+    registry.Register<ShoppingSiteBehavior>("ShoppingSiteBehavior");
+    registry.Register<ConsumedObstacleHolder>("ConsumedObstacleHolder")
+        .ObjectField("consumedObstacleContainer", &ConsumedObstacleHolder::consumedObstacleContainer, false)
+        .Optional("baseLevelProgressPerObstacle", &ConsumedObstacleHolder::baseLevelProgressPerObstacle);
+    registry.Register<MapController>("MapController")
+        .ObjectField("obstacleHolderTransform", &MapController::obstacleHolderTransform)
+        .Optional("bridgePiece", &MapController::bridgePiece)
+        .Custom(
+            "gradient", "an array of colours",
+            [](MapController& m, const Json& j) { return ReadColourList(m.gradient, j); }, false)
+        .Optional("tmpMat", &MapController::tmpMat)
+        .Optional("confetti", &MapController::confetti)
+        .ObjectField("startPoint", &MapController::startPoint)
+        .ObjectField("endPoint", &MapController::endPoint)
+        .ObjectField("levelTransitionStartPoint", &MapController::levelTransitionStartPoint)
+        .ObjectField("levelTransitionEndPoint", &MapController::levelTransitionEndPoint)
+        .ObjectField("sellingPad", &MapController::sellingPad)
+        .ObjectField("upgradePad", &MapController::upgradePad)
+        .ObjectField("groundCollider", &MapController::groundCollider)
+        .ObjectField("platformMesh", &MapController::platformMesh, false);
+}
+
+}  // namespace sinkhole

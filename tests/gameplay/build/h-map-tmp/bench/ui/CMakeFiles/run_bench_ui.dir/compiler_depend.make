@@ -1,0 +1,2 @@
+# Empty custom commands generated dependencies file for run_bench_ui.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,24 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/tmp/hmap-src/src/app/BootGame.cpp" "src/app/CMakeFiles/sinkhole_game.dir/BootGame.cpp.o" "gcc" "src/app/CMakeFiles/sinkhole_game.dir/BootGame.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/app/CMakeFiles/sinkhole_app.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/input/CMakeFiles/sinkhole_input.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/log/CMakeFiles/sinkhole_log.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/audio/CMakeFiles/sinkhole_audio.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/haptics/CMakeFiles/sinkhole_haptics.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,22 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/tmp/hmap-src/src/platform/prefs/IPreferenceStore.cpp" "src/platform/prefs/CMakeFiles/sinkhole_prefs.dir/IPreferenceStore.cpp.o" "gcc" "src/platform/prefs/CMakeFiles/sinkhole_prefs.dir/IPreferenceStore.cpp.o.d"
+  "/tmp/hmap-src/src/platform/prefs/MemoryPreferenceStore.cpp" "src/platform/prefs/CMakeFiles/sinkhole_prefs.dir/MemoryPreferenceStore.cpp.o" "gcc" "src/platform/prefs/CMakeFiles/sinkhole_prefs.dir/MemoryPreferenceStore.cpp.o.d"
+  "/tmp/hmap-src/src/platform/prefs/SqlitePreferenceStore.cpp" "src/platform/prefs/CMakeFiles/sinkhole_prefs.dir/SqlitePreferenceStore.cpp.o" "gcc" "src/platform/prefs/CMakeFiles/sinkhole_prefs.dir/SqlitePreferenceStore.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/log/CMakeFiles/sinkhole_log.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,2 @@
+# Empty dependencies file for sinkhole_reactive.
+# This may be replaced when dependencies are built.

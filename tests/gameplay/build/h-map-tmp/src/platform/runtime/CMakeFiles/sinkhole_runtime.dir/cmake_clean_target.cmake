@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libsinkhole_runtime.a"
+)

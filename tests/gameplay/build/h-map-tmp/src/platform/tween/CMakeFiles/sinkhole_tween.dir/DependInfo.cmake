@@ -1,0 +1,24 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/tmp/hmap-src/src/platform/tween/ObjectTweens.cpp" "src/platform/tween/CMakeFiles/sinkhole_tween.dir/ObjectTweens.cpp.o" "gcc" "src/platform/tween/CMakeFiles/sinkhole_tween.dir/ObjectTweens.cpp.o.d"
+  "/tmp/hmap-src/src/platform/tween/TweenSystem.cpp" "src/platform/tween/CMakeFiles/sinkhole_tween.dir/TweenSystem.cpp.o" "gcc" "src/platform/tween/CMakeFiles/sinkhole_tween.dir/TweenSystem.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/tween/CMakeFiles/sinkhole_tween_core.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/runtime/CMakeFiles/sinkhole_runtime.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/time/CMakeFiles/sinkhole_time.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/log/CMakeFiles/sinkhole_log.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for close_window.
+# This may be replaced when dependencies are built.

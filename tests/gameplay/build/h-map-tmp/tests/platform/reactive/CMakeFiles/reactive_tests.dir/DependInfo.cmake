@@ -1,0 +1,24 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/tmp/hmap-src/tests/platform/reactive/ObservableDictionaryTest.cpp" "tests/platform/reactive/CMakeFiles/reactive_tests.dir/ObservableDictionaryTest.cpp.o" "gcc" "tests/platform/reactive/CMakeFiles/reactive_tests.dir/ObservableDictionaryTest.cpp.o.d"
+  "/tmp/hmap-src/tests/platform/reactive/ObservableValueTest.cpp" "tests/platform/reactive/CMakeFiles/reactive_tests.dir/ObservableValueTest.cpp.o" "gcc" "tests/platform/reactive/CMakeFiles/reactive_tests.dir/ObservableValueTest.cpp.o.d"
+  "/tmp/hmap-src/tests/platform/reactive/SignalTest.cpp" "tests/platform/reactive/CMakeFiles/reactive_tests.dir/SignalTest.cpp.o" "gcc" "tests/platform/reactive/CMakeFiles/reactive_tests.dir/SignalTest.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/reactive/CMakeFiles/sinkhole_reactive.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/time/CMakeFiles/sinkhole_time.dir/DependInfo.cmake"
+  "/work/main/tests/gameplay/build/h-map-tmp/src/platform/log/CMakeFiles/sinkhole_log.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")
