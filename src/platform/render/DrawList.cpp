@@ -7,7 +7,7 @@
 
 namespace sinkhole::render {
 
-void DrawList::Build(const RenderWorld& world, const Frustum& frustum) {
+void DrawList::Build(const RenderWorld& world, const Frustum& frustum, bool castersOnly, float reach) {
     keys_.clear();
     instances_.clear();
     batches_.clear();
@@ -17,7 +17,11 @@ void DrawList::Build(const RenderWorld& world, const Frustum& frustum) {
     for (std::uint32_t i = 0; i < records.size(); ++i) {
         const InstanceRecord& r = records[i];
         if (!r.alive || !r.visible) continue;
-        if (!frustum.IntersectsSphere(r.boundsCentre, r.boundsRadius)) {
+        if (castersOnly) {
+            const Material& m = world.GetMaterial(r.material);
+            if (!m.castShadow || m.unlit || m.transparent) continue;
+        }
+        if (!frustum.IntersectsSphere(r.boundsCentre, r.boundsRadius + reach)) {
             ++culled_;
             continue;
         }

@@ -31,8 +31,11 @@ struct Batch {
 
 class DrawList {
 public:
-    // Culls the world's visible instances against the frustum and sorts them into batches.
-    void Build(const RenderWorld& world, const Frustum& frustum);
+    // Culls the world's visible instances against the frustum and sorts them into batches. With
+    // `castersOnly` only shadow casters are taken, `reach` world units beyond the frustum too (the list the
+    // sun's view draws: a prop just outside the view may throw its shadow into it).
+    void Build(const RenderWorld& world, const Frustum& frustum, bool castersOnly = false,
+               float reach = 0.0f);
 
     std::span<const InstanceGpu> Instances() const { return instances_; }
     std::span<const Batch> Batches() const { return batches_; }

@@ -17,12 +17,13 @@ bool HoleCutTouches(const Ground& ground, const HoleOpening& hole) {
            std::abs(hole.centre.y - ground.centre.y) < ground.halfSize.y + h;
 }
 
-FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const RenderQuality& quality) {
+FrameStats PlanFrame(const DrawList& list, const DrawList* casters, const RenderWorld& world,
+                     const RenderQuality& quality) {
     FrameStats stats;
     stats.batches = static_cast<int>(list.Batches().size());
     stats.instancesDrawn = static_cast<int>(list.Instances().size());
     stats.instancesCulled = list.Culled();
-    stats.shadowDrawCalls = quality.shadows ? static_cast<int>(list.ShadowRuns().size()) : 0;
+    stats.shadowDrawCalls = quality.shadows && casters ? static_cast<int>(casters->ShadowRuns().size()) : 0;
     stats.holeDrawn = world.hole.open && world.hole.radius > 0.0f;
     stats.particles = world.ParticleCount();
     stats.debugLines = world.Debug().LineCount();

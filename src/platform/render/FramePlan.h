@@ -11,7 +11,9 @@ class RenderWorld;
 // Shadow pass: one call per shadow run. Main pass: the pit and its rim when the hole is open, each ground
 // patch (and the square around the opening on the patches it touches), one call per batch, one for all
 // particles and one for all debug lines; and one to present the finished scene on the output.
-FrameStats PlanFrame(const DrawList& list, const RenderWorld& world, const RenderQuality& quality);
+// `casters` is the list seen from the sun (null when shadows are off).
+FrameStats PlanFrame(const DrawList& list, const DrawList* casters, const RenderWorld& world,
+                     const RenderQuality& quality);
 
 // Half the width of the square of ground around the opening that is drawn with the cut.
 float HoleCutHalfWidth(const HoleOpening& hole);

@@ -121,6 +121,8 @@ struct GlRenderer::State {
     GlShadowMap shadowMap;
 
     DrawList list;
+    DrawList casters;  // the shadow casters in view and within the shadows' reach of it
+    std::uint32_t castersFirst = 0;  // where the casters' instances start in the instance buffer
     std::vector<InstanceGpu> upload;
     std::vector<ParticleGpu> particles;
     FrameStats last;
@@ -269,9 +271,9 @@ int GlRenderer::State::ShadowPass(const ShadowView& view) {
     glUseProgram(depth.Id());
     glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     int drawn = 0;
-    for (const Batch& run : list.ShadowRuns()) {
+    for (const Batch& run : casters.ShadowRuns()) {
         const GlMesh& mesh = meshes[run.mesh.value - 1];
-        mesh.BindInstances(instanceBuffer, run.first);
+        mesh.BindInstances(instanceBuffer, castersFirst + run.first);
         mesh.DrawInstanced(static_cast<GLsizei>(run.count));
         ++drawn;
     }
@@ -446,11 +448,18 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     if (!s.ready || viewport.width <= 0 || viewport.height <= 0) return {};
     s.calls = 0;
 
-    // Upload: new or changed meshes, then this frame's visible instances (and the rim's) in one buffer.
+    // Upload: new or changed meshes, then this frame's visible instances, the rim's and the sun's casters in
+    // one buffer.
     s.SyncMeshes(world);
     const float aspect = viewport.Aspect();
     const glm::mat4 viewProj = camera.ViewProjection(aspect);
     s.list.Build(world, Frustum(viewProj));
+    const bool shadows = s.quality.shadows && s.quality.shadowMapSize > 0;
+    ShadowView shadowView;
+    if (shadows) {
+        shadowView = FitShadow(camera, aspect, world.lighting.direction, s.quality.shadowMapSize);
+        s.casters.Build(world, Frustum(viewProj), true, world.lighting.shadowReach);
+    }
     const bool holeOpen = world.hole.open && world.hole.radius > 0.0f;
     s.upload.assign(s.list.Instances().begin(), s.list.Instances().end());
     if (holeOpen) {
@@ -461,6 +470,8 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
         rim.colour = glm::vec4(h.rimColour, 1.0f);
         s.upload.push_back(rim);
     }
+    s.castersFirst = static_cast<std::uint32_t>(s.upload.size());
+    if (shadows) s.upload.insert(s.upload.end(), s.casters.Instances().begin(), s.casters.Instances().end());
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.upload.size() * sizeof(InstanceGpu)),
                  s.upload.data(), GL_STREAM_DRAW);
@@ -469,13 +480,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     glDisable(GL_STENCIL_TEST);
 
     // Shadow pass.
-    const bool shadows = s.quality.shadows && s.quality.shadowMapSize > 0;
-    ShadowView shadowView;
-    int shadowCalls = 0;
-    if (shadows) {
-        shadowView = FitShadow(camera, aspect, world.lighting.direction, s.quality.shadowMapSize);
-        shadowCalls = s.ShadowPass(shadowView);
-    }
+    const int shadowCalls = shadows ? s.ShadowPass(shadowView) : 0;
 
     // Scene pass into the off-screen target at the render scale.
     const float scale = std::clamp(s.quality.renderScale, 0.25f, 1.0f);
@@ -532,7 +537,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     glBindVertexArray(0);
     glUseProgram(0);
 
-    s.last = PlanFrame(s.list, world, s.quality);
+    s.last = PlanFrame(s.list, shadows ? &s.casters : nullptr, world, s.quality);
     s.last.shadowDrawCalls = shadowCalls;
     s.last.drawCalls = shadowCalls + s.calls;
     return s.last;

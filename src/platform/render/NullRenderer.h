@@ -20,6 +20,7 @@ public:
 private:
     RenderQuality quality_;
     DrawList list_;
+    DrawList casters_;
     FrameStats last_;
     int frames_ = 0;
 };

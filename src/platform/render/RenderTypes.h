@@ -70,6 +70,7 @@ struct Lighting {
     glm::vec3 rimColour{1.0f, 1.0f, 1.0f};
     float rimStrength = 0.22f;  // 0 turns the rim light off
     float shadowStrength = 0.55f;  // how much of the sun a shadow removes
+    float shadowReach = 3.0f;  // props this far outside the view still cast their shadows into it
     glm::vec3 clearColour{0.32f, 0.60f, 0.92f};
 };
 

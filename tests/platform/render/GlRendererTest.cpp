@@ -265,6 +265,36 @@ TEST_F(GlRendererTest, OutputIsGammaEncodedAndUnlitColoursAreExact) {
     EXPECT_NEAR(r.g * 255.0f, 0.0f, 1.0f);
 }
 
+TEST_F(GlRendererTest, PropsJustOutsideTheViewStillCastTheirShadowsIntoIt) {
+    // Looking straight down; the sun comes from the left, and a column stands just beyond the left edge.
+    RenderWorld world;
+    world.lighting.direction = {1.0f, -1.0f, 0.0f};
+    Camera camera;
+    camera.position = {0.0f, 30.0f, 0.0f};
+    camera.LookAt({0.0f, 0.0f, 0.0f});
+    const float edge = camera.ScreenToPlane({0.0f, kHeight * 0.5f}, {kWidth, kHeight})->x;
+    const InstanceId column = world.AddInstance(world.AddMesh(primitives::Cylinder(0.3f, 2.0f)),
+                                                world.AddMaterial({}), At({edge - 1.4f, 1.0f, 0.0f}));
+    NullRenderer null(RenderQuality::High());
+    const FrameStats counted = null.Render(world, camera, context_.OutputViewport());
+    EXPECT_EQ(counted.instancesDrawn, 0);
+    EXPECT_EQ(counted.shadowDrawCalls, 1);
+
+    GlRenderer renderer(RenderQuality::High());
+    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+    renderer.SetOutputFramebuffer(output_);
+    auto lumaAtEdge = [&] {
+        renderer.Render(world, camera, context_.OutputViewport());
+        const Image image = renderer.Capture(context_.OutputViewport());
+        const glm::vec2 p = camera.WorldToScreen({edge + 0.35f, 0.0f, 0.0f}, {kWidth, kHeight}).pixels;
+        return image.MeanLuma(int(p.x) - 2, int(p.y) - 2, int(p.x) + 2, int(p.y) + 2);
+    };
+    const float shaded = lumaAtEdge();
+    world.RemoveInstance(column);
+    const float open = lumaAtEdge();
+    EXPECT_LT(shaded, open * 0.85f) << "shaded " << shaded << " open " << open;
+}
+
 TEST_F(GlRendererTest, PresentsIntoAMultisampledWindow) {
     // Windows are often made with multisampling; the finished frame must still land in them.
     FixedScene scene;
