@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "platform/log/Log.h"
+
 namespace sinkhole::render {
 
 RenderWorld::RenderWorld() {
@@ -11,6 +13,10 @@ RenderWorld::RenderWorld() {
 }
 
 MeshId RenderWorld::AddMesh(MeshData mesh) {
+    if (meshes_.size() >= kMaxMeshes) {
+        log::Error("render", "too many meshes: ", kMaxMeshes, " is the most a world holds");
+        return {};
+    }
     MeshRecord record;
     record.bounds = ComputeBounds(mesh);
     record.data = std::move(mesh);
@@ -35,6 +41,10 @@ const RenderWorld::MeshRecord* RenderWorld::Mesh(MeshId id) const {
 }
 
 MaterialId RenderWorld::AddMaterial(const Material& material) {
+    if (materials_.size() >= kMaxMaterials) {
+        log::Error("render", "too many materials: ", kMaxMaterials, " is the most a world holds");
+        return {};
+    }
     materials_.push_back(material);
     return MaterialId{static_cast<std::uint32_t>(materials_.size())};
 }
@@ -74,14 +84,14 @@ InstanceId RenderWorld::AddInstance(MeshId mesh, MaterialId material, const glm:
     return InstanceId{index, generation};
 }
 
-InstanceRecord* RenderWorld::Slot(InstanceId id) {
+const InstanceRecord* RenderWorld::Instance(InstanceId id) const {
     if (!id || id.index >= instances_.size()) return nullptr;
-    InstanceRecord& r = instances_[id.index];
+    const InstanceRecord& r = instances_[id.index];
     return r.alive && r.generation == id.generation ? &r : nullptr;
 }
 
-const InstanceRecord* RenderWorld::Instance(InstanceId id) const {
-    return const_cast<RenderWorld*>(this)->Slot(id);
+InstanceRecord* RenderWorld::Slot(InstanceId id) {
+    return const_cast<InstanceRecord*>(Instance(id));
 }
 
 void RenderWorld::RemoveInstance(InstanceId id) {

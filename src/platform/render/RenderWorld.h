@@ -35,13 +35,19 @@ public:
         std::uint32_t version = 1;  // bumped by ReplaceMesh so renderers upload again
     };
 
+    // Batching packs mesh and material numbers into a sort key, which bounds how many a world holds.
+    static constexpr std::size_t kMaxMeshes = 4095;
+    static constexpr std::size_t kMaxMaterials = 524287;
+
     RenderWorld();
 
+    // Null handle (and an error in the log) once the world holds kMaxMeshes.
     MeshId AddMesh(MeshData mesh);
     void ReplaceMesh(MeshId id, MeshData mesh);
     const MeshRecord* Mesh(MeshId id) const;
     int MeshCount() const { return static_cast<int>(meshes_.size()); }
 
+    // Null handle (and an error in the log) once the world holds kMaxMaterials.
     MaterialId AddMaterial(const Material& material);
     void SetMaterial(MaterialId id, const Material& material);
     // The material, or a plain white one for an unknown id.

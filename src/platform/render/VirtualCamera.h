@@ -50,6 +50,7 @@ public:
     void LookAlong(glm::vec3 direction);
 
     // The target is read every update; an empty function stops following and the camera stays where it is.
+    // A target that may be destroyed first should be read through a LifetimeWatch inside the function.
     void Follow(std::function<glm::vec3()> target);
     bool HasTarget() const { return static_cast<bool>(target_); }
 

@@ -3,6 +3,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/log/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/Primitives.h"
@@ -41,6 +42,15 @@ TEST(RenderWorld, HandlesGoStaleWhenRemovedAndSlotsAreReused) {
     EXPECT_FALSE(world.AddInstance(mesh, MaterialId{}, At({})));
     world.SetInstanceMaterial(b, MaterialId{42});
     EXPECT_EQ(world.Instance(b)->material, material);
+}
+
+TEST(RenderWorld, RefusesMoreMeshesThanBatchingCanNumber) {
+    // Mesh numbers beyond the sort key's room would merge unrelated batches; the world says no instead.
+    RenderWorld world;
+    for (std::size_t i = 0; i < RenderWorld::kMaxMeshes; ++i) ASSERT_TRUE(world.AddMesh({}));
+    log::Capture capture;
+    EXPECT_FALSE(world.AddMesh(primitives::Box({1, 1, 1})));
+    EXPECT_EQ(capture.Count("too many meshes"), 1);
 }
 
 TEST(RenderWorld, BoundsFollowTransformAndMeshChanges) {
