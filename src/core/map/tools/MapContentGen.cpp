@@ -139,7 +139,7 @@ Json SellingIcon() {
 Json UpgradeIcon() {
     // A white arrow pointing into the map.
     return Json::array({Piece("Shaft", BoxMesh(0.5f, 0.05f, 1.2f), "#ffffff", 0, 0.1f, -0.4f, 0, "flat"),
-                        Piece("Head", CylMesh(0.85f, 0.05f, 3), "#ffffff", 0, 0.1f, 0.45f, 90, "flat")});
+                        Piece("Head", CylMesh(0.85f, 0.05f, 3), "#ffffff", 0, 0.1f, 0.45f, -90, "flat")});
 }
 Json ShopIcon() {
     // A shopping bag with a handle.
@@ -244,14 +244,9 @@ void StreetDecor(Decor& d, float length, bool evening) {
                      evening ? "#343a40" : "#6c4f3d", evening ? "#ffe066" : "#a5d8ff");
         }
     }
-    d.Add(Flat("Road", 0, length * 0.5f, 2 * map::kHalfWidth - 2.0f, length - 1, evening ? "#4a4e55" : "#5c6168", 0.008f));
-    for (float z = 3; z < length - 2; z += 4) d.Add(Flat("Marking", 0, z, 0.25f, 2.0f, "#f8f9fa", 0.012f));
-    for (const float side : {-1.0f, 1.0f}) d.Add(Flat("Kerb", side * (map::kHalfWidth - 1.0f), length * 0.5f, 0.15f, length - 1, "#f1f3f5", 0.012f));
 }
 
 void ParkDecor(Decor& d, float length) {
-    d.Add(Flat("Path", 0, length * 0.5f, 3.0f, length - 1, "#e9d8a6", 0.01f));
-    d.Add(Flat("Pond", 7.5f, length * 0.72f, 3.4f, 5.0f, "#4dabf7", 0.012f));
     for (const float side : {-1.0f, 1.0f}) {
         for (float z = 1; z < length; z += 4.5f) {
             if (static_cast<int>(z) % 3 == 0) {
@@ -261,9 +256,6 @@ void ParkDecor(Decor& d, float length) {
             }
         }
         d.Add(Piece("Hedge", BoxMesh(1.2f, 0.9f, length + 1), "#2f9e44", side * (kOut + 0.6f), 0.45f, length * 0.5f));
-    }
-    for (float z = 16; z < length - 8; z += 11) {
-        d.Add(Piece("FlowerBed", CylMesh(0.9f, 0.12f, 24), "#f783ac", -7.5f, 0.06f, z, 0, "flat"));
     }
 }
 
@@ -284,7 +276,6 @@ void HarbourDecor(Decor& d, float length) {
         d.Add(Block("CraneLeg", -(kOut + 1.0f), z, 0.5f, 9.0f, 0.5f, "#fab005"));
         d.Add(Piece("CraneArm", BoxMesh(0.5f, 0.5f, 9.0f), "#fab005", -(kOut + 1.0f), 9.0f, z + 3.0f));
     }
-    for (float z = 4; z < length; z += 6) d.Add(Flat("Plank", 0, z, 2 * map::kHalfWidth - 1, 0.15f, "#8d6e63", 0.012f));
 }
 
 void FarmDecor(Decor& d, float length) {
@@ -302,7 +293,6 @@ void FarmDecor(Decor& d, float length) {
         d.Add(Piece("Silo", CylMesh(1.4f, 7.0f, 24), "#dee2e6", barnX + 5.0f, 3.5f, z + 3.0f));
         d.Add(Piece("SiloTop", SphereMesh(1.4f), "#adb5bd", barnX + 5.0f, 7.0f, z + 3.0f));
     }
-    d.Add(Flat("Track", 0, length * 0.5f, 2.5f, length - 1, "#d9b38c", 0.01f));
     for (float z = 8; z < length - 4; z += 15) d.Add(Piece("HayBale", CylMesh(0.6f, 1.0f, 20), "#f2c94c", kOut + 11.0f, 0.6f, z));
 }
 
@@ -313,12 +303,8 @@ void CampusDecor(Decor& d, float length) {
         }
         for (float z = 3; z < length; z += 8) Tree(d, side * (kOut + 0.9f), z, 0.7f, "#51cf66");
     }
-    d.Add(Flat("Walk", 0, length * 0.5f, 4.0f, length - 1, "#ced4da", 0.01f));
-    for (float z = 2; z < length - 1; z += 2) d.Add(Flat("WalkJoint", 0, z, 4.0f, 0.08f, "#adb5bd", 0.013f));
     d.Add(Piece("FlagPole", CylMesh(0.08f, 7.0f, 10), "#dee2e6", -(kOut + 1.5f), 3.5f, 14.0f));
     d.Add(Piece("Flag", BoxMesh(0.05f, 1.0f, 1.6f), "#f03e3e", -(kOut + 1.5f), 6.4f, 14.85f));
-    d.Add(Flat("Lawn", -7.0f, length * 0.6f, 5.0f, 10.0f, "#69db7c", 0.011f));
-    d.Add(Flat("Lawn", 7.0f, length * 0.35f, 5.0f, 8.0f, "#69db7c", 0.011f));
 }
 
 void MarketDecor(Decor& d, float length) {
@@ -337,9 +323,6 @@ void MarketDecor(Decor& d, float length) {
         }
         for (float z = 0; z < length; z += 12) Building(d, side * (kOut + 8.0f), z + 6.0f, 5.0f, 7.0f, 11.0f, "#f4e1c1", "#c0392b", "#74c0fc");
     }
-    for (float z = 2; z < length; z += 3) {
-        for (float x = -9; x <= 9; x += 6) d.Add(Flat("Tile", x + (static_cast<int>(z) % 2) * 3.0f, z, 1.4f, 1.4f, "#d8c3a5", 0.011f));
-    }
 }
 
 void FestivalDecor(Decor& d, float length) {
@@ -350,7 +333,6 @@ void FestivalDecor(Decor& d, float length) {
         }
         d.Add(Piece("Tent", ConeMesh(3.5f, 4.0f, 12), "#f59f00", side * (kOut + 7.0f), 2.0f, length * 0.5f));
     }
-    for (float z = 5; z < length; z += 10) d.Add(Flat("Star", 0, z, 1.0f, 1.0f, "#ffe066", 0.012f));
 }
 
 void HalloweenDecor(Decor& d, float length) {
@@ -366,7 +348,6 @@ void HalloweenDecor(Decor& d, float length) {
             d.Add(Piece("Branch", BoxMesh(1.8f, 0.15f, 0.15f), "#3b2f2f", side * (kOut + 7.0f), 2.8f, z, 30));
         }
     }
-    d.Add(Flat("Path", 0, length * 0.5f, 3.0f, length - 1, "#495057", 0.01f));
 }
 
 std::vector<Look> Looks() {
