@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/app/AudioDevice.h"
 #include "platform/app/DevOverlay.h"
@@ -21,6 +22,7 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
+#include "platform/render/GlRenderer.h"
 
 namespace sinkhole {
 namespace {
@@ -47,6 +49,7 @@ ImFont* LoadFont(const char* const* candidates, float size) {
 class DesktopSession {
 public:
     ~DesktopSession() {
+        renderer.reset();
         if (imguiGl_) ImGui_ImplOpenGL3_Shutdown();
         if (imguiSdl_) ImGui_ImplSDL2_Shutdown();
         if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
@@ -112,6 +115,16 @@ public:
         boldFont = LoadFont(kBold, 56.0f);
         if (!regularFont) log::Warn("app", "no Comfortaa or DejaVu font found; using ImGui's built-in font");
         ImGui::StyleColorsDark();
+        // A software rasteriser cannot hold 60 fps at full quality; pictures are always made at full quality.
+        const std::string glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const bool software = glRenderer.find("llvmpipe") != std::string::npos ||
+                              glRenderer.find("softpipe") != std::string::npos;
+        renderer = std::make_unique<render::GlRenderer>(
+            screenshot || !software ? render::RenderQuality::High() : render::RenderQuality::Low());
+        if (!renderer->Ready()) {
+            log::Error("app", "the 3D renderer cannot start (", renderer->Error(), "); drawing 2D only");
+            renderer.reset();
+        }
         imguiSdl_ = ImGui_ImplSDL2_InitForOpenGL(window, context);
         imguiGl_ = ImGui_ImplOpenGL3_Init("#version 330 core");
         if (!imguiSdl_ || !imguiGl_) return "cannot initialise Dear ImGui's SDL2/OpenGL3 backends";
@@ -121,6 +134,7 @@ public:
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     AudioDevice audio;
+    std::unique_ptr<render::GlRenderer> renderer;
     bool vsync = false;
     ImFont* regularFont = nullptr;
     ImFont* boldFont = nullptr;
@@ -243,7 +257,10 @@ int RunDesktop(const RunContext& context) {
             ImGui::NewFrame();
             canvas.Begin(ImGui::GetBackgroundDrawList(), glm::vec2(content.x, content.y), session.regularFont,
                          session.boldFont);
-            DrawContext draw(canvas, glm::vec2(content.width, content.height), TicksToSeconds(loop.Stats().realTicks));
+            const render::Viewport scene{drawContent.x, drawableH - drawContent.y - drawContent.height,
+                                         drawContent.width, drawContent.height};
+            DrawContext draw(canvas, glm::vec2(content.width, content.height), TicksToSeconds(loop.Stats().realTicks),
+                             session.renderer.get(), scene);
             game.Draw(draw);
             overlay.Draw(session.overlayFont);
             ImGui::Render();

@@ -5,7 +5,13 @@
 #include <glm/vec4.hpp>
 #include <string_view>
 
+#include "platform/render/RenderTypes.h"
+
 namespace sinkhole {
+
+namespace render {
+class IRenderer;
+}
 
 // Flat 2D drawing in content pixels (origin top left of the portrait area). Colours are linear RGBA 0..1.
 class Canvas2D {
@@ -53,16 +59,27 @@ public:
 
 class DrawContext {
 public:
-    DrawContext(Canvas2D& canvas, glm::vec2 contentSize, double realSeconds)
-        : canvas_(canvas), contentSize_(contentSize), realSeconds_(realSeconds) {}
+    DrawContext(Canvas2D& canvas, glm::vec2 contentSize, double realSeconds,
+                render::IRenderer* renderer = nullptr, render::Viewport sceneViewport = {})
+        : canvas_(canvas),
+          contentSize_(contentSize),
+          realSeconds_(realSeconds),
+          renderer_(renderer),
+          sceneViewport_(sceneViewport) {}
     Canvas2D& Canvas() { return canvas_; }
     glm::vec2 ContentSize() const { return contentSize_; }
     double RealSeconds() const { return realSeconds_; }
+    // The 3D renderer, when the driver has one (null if it could not start); the game draws its scene
+    // with it into SceneViewport() first, and the canvas is drawn over that.
+    render::IRenderer* Renderer() { return renderer_; }
+    render::Viewport SceneViewport() const { return sceneViewport_; }
 
 private:
     Canvas2D& canvas_;
     glm::vec2 contentSize_;
     double realSeconds_;
+    render::IRenderer* renderer_;
+    render::Viewport sceneViewport_;
 };
 
 }  // namespace sinkhole
