@@ -5,6 +5,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/map/FovMeshCreator.h"
+#include "core/map/GroundMeshGenerator.h"
 #include "core/map/PropFactory.h"
 #include "core/map/RandomPointOnMeshSurface.h"
 #include "gameplay/GameplayComponents.h"
@@ -29,6 +30,10 @@ void RegisterMapComponents(ComponentRegistry& registry) {
         .Optional("mat", &FovMeshCreator::mat)
         .Optional("color", &FovMeshCreator::color);
     registry.Register<RandomPointOnMeshSurface>("RandomPointOnMeshSurface");
+    registry.Register<GroundMeshGenerator>("GroundMeshGenerator")
+        .Optional("groundHalfSize", &GroundMeshGenerator::groundHalfSize)
+        .Optional("holeOutline", &GroundMeshGenerator::holeOutline)
+        .ObjectField("holeTransform", &GroundMeshGenerator::holeTransform, false);
 }
 
 int MapBuilder::LoadContent(const ObstacleConfig& obstacles, const std::filesystem::path& dataDir) {
