@@ -34,8 +34,8 @@ void RegisterGameplayComponents(ComponentRegistry& registry) {
                    {{"TIER1", ItemTier::TIER1}, {"TIER2", ItemTier::TIER2}, {"TIER3", ItemTier::TIER3}})
         .Optional("itemIndex", &ObstacleBehavior::itemIndex)
         .Custom(
-            "color", "a colour", [](ObstacleBehavior& o, const Json& j) { return scene::ReadColour(j, o.color); },
-            false)
+            "color", "a colour",
+            [](ObstacleBehavior& o, const Json& j) { return scene::ReadColour(j, o.color); }, false)
         .ObjectField("trailFX", &ObstacleBehavior::trailFX, false);
     registry.Register<EndgameObstacleBehavior>("EndgameObstacleBehavior");
     registry.Register<EndgameObstacleGroup>("EndgameObstacleGroup")

@@ -7,9 +7,11 @@
 namespace sinkhole {
 
 void MapController::OnCreate() {
-    if (sellingSite == nullptr && sellingPad != nullptr) sellingSite = sellingPad->Object().GetComponent<SellingSiteBehavior>();
+    if (sellingSite == nullptr && sellingPad != nullptr)
+        sellingSite = sellingPad->Object().GetComponent<SellingSiteBehavior>();
     if (platformMesh == nullptr) {
-        if (auto* patch = Object().GetComponentInChildren<scene::GroundPatch>(true)) platformMesh = &patch->Object();
+        if (auto* patch = Object().GetComponentInChildren<scene::GroundPatch>(true))
+            platformMesh = &patch->Object();
     }
 }
 

@@ -18,14 +18,14 @@ class SellingSiteBehavior;
 class MapController : public Component {
 public:
     Transform* obstacleHolderTransform = nullptr;  // parent of every prop of the map
-    TemplateRef bridgePiece;                       // one bridge segment
-    std::vector<glm::vec4> gradient;               // bridge segment colours, first to last
-    std::string tmpMat = "default";                // material copied for each bridge segment
-    TemplateRef confetti;                          // the firework beside bridge segments
-    Transform* startPoint = nullptr;               // where the map begins; places a preview map
-    Transform* endPoint = nullptr;                 // where the map ends; the bridge starts here
+    TemplateRef bridgePiece;  // one bridge segment
+    std::vector<glm::vec4> gradient;  // bridge segment colours, first to last
+    std::string tmpMat = "default";  // material copied for each bridge segment
+    TemplateRef confetti;  // the firework beside bridge segments
+    Transform* startPoint = nullptr;  // where the map begins; places a preview map
+    Transform* endPoint = nullptr;  // where the map ends; the bridge starts here
     Transform* levelTransitionStartPoint = nullptr;  // where the hole stands when the level begins
-    Transform* levelTransitionEndPoint = nullptr;    // the exit: end-of-level props, the hole leaves here
+    Transform* levelTransitionEndPoint = nullptr;  // the exit: end-of-level props, the hole leaves here
     Transform* sellingPad = nullptr;
     Transform* upgradePad = nullptr;
     GameObject* groundCollider = nullptr;  // the object carrying the ground's collider

@@ -12,8 +12,8 @@ namespace sinkhole {
 class ObstacleBehavior : public CollectibleBehavior {
 public:
     ItemTier itemTier = ItemTier::TIER1;
-    int itemIndex = 0;            // index of the prop's template in obstacle.json (saved with the level)
-    glm::vec4 color{1.0f};        // colour of the sparks when the prop is sold
+    int itemIndex = 0;  // index of the prop's template in obstacle.json (saved with the level)
+    glm::vec4 color{1.0f};  // colour of the sparks when the prop is sold
     GameObject* trailFX = nullptr;  // the trail shown once the prop is sold
 
     double Price() const { return price_; }

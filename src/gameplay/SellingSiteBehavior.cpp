@@ -5,6 +5,8 @@
 
 namespace sinkhole {
 
-void SellingSiteBehavior::OnCreate() { moneyStacks = Object().GetComponentsInChildren<MoneyStack>(true); }
+void SellingSiteBehavior::OnCreate() {
+    moneyStacks = Object().GetComponentsInChildren<MoneyStack>(true);
+}
 
 }  // namespace sinkhole

@@ -21,7 +21,9 @@ protected:
         scene::RegisterSceneComponents(world.Registry());
         RegisterGameplayComponents(world.Registry());
     }
-    GameObject& Make(const char* text) { return world.Instantiate(*world.Templates().Load(Json::parse(text), "test.json")); }
+    GameObject& Make(const char* text) {
+        return world.Instantiate(*world.Templates().Load(Json::parse(text), "test.json"));
+    }
     World world;
 };
 

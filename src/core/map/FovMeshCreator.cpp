@@ -35,7 +35,8 @@ const render::MeshData& FovMeshCreator::BuildMesh() {
             mesh_.Triangle(0, static_cast<std::uint32_t>(base + 2), static_cast<std::uint32_t>(base + 1));
         }
     }
-    if (auto* library = GetWorld().GetService<scene::MeshLibrary>(); library != nullptr && !mesh_.indices.empty()) {
+    if (auto* library = GetWorld().GetService<scene::MeshLibrary>();
+        library != nullptr && !mesh_.indices.empty()) {
         if (drawn_) {
             library->Target().ReplaceMesh(drawn_, mesh_);
         } else {

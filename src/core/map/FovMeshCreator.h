@@ -17,7 +17,7 @@ namespace sinkhole {
 // spreads the whole triangles over the whole opening instead of leaving a gap.
 class FovMeshCreator : public Component {
 public:
-    float angle = 45.0f;     // degrees, half the opening
+    float angle = 45.0f;  // degrees, half the opening
     float radius = 5.0f;
     float segments = 10.0f;  // whole part used
     std::string mat = "unlit";

@@ -32,7 +32,8 @@ float Angle(glm::vec2 v) {
 }
 }  // namespace
 
-physics::Shape GroundMeshGenerator::BuildMesh(glm::vec2 halfSize, glm::vec2 centre, const std::vector<glm::vec2>& outline) {
+physics::Shape GroundMeshGenerator::BuildMesh(glm::vec2 halfSize, glm::vec2 centre,
+                                              const std::vector<glm::vec2>& outline) {
     std::vector<glm::vec3> vertices;
     std::vector<std::uint32_t> indices;
     auto add = [&](glm::vec2 p) {
@@ -46,7 +47,8 @@ physics::Shape GroundMeshGenerator::BuildMesh(glm::vec2 halfSize, glm::vec2 cent
     hole.reserve(outline.size());
     for (const glm::vec2 p : outline) hole.push_back(glm::clamp(p, -inner, inner));
     // Counter-clockwise about the centre.
-    std::sort(hole.begin(), hole.end(), [&](glm::vec2 a, glm::vec2 b) { return Angle(a - centre) < Angle(b - centre); });
+    std::sort(hole.begin(), hole.end(),
+              [&](glm::vec2 a, glm::vec2 b) { return Angle(a - centre) < Angle(b - centre); });
     hole.erase(std::unique(hole.begin(), hole.end()), hole.end());
 
     if (hole.size() < 3) {
@@ -57,7 +59,10 @@ physics::Shape GroundMeshGenerator::BuildMesh(glm::vec2 halfSize, glm::vec2 cent
         indices = {a, d, c, a, c, b};
         return physics::Shape::TriangleMesh(std::move(vertices), std::move(indices));
     }
-    const glm::vec2 corners[4] = {{halfSize.x, halfSize.y}, {-halfSize.x, halfSize.y}, {-halfSize.x, -halfSize.y}, {halfSize.x, -halfSize.y}};
+    const glm::vec2 corners[4] = {{halfSize.x, halfSize.y},
+                                  {-halfSize.x, halfSize.y},
+                                  {-halfSize.x, -halfSize.y},
+                                  {halfSize.x, -halfSize.y}};
     const std::size_t n = hole.size();
     for (std::size_t i = 0; i < n; ++i) {
         const glm::vec2 h0 = hole[i];
@@ -106,7 +111,9 @@ void GroundMeshGenerator::OnCreate() {
     }
 }
 
-void GroundMeshGenerator::OnFixedStep(double /*dt*/) { Generate(); }
+void GroundMeshGenerator::OnFixedStep(double /*dt*/) {
+    Generate();
+}
 
 void GroundMeshGenerator::Generate() {
     const Transform& ground = GetTransform();

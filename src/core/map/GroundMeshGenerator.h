@@ -36,7 +36,8 @@ public:
     void OnFixedStep(double dt) override;
 
     // The cut-out ground as triangles in the plane: `centre` and `outline` in the ground's space.
-    static physics::Shape BuildMesh(glm::vec2 halfSize, glm::vec2 centre, const std::vector<glm::vec2>& outline);
+    static physics::Shape BuildMesh(glm::vec2 halfSize, glm::vec2 centre,
+                                    const std::vector<glm::vec2>& outline);
 
 private:
     Collider* collider_ = nullptr;

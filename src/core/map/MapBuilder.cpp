@@ -60,7 +60,8 @@ MapController& MapBuilder::BuildMap(const std::string& mapTemplate, glm::vec3 po
 GameObject& MapBuilder::SpawnLayout(MapController& map, const std::string& layoutTemplate) {
     const auto source = world_.Templates().Find(layoutTemplate);
     if (source == nullptr) throw std::runtime_error("no layout template named '" + layoutTemplate + "'");
-    Transform* holder = map.obstacleHolderTransform != nullptr ? map.obstacleHolderTransform : &map.GetTransform();
+    Transform* holder =
+        map.obstacleHolderTransform != nullptr ? map.obstacleHolderTransform : &map.GetTransform();
     GameObject& layout = world_.Instantiate(*source, holder);
     layout.GetTransform().SetLocalPosition(glm::vec3(0.0f));
     layout.GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -72,7 +73,8 @@ GameObject& MapBuilder::SpawnObstacle(MapController& map, const std::string& pro
                                       glm::quat rotation, glm::vec3 scale) {
     const auto source = world_.Templates().Find(propTemplate);
     if (source == nullptr) throw std::runtime_error("no prop template named '" + propTemplate + "'");
-    Transform* holder = map.obstacleHolderTransform != nullptr ? map.obstacleHolderTransform : &map.GetTransform();
+    Transform* holder =
+        map.obstacleHolderTransform != nullptr ? map.obstacleHolderTransform : &map.GetTransform();
     GameObject& prop = world_.Instantiate(*source, position, rotation, holder);
     prop.GetTransform().SetLocalScale(scale);
     return prop;

@@ -18,14 +18,14 @@ inline constexpr float kWallThickness = 0.6f;
 inline constexpr float kWallHeight = 1.2f;
 inline constexpr float kGateHalfWidth = 3.0f;
 inline constexpr float kGroundMargin = 16.0f;  // drawn ground beyond the walls, under the decorations
-inline constexpr float kExitInset = 6.0f;      // the exit point (end-of-level props) from the end
+inline constexpr float kExitInset = 6.0f;  // the exit point (end-of-level props) from the end
 inline constexpr float kExitClearRadius = 4.5f;
 inline constexpr glm::vec2 kStart{0.0f, 5.0f};  // where the hole stands at the level's start (x, z)
 inline constexpr float kStartClearRadius = 2.5f;
 inline constexpr float kFirstPropZ = 15.0f;  // the small props begin beyond the pads
 inline constexpr float kWallClearance = 0.4f;
-inline constexpr float kPropGap = 0.35f;       // between two props' footprints
-inline constexpr float kPadClearance = 0.8f;   // between a pad's edge and a prop's footprint
+inline constexpr float kPropGap = 0.35f;  // between two props' footprints
+inline constexpr float kPadClearance = 0.8f;  // between a pad's edge and a prop's footprint
 inline constexpr float kBonusLength = 48.0f;
 
 struct Pad {
@@ -34,10 +34,14 @@ struct Pad {
     float radius;
 };
 // Selling, upgrading and shop pads, in that order.
-inline std::array<Pad, 3> Pads() { return {Pad{-7.5f, 10.5f, 2.6f}, Pad{7.5f, 7.5f, 2.6f}, Pad{-7.5f, 3.6f, 2.6f}}; }
+inline std::array<Pad, 3> Pads() {
+    return {Pad{-7.5f, 10.5f, 2.6f}, Pad{7.5f, 7.5f, 2.6f}, Pad{-7.5f, 3.6f, 2.6f}};
+}
 
 // Longer maps for later levels: 60 units for level 1, 4 more per level.
-inline float MapLength(int level) { return 56.0f + 4.0f * static_cast<float>(level); }
+inline float MapLength(int level) {
+    return 56.0f + 4.0f * static_cast<float>(level);
+}
 
 // The radius around the prop's origin that holds its collider seen from above.
 float FootprintRadius(const PropDescription& prop);

@@ -8,11 +8,13 @@
 namespace sinkhole {
 
 namespace {
-Json Vec(glm::vec3 v) { return Json::array({v.x, v.y, v.z}); }
+Json Vec(glm::vec3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
 
 Json Linear(glm::vec4 display) {
-    return Json::array({scene::SrgbToLinear(display.r), scene::SrgbToLinear(display.g), scene::SrgbToLinear(display.b),
-                        display.a});
+    return Json::array({scene::SrgbToLinear(display.r), scene::SrgbToLinear(display.g),
+                        scene::SrgbToLinear(display.b), display.a});
 }
 
 const char* KindText(PropShape::Kind kind) {
@@ -68,13 +70,16 @@ Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex) {
             {"name", "Part" + std::to_string(i)},
             {"position", Vec(part.position)},
             {"rotation", Vec(part.rotation)},
-            {"components", Json::array({Json{{"type", "MeshRenderer"}, {"mesh", ShapeJson(part)}, {"color", Linear(part.color)}}})},
+            {"components",
+             Json::array(
+                 {Json{{"type", "MeshRenderer"}, {"mesh", ShapeJson(part)}, {"color", Linear(part.color)}}})},
         });
     }
     return Json{{"name", prop.name}, {"tag", prop.tag}, {"components", components}, {"children", children}};
 }
 
-int PropFactory::BuildAll(TemplateLibrary& library, const ObstacleConfig& obstacles, const std::filesystem::path& propFolder) {
+int PropFactory::BuildAll(TemplateLibrary& library, const ObstacleConfig& obstacles,
+                          const std::filesystem::path& propFolder) {
     int added = 0;
     auto build = [&](const std::vector<std::string>& names, const std::string& prefix) {
         for (std::size_t i = 0; i < names.size(); ++i) {

@@ -26,7 +26,8 @@ public:
     // Reads every prop named in the obstacle lists from `propFolder` and adds its template to the
     // library (seasonal ones under the prefix); a template already there is left alone.
     // Returns how many templates were added. Throws ConfigError or TemplateError.
-    static int BuildAll(TemplateLibrary& library, const ObstacleConfig& obstacles, const std::filesystem::path& propFolder);
+    static int BuildAll(TemplateLibrary& library, const ObstacleConfig& obstacles,
+                        const std::filesystem::path& propFolder);
 };
 
 }  // namespace sinkhole

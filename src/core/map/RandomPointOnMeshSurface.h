@@ -26,7 +26,10 @@ public:
     std::uint32_t a = 0, b = 0, c = 0;
     int counter = 0;
 
-    void SetMesh(render::MeshData mesh) { own_ = std::move(mesh); hasOwn_ = true; }
+    void SetMesh(render::MeshData mesh) {
+        own_ = std::move(mesh);
+        hasOwn_ = true;
+    }
     void Seed(std::uint64_t seed) { random_.Seed(seed); }
     std::optional<glm::vec3> RandomPoint();
 

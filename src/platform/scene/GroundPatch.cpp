@@ -7,7 +7,9 @@
 
 namespace sinkhole::scene {
 
-GroundPatch::~GroundPatch() { Release(); }
+GroundPatch::~GroundPatch() {
+    Release();
+}
 
 void GroundPatch::Apply() {
     if (sync_ == nullptr || index_ < 0) return;
@@ -35,10 +37,13 @@ void GroundPatch::OnEnable() {
 }
 
 void GroundPatch::OnDisable() {
-    if (sync_ != nullptr && index_ >= 0) sync_->Target().grounds[static_cast<std::size_t>(index_)].visible = false;
+    if (sync_ != nullptr && index_ >= 0)
+        sync_->Target().grounds[static_cast<std::size_t>(index_)].visible = false;
 }
 
-void GroundPatch::OnDestroy() { Release(); }
+void GroundPatch::OnDestroy() {
+    Release();
+}
 
 void GroundPatch::Release() {
     if (sync_ == nullptr) return;

@@ -1,4 +1,5 @@
-// GroundPatch.h: a map's ground as drawn: one rectangle of the render world's ground list, following its object.
+// GroundPatch.h: a map's ground as drawn: one rectangle of the render world's ground list, following its
+// object.
 #pragma once
 
 #include <cstdint>

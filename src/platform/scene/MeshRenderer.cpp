@@ -7,7 +7,9 @@
 
 namespace sinkhole::scene {
 
-MeshRenderer::~MeshRenderer() { DropInstance(); }
+MeshRenderer::~MeshRenderer() {
+    DropInstance();
+}
 
 void MeshRenderer::SetShape(const MeshShape& shape) {
     shape_ = shape;
@@ -63,9 +65,13 @@ void MeshRenderer::OnEnable() {
     if (sync_ != nullptr) Push();
 }
 
-void MeshRenderer::OnDisable() { ApplyVisibility(); }
+void MeshRenderer::OnDisable() {
+    ApplyVisibility();
+}
 
-void MeshRenderer::OnDestroy() { DropInstance(); }
+void MeshRenderer::OnDestroy() {
+    DropInstance();
+}
 
 void MeshRenderer::MakeInstance() {
     RenderSync* sync = sync_ != nullptr ? sync_ : GetWorld().GetService<RenderSync>();

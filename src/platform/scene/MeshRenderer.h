@@ -21,7 +21,8 @@ class RenderSync;
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
-    explicit MeshRenderer(const MeshShape& shape, glm::vec4 colour = glm::vec4(1.0f), std::string material = "default")
+    explicit MeshRenderer(const MeshShape& shape, glm::vec4 colour = glm::vec4(1.0f),
+                          std::string material = "default")
         : shape_(shape), colour_(colour), materialName_(std::move(material)) {}
     ~MeshRenderer() override;
 

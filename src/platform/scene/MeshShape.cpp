@@ -66,13 +66,15 @@ bool ReadMeshShape(const Json& json, MeshShape& out, std::string& error) {
     }
     if (json.contains("size")) {
         glm::vec3 size;
-        if (!FieldCodec<glm::vec3>::Read(json["size"], size) || size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) {
+        if (!FieldCodec<glm::vec3>::Read(json["size"], size) || size.x < 0.0f || size.y < 0.0f ||
+            size.z < 0.0f) {
             error = "\"size\" must be 3 numbers, none below 0";
             return false;
         }
         shape.size = size;
     }
-    if (!ReadPositive(json, "radius", shape.radius, error) || !ReadPositive(json, "height", shape.height, error) ||
+    if (!ReadPositive(json, "radius", shape.radius, error) ||
+        !ReadPositive(json, "height", shape.height, error) ||
         !ReadPositive(json, "innerRadius", shape.innerRadius, error)) {
         return false;
     }
@@ -115,7 +117,9 @@ Json MeshShapeToJson(const MeshShape& shape) {
     return json;
 }
 
-float SrgbToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float SrgbToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
 
 bool ReadColour(const Json& json, glm::vec4& out) {
     if (json.is_string()) {

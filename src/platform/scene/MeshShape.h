@@ -18,7 +18,7 @@ struct MeshShape {
     float radius = 0.5f;
     float height = 1.0f;
     float innerRadius = 0.25f;  // ring's inner edge, torus's tube, rounded box's corner
-    int segments = 0;           // 0: the primitive's own default
+    int segments = 0;  // 0: the primitive's own default
 
     bool operator==(const MeshShape&) const = default;
 };

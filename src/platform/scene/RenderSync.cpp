@@ -8,7 +8,8 @@
 
 namespace sinkhole::scene {
 
-RenderSync::RenderSync(World& world, render::RenderWorld& target) : world_(world), target_(target), meshes_(target) {
+RenderSync::RenderSync(World& world, render::RenderWorld& target)
+    : world_(world), target_(target), meshes_(target) {
     target_.grounds.clear();
     world_.AddSystem(*this, kPriority);
     world_.SetService<RenderSync>(this);
@@ -35,7 +36,9 @@ RenderSync::~RenderSync() {
     }
 }
 
-void RenderSync::OnFrame(double /*dt*/, double /*unscaledDt*/) { Sync(); }
+void RenderSync::OnFrame(double /*dt*/, double /*unscaledDt*/) {
+    Sync();
+}
 
 void RenderSync::Sync() {
     int pushed = 0;
@@ -79,10 +82,13 @@ int RenderSync::AcquireGround() {
 void RenderSync::ReleaseGround(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= groundTaken_.size()) return;
     groundTaken_[static_cast<std::size_t>(index)] = false;
-    if (static_cast<std::size_t>(index) < target_.grounds.size()) target_.grounds[static_cast<std::size_t>(index)].visible = false;
+    if (static_cast<std::size_t>(index) < target_.grounds.size())
+        target_.grounds[static_cast<std::size_t>(index)].visible = false;
 }
 
-void RenderSync::Add(GroundPatch& patch) { patches_.push_back(&patch); }
+void RenderSync::Add(GroundPatch& patch) {
+    patches_.push_back(&patch);
+}
 
 void RenderSync::Remove(GroundPatch& patch) {
     for (std::size_t i = 0; i < patches_.size(); ++i) {

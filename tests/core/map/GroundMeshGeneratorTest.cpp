@@ -1,4 +1,5 @@
-// GroundMeshGeneratorTest.cpp: the ground collider's cut-out covers the rest of the ground and follows the hole.
+// GroundMeshGeneratorTest.cpp: the ground collider's cut-out covers the rest of the ground and follows the
+// hole.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,7 +49,8 @@ TEST(GroundMesh, TheMeshCoversTheGroundLessTheCutWherePutThere) {
         EXPECT_EQ(mesh.kind, physics::Shape::Kind::TriangleMesh);
         EXPECT_NEAR(Area(mesh), 4.0f * half.x * half.y - c.cutArea, 0.05f);
     }
-    EXPECT_NEAR(Area(GroundMeshGenerator::BuildMesh(half, {}, {})), 200.0f, 1e-3f) << "no hole: the whole ground";
+    EXPECT_NEAR(Area(GroundMeshGenerator::BuildMesh(half, {}, {})), 200.0f, 1e-3f)
+        << "no hole: the whole ground";
 }
 
 TEST(GroundMesh, TheCutFollowsTheHoleAndAStillStepKeepsTheMesh) {

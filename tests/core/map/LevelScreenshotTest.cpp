@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/map/MapFixture.h"
 #include "gameplay/MapController.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/GlTestContext.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/RenderSync.h"
-#include "core/map/MapFixture.h"
-#include "platform/render/GlTestContext.h"
 
 namespace sinkhole {
 namespace {
@@ -64,10 +64,14 @@ TEST(LevelScreenshot, EachLevelAtItsStartShowsGroundPadsAndProps) {
         // The hole's pit is dark; the selling pad shows its green and the upgrade pad its blue.
         const glm::vec2 pit = camera.WorldToScreen(hole, {kWidth, kHeight}).pixels;
         EXPECT_LT(image.MeanLuma(int(pit.x) - 3, int(pit.y) - 3, int(pit.x) + 3, int(pit.y) + 3), 0.15f);
-        const glm::vec2 sell = camera.WorldToScreen(map.sellingPad->Position() + glm::vec3(1.6f, 0, -1.2f), {kWidth, kHeight}).pixels;
+        const glm::vec2 sell =
+            camera.WorldToScreen(map.sellingPad->Position() + glm::vec3(1.6f, 0, -1.2f), {kWidth, kHeight})
+                .pixels;
         const glm::vec4 sellColour = image.At(int(sell.x), int(sell.y));
         EXPECT_GT(sellColour.g, sellColour.r + 0.1f) << "selling pad at " << sell.x << ", " << sell.y;
-        const glm::vec2 up = camera.WorldToScreen(map.upgradePad->Position() + glm::vec3(-1.6f, 0, -1.2f), {kWidth, kHeight}).pixels;
+        const glm::vec2 up =
+            camera.WorldToScreen(map.upgradePad->Position() + glm::vec3(-1.6f, 0, -1.2f), {kWidth, kHeight})
+                .pixels;
         const glm::vec4 upColour = image.At(int(up.x), int(up.y));
         EXPECT_GT(upColour.b, upColour.r + 0.15f) << "upgrade pad at " << up.x << ", " << up.y;
 

@@ -1,10 +1,12 @@
-// MapContentTest.cpp: every designed map and layout loads, holds what a level needs and keeps its props apart.
+// MapContentTest.cpp: every designed map and layout loads, holds what a level needs and keeps its props
+// apart.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
 #include "core/config/PropDescription.h"
+#include "core/map/MapFixture.h"
 #include "core/map/MapLayoutRules.h"
 #include "core/map/PropFactory.h"
 #include "gameplay/ConsumedObstacleHolder.h"
@@ -17,7 +19,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GroundPatch.h"
 #include "platform/scene/MeshRenderer.h"
-#include "core/map/MapFixture.h"
 
 namespace sinkhole {
 namespace {
@@ -50,8 +51,9 @@ TEST(MapContent, EveryMapHoldsWhatALevelNeeds) {
     for (const std::string& name : AllMaps()) {
         SCOPED_TRACE(name);
         MapController& map = w.builder.BuildMap(name);
-        for (Transform* point : {map.obstacleHolderTransform, map.startPoint, map.endPoint, map.levelTransitionStartPoint,
-                                 map.levelTransitionEndPoint, map.sellingPad, map.upgradePad}) {
+        for (Transform* point :
+             {map.obstacleHolderTransform, map.startPoint, map.endPoint, map.levelTransitionStartPoint,
+              map.levelTransitionEndPoint, map.sellingPad, map.upgradePad}) {
             EXPECT_NE(point, nullptr);
         }
         ASSERT_NE(map.groundCollider, nullptr);
@@ -71,7 +73,8 @@ TEST(MapContent, EveryMapHoldsWhatALevelNeeds) {
                   map.levelTransitionEndPoint->Position().z + map::kExitInset - map.startPoint->Position().z);
         // Walls on all four edges, each a collider.
         int walls = 0;
-        for (GameObject* o : w.world.FindAllWithTag("Wall")) walls += o->GetTransform().IsChildOf(map.GetTransform()) ? 1 : 0;
+        for (GameObject* o : w.world.FindAllWithTag("Wall"))
+            walls += o->GetTransform().IsChildOf(map.GetTransform()) ? 1 : 0;
         EXPECT_EQ(walls, 6) << "two side walls and a start and an end wall either side of the gate";
         // The pads are drawn and are trigger volumes.
         for (const char* pad : {"SellingSite", "UpgradingSite", "ShopSite"}) {
@@ -95,7 +98,8 @@ TEST(MapContent, LayoutTierCountsEqualTheirLevelRecords) {
     };
     std::vector<Case> cases;
     for (std::size_t i = 0; i < config.Map.mapObstacleTemplates.size(); ++i) {
-        cases.push_back({config.Map.mapTemplates[i], config.Map.mapObstacleTemplates[i], &config.Game.LevelConfigList[i]});
+        cases.push_back({config.Map.mapTemplates[i], config.Map.mapObstacleTemplates[i],
+                         &config.Game.LevelConfigList[i]});
     }
     // The three lists have the same length, so they cycle together.
     EXPECT_EQ(config.Map.mapTemplates.size(), config.Game.LevelConfigList.size());
@@ -144,13 +148,15 @@ TEST(MapContent, PropsStandInsideTheWallsClearOfPadsExitAndEachOther) {
         for (ObstacleBehavior* prop : map.Object().GetComponentsInChildren<ObstacleBehavior>()) {
             const std::string& name = seasonal ? config.Obstacle.GetHalloweenObstacleByIndex(prop->itemIndex)
                                                : config.Obstacle.GetObstacleByIndex(prop->itemIndex);
-            spots.push_back({prop->GetTransform().Position(), footprints.Of(name), static_cast<int>(prop->itemTier)});
+            spots.push_back(
+                {prop->GetTransform().Position(), footprints.Of(name), static_cast<int>(prop->itemTier)});
         }
         float meanZ[3] = {0, 0, 0};
         int perTier[3] = {0, 0, 0};
         for (std::size_t i = 0; i < spots.size(); ++i) {
             const Spot& s = spots[i];
-            EXPECT_TRUE(map::InsideWalls(s.at.x, s.at.z, s.r, length)) << "prop " << i << " at " << s.at.x << ", " << s.at.z;
+            EXPECT_TRUE(map::InsideWalls(s.at.x, s.at.z, s.r, length))
+                << "prop " << i << " at " << s.at.x << ", " << s.at.z;
             EXPECT_TRUE(map::ClearOfPads(s.at.x, s.at.z, s.r)) << "prop " << i;
             EXPECT_TRUE(map::ClearOfExit(s.at.x, s.at.z, s.r, length)) << "prop " << i;
             for (std::size_t j = i + 1; j < spots.size(); ++j) {

@@ -11,7 +11,9 @@
 
 namespace sinkhole::testing {
 
-inline std::filesystem::path DataDir() { return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data"; }
+inline std::filesystem::path DataDir() {
+    return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
+}
 
 // The configuration is read once for the whole test program; each fixture gets its own world.
 inline const ConfigManager& ShippedConfig() {

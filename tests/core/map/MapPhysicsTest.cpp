@@ -1,11 +1,11 @@
 // MapPhysicsTest.cpp: built maps with real physics: every prop settles on the ground and falls asleep.
 #include <gtest/gtest.h>
 
+#include "core/map/MapFixture.h"
 #include "gameplay/MapController.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "core/map/MapFixture.h"
 
 namespace sinkhole {
 namespace {
@@ -28,7 +28,8 @@ TEST(MapPhysics, PropsOfEveryLevelSettleAndSleepWithinFourSeconds) {
             const glm::vec3 now = props[i]->GetTransform().Position();
             EXPECT_GT(now.y, -0.05f) << "prop " << i << " sank into the ground";
             EXPECT_LT(now.y, 0.3f) << "prop " << i << " was thrown up";
-            EXPECT_LT(glm::length(glm::vec2(now.x - placed[i].x, now.z - placed[i].z)), 0.25f) << "prop " << i << " slid away";
+            EXPECT_LT(glm::length(glm::vec2(now.x - placed[i].x, now.z - placed[i].z)), 0.25f)
+                << "prop " << i << " slid away";
             EXPECT_GT(props[i]->GetTransform().Up().y, 0.95f) << "prop " << i << " toppled";
             awake += props[i]->GetComponent<Rigidbody>()->IsSleeping() ? 0 : 1;
         }

@@ -17,7 +17,9 @@
 namespace sinkhole {
 namespace {
 
-float AngleOf(glm::vec3 p) { return glm::degrees(std::atan2(p.z, p.x)); }
+float AngleOf(glm::vec3 p) {
+    return glm::degrees(std::atan2(p.z, p.x));
+}
 
 TEST(FovMesh, FanOfTenTrianglesFrom45To135DegreesAtTheRadius) {
     World world;
@@ -54,7 +56,8 @@ TEST(FovMesh, OddSegmentCountsBuildWholeTrianglesOverTheWholeOpeningOrNothing) {
         float segments;
         int triangles;
     };
-    const Case cases[] = {{2.5f, 2}, {1.0f, 1}, {0.5f, 0}, {0.0f, 0}, {-3.0f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    const Case cases[] = {{2.5f, 2}, {1.0f, 1},  {0.5f, 0},
+                          {0.0f, 0}, {-3.0f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
     World world;
     auto& fan = world.CreateObject("cone").AddComponent<FovMeshCreator>();
     fan.angle = 30.0f;
@@ -69,10 +72,8 @@ TEST(FovMesh, OddSegmentCountsBuildWholeTrianglesOverTheWholeOpeningOrNothing) {
             EXPECT_EQ(capture.Count("nothing to build"), 1);
             continue;
         }
-        const glm::vec3 last = mesh.vertices[mesh.indices.back() - 1 + 1].position;
         EXPECT_NEAR(AngleOf(mesh.vertices[mesh.indices[mesh.indices.size() - 2]].position), 120.0f, 1e-3f)
             << "the last triangle closes the opening";
-        (void)last;
     }
 }
 
@@ -119,7 +120,8 @@ TEST(RandomPointOnMesh, PointsLieOnDownwardFacesInWorldSpace) {
     for (int i = 0; i < 20; ++i) {
         const auto point = picker.RandomPoint();
         ASSERT_TRUE(point.has_value());
-        const glm::vec3 local = glm::inverse(object.GetTransform().Rotation()) * (*point - glm::vec3(10, 2, 0));
+        const glm::vec3 local =
+            glm::inverse(object.GetTransform().Rotation()) * (*point - glm::vec3(10, 2, 0));
         EXPECT_GE(local.x + local.z, 1.0f - 1e-4f);
     }
 }

@@ -1,13 +1,13 @@
 // PropFactoryTest.cpp: a prop template carries its body, its look and its gameplay data from its description.
 #include <gtest/gtest.h>
 
+#include "core/map/MapFixture.h"
 #include "core/map/PropFactory.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/TemplateLibrary.h"
 #include "platform/scene/MeshRenderer.h"
-#include "core/map/MapFixture.h"
 
 namespace sinkhole {
 namespace {
@@ -22,7 +22,8 @@ TEST(PropFactory, EveryListedPropBecomesATemplateWithItsIndexTierBodyAndParts) {
     };
     std::vector<Case> cases;
     for (std::size_t i = 0; i < obstacles.obstacleTemplates.size(); ++i)
-        cases.push_back({obstacles.obstacleTemplates[i], obstacles.obstacleTemplates[i], static_cast<int>(i)});
+        cases.push_back(
+            {obstacles.obstacleTemplates[i], obstacles.obstacleTemplates[i], static_cast<int>(i)});
     for (std::size_t i = 0; i < obstacles.halloweenObstacleTemplates.size(); ++i)
         cases.push_back({PropFactory::kHalloweenPrefix + obstacles.halloweenObstacleTemplates[i],
                          obstacles.halloweenObstacleTemplates[i], static_cast<int>(i)});

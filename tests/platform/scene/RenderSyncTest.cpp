@@ -27,7 +27,9 @@ protected:
     render::RenderWorld scene;
     RenderSync sync{world, scene};
 
-    MeshRenderer& Add(GameObject& object, float side = 1.0f) { return object.AddComponent<MeshRenderer>(Box(side)); }
+    MeshRenderer& Add(GameObject& object, float side = 1.0f) {
+        return object.AddComponent<MeshRenderer>(Box(side));
+    }
     const render::InstanceRecord& Record(const MeshRenderer& r) { return *scene.Instance(r.Instance()); }
 };
 
@@ -75,13 +77,28 @@ TEST_F(RenderSyncTest, ChainVersionGrowsOnEveryKindOfChange) {
     GameObject& leaf = world.CreateObject("leaf", &root.GetTransform());
     Transform& t = leaf.GetTransform();
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"local position", [&] { t.SetLocalPosition({1, 2, 3}); }},
+        {"local position",
+         [&] {
+             t.SetLocalPosition({1, 2, 3});
+         }},
         {"local rotation", [&] { t.SetLocalRotation(glm::angleAxis(0.3f, glm::vec3(0, 1, 0))); }},
-        {"local euler", [&] { t.SetLocalEulerAngles({0, 45, 0}); }},
+        {"local euler",
+         [&] {
+             t.SetLocalEulerAngles({0, 45, 0});
+         }},
         {"local scale", [&] { t.SetLocalScale(glm::vec3(2.0f)); }},
-        {"world position", [&] { t.SetPosition({4, 0, 0}); }},
-        {"world rotation", [&] { t.SetEulerAngles({0, 90, 0}); }},
-        {"parent moved", [&] { root.GetTransform().SetLocalPosition({0, 1, 0}); }},
+        {"world position",
+         [&] {
+             t.SetPosition({4, 0, 0});
+         }},
+        {"world rotation",
+         [&] {
+             t.SetEulerAngles({0, 90, 0});
+         }},
+        {"parent moved",
+         [&] {
+             root.GetTransform().SetLocalPosition({0, 1, 0});
+         }},
         {"re-parented", [&] { t.SetParent(&other.GetTransform()); }},
         {"made a root", [&] { t.SetParent(nullptr); }},
     };
@@ -105,7 +122,8 @@ TEST_F(RenderSyncTest, HiddenWhileDisabledOrInvisibleAndGoneWithTheComponent) {
     EXPECT_EQ(sync.PushedLastSync(), 0) << "hidden renderers are not pushed";
     renderer.SetEnabled(true);
     EXPECT_TRUE(scene.Instance(id)->visible);
-    EXPECT_EQ(glm::vec3(scene.Instance(id)->world[3]), glm::vec3(5, 0, 0)) << "shown again where it went while hidden";
+    EXPECT_EQ(glm::vec3(scene.Instance(id)->world[3]), glm::vec3(5, 0, 0))
+        << "shown again where it went while hidden";
 
     object.SetActive(false);
     EXPECT_FALSE(scene.Instance(id)->visible);
@@ -159,7 +177,8 @@ TEST_F(RenderSyncTest, TemplatesBindRenderersAndGroundPatches) {
     EXPECT_EQ(scene.grounds[0].halfSize, glm::vec2(10, 30));
     EXPECT_EQ(scene.grounds[0].colourA, glm::vec3(1.0f));
 
-    const Json bad = Json::parse(R"({"name": "Bad", "components": [{"type": "MeshRenderer", "mesh": {"kind": "blob"}}]})");
+    const Json bad =
+        Json::parse(R"({"name": "Bad", "components": [{"type": "MeshRenderer", "mesh": {"kind": "blob"}}]})");
     EXPECT_THROW(world.Templates().Load(bad, "maps/bad.json"), TemplateError);
 }
 

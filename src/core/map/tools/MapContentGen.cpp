@@ -24,17 +24,22 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-Json V(float x, float y, float z) { return Json::array({x, y, z}); }
+Json V(float x, float y, float z) {
+    return Json::array({x, y, z});
+}
 
 // --- Decoration pieces: drawn only, no collider ----------------------------------------------------
-Json Piece(const std::string& name, Json mesh, const std::string& colour, float x, float y, float z, float rotY = 0.0f,
-           const std::string& material = "default") {
+Json Piece(const std::string& name, Json mesh, const std::string& colour, float x, float y, float z,
+           float rotY = 0.0f, const std::string& material = "default") {
     Json node{{"name", name}, {"position", V(x, y, z)}};
     if (rotY != 0.0f) node["rotation"] = V(0, rotY, 0);
-    node["components"] = Json::array({Json{{"type", "MeshRenderer"}, {"mesh", std::move(mesh)}, {"color", colour}, {"material", material}}});
+    node["components"] = Json::array({Json{
+        {"type", "MeshRenderer"}, {"mesh", std::move(mesh)}, {"color", colour}, {"material", material}}});
     return node;
 }
-Json BoxMesh(float x, float y, float z) { return Json{{"kind", "box"}, {"size", V(x, y, z)}}; }
+Json BoxMesh(float x, float y, float z) {
+    return Json{{"kind", "box"}, {"size", V(x, y, z)}};
+}
 Json CylMesh(float r, float h, int segments = 0) {
     Json j{{"kind", "cylinder"}, {"radius", r}, {"height", h}};
     if (segments > 0) j["segments"] = segments;
@@ -45,13 +50,17 @@ Json ConeMesh(float r, float h, int segments = 0) {
     if (segments > 0) j["segments"] = segments;
     return j;
 }
-Json SphereMesh(float r) { return Json{{"kind", "sphere"}, {"radius", r}}; }
+Json SphereMesh(float r) {
+    return Json{{"kind", "sphere"}, {"radius", r}};
+}
 
 // A box standing on the ground (y is its height).
-Json Block(const std::string& name, float x, float z, float w, float h, float d, const std::string& colour, float rotY = 0.0f) {
+Json Block(const std::string& name, float x, float z, float w, float h, float d, const std::string& colour,
+           float rotY = 0.0f) {
     return Piece(name, BoxMesh(w, h, d), colour, x, h * 0.5f, z, rotY);
 }
-Json Flat(const std::string& name, float x, float z, float w, float d, const std::string& colour, float lift = 0.01f) {
+Json Flat(const std::string& name, float x, float z, float w, float d, const std::string& colour,
+          float lift = 0.01f) {
     return Piece(name, BoxMesh(w, 0.02f, d), colour, x, lift, z, 0.0f, "flat");
 }
 
@@ -72,8 +81,8 @@ void Pine(Decor& d, float x, float z, float s) {
     d.Add(Piece("PineTrunk", CylMesh(0.15f * s, 0.8f * s), "#6b4a2d", x, 0.4f * s, z));
     d.Add(Piece("Pine", ConeMesh(0.9f * s, 2.4f * s), "#2f7d46", x, 2.0f * s, z));
 }
-void Building(Decor& d, float x, float z, float w, float h, float depth, const std::string& wall, const std::string& roof,
-              const std::string& window) {
+void Building(Decor& d, float x, float z, float w, float h, float depth, const std::string& wall,
+              const std::string& roof, const std::string& window) {
     d.Add(Block("Building", x, z, w, h, depth, wall));
     d.Add(Piece("Roof", BoxMesh(w + 0.3f, 0.3f, depth + 0.3f), roof, x, h + 0.15f, z));
     const float face = x < 0 ? x + w * 0.5f + 0.02f : x - w * 0.5f - 0.02f;
@@ -103,12 +112,15 @@ Json Collider(Json shape, Json center = V(0, 0, 0), bool trigger = false) {
 
 Json Wall(const std::string& name, float x, float z, float w, float d, const Look& look) {
     const float h = map::kWallHeight;
-    return Json{{"name", name},
-                {"position", V(x, 0, z)},
-                {"tag", "Wall"},
-                {"components", Json::array({Collider(Json{{"kind", "box"}, {"size", V(w, h, d)}}, V(0, h * 0.5f, 0))})},
-                {"children", Json::array({Piece("Body", BoxMesh(w, h, d), look.wall, 0, h * 0.5f, 0),
-                                          Piece("Cap", BoxMesh(w + 0.1f, 0.12f, d + 0.1f), look.wallTop, 0, h + 0.06f, 0)})}};
+    return Json{
+        {"name", name},
+        {"position", V(x, 0, z)},
+        {"tag", "Wall"},
+        {"components",
+         Json::array({Collider(Json{{"kind", "box"}, {"size", V(w, h, d)}}, V(0, h * 0.5f, 0))})},
+        {"children",
+         Json::array({Piece("Body", BoxMesh(w, h, d), look.wall, 0, h * 0.5f, 0),
+                      Piece("Cap", BoxMesh(w + 0.1f, 0.12f, d + 0.1f), look.wallTop, 0, h + 0.06f, 0)})}};
 }
 
 // A pad: a coloured disc with a white rim, an icon of flat shapes, and a trigger volume.
@@ -123,18 +135,20 @@ Json Pad(const std::string& name, const map::Pad& pad, const std::string& colour
     return Json{{"name", name},
                 {"position", V(pad.x, 0, pad.z)},
                 {"tag", "Pad"},
-                {"components", Json::array({Collider(Json{{"kind", "cylinder"}, {"radius", pad.radius}, {"height", 1.0f}},
-                                                     V(0, 0.5f, 0), true),
-                                            std::move(behaviour)})},
+                {"components",
+                 Json::array({Collider(Json{{"kind", "cylinder"}, {"radius", pad.radius}, {"height", 1.0f}},
+                                       V(0, 0.5f, 0), true),
+                              std::move(behaviour)})},
                 {"children", std::move(children)}};
 }
 
 Json SellingIcon() {
     // A pile of green notes and a gold coin.
-    return Json::array({Piece("Note", BoxMesh(1.3f, 0.05f, 0.7f), "#2f9e44", -0.2f, 0.1f, 0.1f, 15, "flat"),
-                        Piece("Note2", BoxMesh(1.3f, 0.05f, 0.7f), "#37b24d", 0.1f, 0.15f, -0.15f, -20, "flat"),
-                        Piece("Coin", CylMesh(0.45f, 0.08f, 24), "#fcc419", 0.6f, 0.2f, 0.5f, 0, "flat"),
-                        Piece("CoinMark", BoxMesh(0.12f, 0.02f, 0.5f), "#e67700", 0.6f, 0.25f, 0.5f, 0, "flat")});
+    return Json::array(
+        {Piece("Note", BoxMesh(1.3f, 0.05f, 0.7f), "#2f9e44", -0.2f, 0.1f, 0.1f, 15, "flat"),
+         Piece("Note2", BoxMesh(1.3f, 0.05f, 0.7f), "#37b24d", 0.1f, 0.15f, -0.15f, -20, "flat"),
+         Piece("Coin", CylMesh(0.45f, 0.08f, 24), "#fcc419", 0.6f, 0.2f, 0.5f, 0, "flat"),
+         Piece("CoinMark", BoxMesh(0.12f, 0.02f, 0.5f), "#e67700", 0.6f, 0.25f, 0.5f, 0, "flat")});
 }
 Json UpgradeIcon() {
     // A white arrow pointing into the map.
@@ -144,11 +158,12 @@ Json UpgradeIcon() {
 Json ShopIcon() {
     // A shopping bag with a handle.
     return Json::array({Piece("Bag", BoxMesh(1.1f, 0.05f, 1.0f), "#ffffff", 0, 0.1f, -0.15f, 0, "flat"),
-                        Piece("Handle", Json{{"kind", "torus"}, {"radius", 0.32f}, {"innerRadius", 0.07f}}, "#ffffff", 0,
-                              0.1f, 0.45f, 0, "flat")});
+                        Piece("Handle", Json{{"kind", "torus"}, {"radius", 0.32f}, {"innerRadius", 0.07f}},
+                              "#ffffff", 0, 0.1f, 0.45f, 0, "flat")});
 }
 
-Json MapTemplate(const std::string& name, const Look& look, float length, bool seasonal, const std::string& note) {
+Json MapTemplate(const std::string& name, const Look& look, float length, bool seasonal,
+                 const std::string& note) {
     const auto pads = map::Pads();
     const float half = map::kHalfWidth;
     const float gap = map::kGateHalfWidth;
@@ -189,7 +204,8 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
         Json{{"name", "Ground"},
              {"tag", "Ground"},
              {"position", V(0, -0.5f, length * 0.5f)},
-             {"components", Json::array({Collider(Json{{"kind", "box"}, {"size", V(2 * groundHalfX, 1, 2 * groundHalfZ)}})})}},
+             {"components", Json::array({Collider(
+                                Json{{"kind", "box"}, {"size", V(2 * groundHalfX, 1, 2 * groundHalfZ)}})})}},
         Json{{"name", "Platform"},
              {"components", Json::array({Json{{"type", "GroundPatch"},
                                               {"halfSize", Json::array({groundHalfX, groundHalfZ})},
@@ -208,7 +224,9 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
         Json{{"name", "ObstacleHolder"}},
         Json{{"name", "ConsumedObstacleHolder"},
              {"position", V(map::kStart.x, -3.0f, map::kStart.y)},
-             {"components", Json::array({Json{{"type", "ConsumedObstacleHolder"}, {"consumedObstacleContainer", "ConsumedObstacleHolder/Container"}}})},
+             {"components",
+              Json::array({Json{{"type", "ConsumedObstacleHolder"},
+                                {"consumedObstacleContainer", "ConsumedObstacleHolder/Container"}}})},
              {"children", Json::array({Json{{"name", "Container"}}})}},
         Json{{"name", "Decorations"}, {"children", decor.children}},
     });
@@ -252,10 +270,12 @@ void ParkDecor(Decor& d, float length) {
             if (static_cast<int>(z) % 3 == 0) {
                 Pine(d, side * (kOut + 2.0f + std::fmod(z, 2.0f)), z, 1.2f);
             } else {
-                Tree(d, side * (kOut + 2.5f + std::fmod(z * 0.7f, 2.5f)), z, 1.1f + std::fmod(z * 0.13f, 0.5f), "#40c057");
+                Tree(d, side * (kOut + 2.5f + std::fmod(z * 0.7f, 2.5f)), z,
+                     1.1f + std::fmod(z * 0.13f, 0.5f), "#40c057");
             }
         }
-        d.Add(Piece("Hedge", BoxMesh(1.2f, 0.9f, length + 1), "#2f9e44", side * (kOut + 0.6f), 0.45f, length * 0.5f));
+        d.Add(Piece("Hedge", BoxMesh(1.2f, 0.9f, length + 1), "#2f9e44", side * (kOut + 0.6f), 0.45f,
+                    length * 0.5f));
     }
 }
 
@@ -266,10 +286,12 @@ void HarbourDecor(Decor& d, float length) {
     for (float z = 6; z < length; z += 14) {
         d.Add(Piece("Hull", BoxMesh(3.0f, 1.2f, 8.0f), "#c92a2a", kOut + 6.0f, 0.6f, z));
         d.Add(Piece("Cabin", BoxMesh(2.0f, 1.4f, 2.5f), "#f8f9fa", kOut + 6.0f, 1.9f, z - 1.5f));
-        for (float z2 = z - 4.5f; z2 < z + 5.0f; z2 += 3.0f) d.Add(Piece("Bollard", CylMesh(0.2f, 0.5f, 12), "#343a40", kOut + 0.8f, 0.25f, z2));
+        for (float z2 = z - 4.5f; z2 < z + 5.0f; z2 += 3.0f)
+            d.Add(Piece("Bollard", CylMesh(0.2f, 0.5f, 12), "#343a40", kOut + 0.8f, 0.25f, z2));
     }
     for (float z = 2; z < length; z += 12) {
-        d.Add(Block("Warehouse", -(kOut + 4.5f), z + 5.0f, 7.0f, 5.0f, 10.0f, static_cast<int>(z) % 2 == 0 ? "#5c7cfa" : "#adb5bd"));
+        d.Add(Block("Warehouse", -(kOut + 4.5f), z + 5.0f, 7.0f, 5.0f, 10.0f,
+                    static_cast<int>(z) % 2 == 0 ? "#5c7cfa" : "#adb5bd"));
         d.Add(Piece("WarehouseRoof", BoxMesh(7.4f, 0.4f, 10.4f), "#495057", -(kOut + 4.5f), 5.2f, z + 5.0f));
     }
     for (float z = 10; z < length; z += 26) {
@@ -281,9 +303,11 @@ void HarbourDecor(Decor& d, float length) {
 void FarmDecor(Decor& d, float length) {
     for (const float side : {-1.0f, 1.0f}) {
         for (int row = 0; row < 4; ++row) {
-            d.Add(Flat("Furrow", side * (kOut + 2.0f + row * 1.6f), length * 0.5f, 0.8f, length + 6, "#8c5a2b", 0.015f));
+            d.Add(Flat("Furrow", side * (kOut + 2.0f + row * 1.6f), length * 0.5f, 0.8f, length + 6,
+                       "#8c5a2b", 0.015f));
             for (float z = 1.0f + row * 0.5f; z < length; z += 2.2f)
-                d.Add(Piece("Crop", SphereMesh(0.35f), row % 2 == 0 ? "#94d82d" : "#fab005", side * (kOut + 2.0f + row * 1.6f), 0.3f, z));
+                d.Add(Piece("Crop", SphereMesh(0.35f), row % 2 == 0 ? "#94d82d" : "#fab005",
+                            side * (kOut + 2.0f + row * 1.6f), 0.3f, z));
         }
     }
     const float barnX = -(kOut + 12.0f);
@@ -293,7 +317,8 @@ void FarmDecor(Decor& d, float length) {
         d.Add(Piece("Silo", CylMesh(1.4f, 7.0f, 24), "#dee2e6", barnX + 5.0f, 3.5f, z + 3.0f));
         d.Add(Piece("SiloTop", SphereMesh(1.4f), "#adb5bd", barnX + 5.0f, 7.0f, z + 3.0f));
     }
-    for (float z = 8; z < length - 4; z += 15) d.Add(Piece("HayBale", CylMesh(0.6f, 1.0f, 20), "#f2c94c", kOut + 11.0f, 0.6f, z));
+    for (float z = 8; z < length - 4; z += 15)
+        d.Add(Piece("HayBale", CylMesh(0.6f, 1.0f, 20), "#f2c94c", kOut + 11.0f, 0.6f, z));
 }
 
 void CampusDecor(Decor& d, float length) {
@@ -315,20 +340,23 @@ void MarketDecor(Decor& d, float length) {
             const float x = side * (kOut + 2.2f);
             d.Add(Block("Stall", x, z, 3.0f, 1.1f, 4.0f, "#a0522d"));
             for (int stripe = 0; stripe < 4; ++stripe)
-                d.Add(Piece("Awning", BoxMesh(3.4f, 0.12f, 1.1f), stripe % 2 == 0 ? awnings[i % 5] : "#ffffff", x, 2.4f,
+                d.Add(Piece("Awning", BoxMesh(3.4f, 0.12f, 1.1f),
+                            stripe % 2 == 0 ? awnings[i % 5] : "#ffffff", x, 2.4f,
                             z - 1.65f + stripe * 1.1f));
             d.Add(Block("Post", x - side * 1.5f, z - 1.9f, 0.12f, 2.4f, 0.12f, "#343a40"));
             d.Add(Piece("Fruit", SphereMesh(0.35f), i % 2 == 0 ? "#fa5252" : "#fcc419", x, 1.35f, z - 0.6f));
             d.Add(Piece("Fruit", SphereMesh(0.35f), i % 2 == 0 ? "#82c91e" : "#fd7e14", x, 1.35f, z + 0.6f));
         }
-        for (float z = 0; z < length; z += 12) Building(d, side * (kOut + 8.0f), z + 6.0f, 5.0f, 7.0f, 11.0f, "#f4e1c1", "#c0392b", "#74c0fc");
+        for (float z = 0; z < length; z += 12)
+            Building(d, side * (kOut + 8.0f), z + 6.0f, 5.0f, 7.0f, 11.0f, "#f4e1c1", "#c0392b", "#74c0fc");
     }
 }
 
 void FestivalDecor(Decor& d, float length) {
     for (const float side : {-1.0f, 1.0f}) {
         for (float z = 2; z < length; z += 6) {
-            d.Add(Piece("Balloon", SphereMesh(0.7f), static_cast<int>(z) % 4 == 0 ? "#ff8787" : "#74c0fc", side * (kOut + 1.5f), 3.2f, z));
+            d.Add(Piece("Balloon", SphereMesh(0.7f), static_cast<int>(z) % 4 == 0 ? "#ff8787" : "#74c0fc",
+                        side * (kOut + 1.5f), 3.2f, z));
             d.Add(Piece("String", CylMesh(0.02f, 2.6f, 6), "#f8f9fa", side * (kOut + 1.5f), 1.3f, z));
         }
         d.Add(Piece("Tent", ConeMesh(3.5f, 4.0f, 12), "#f59f00", side * (kOut + 7.0f), 2.0f, length * 0.5f));
@@ -341,7 +369,8 @@ void HalloweenDecor(Decor& d, float length) {
             const float x = side * (kOut + 1.8f);
             d.Add(Piece("Pumpkin", SphereMesh(0.6f), "#fd7e14", x, 0.5f, z));
             d.Add(Piece("Stem", CylMesh(0.08f, 0.3f, 8), "#2b8a3e", x, 1.15f, z));
-            d.Add(Piece("Tombstone", BoxMesh(0.9f, 1.3f, 0.25f), "#868e96", side * (kOut + 4.5f), 0.65f, z + 2.5f));
+            d.Add(Piece("Tombstone", BoxMesh(0.9f, 1.3f, 0.25f), "#868e96", side * (kOut + 4.5f), 0.65f,
+                        z + 2.5f));
         }
         for (float z = 0; z < length; z += 9) {
             d.Add(Piece("DeadTree", CylMesh(0.2f, 3.5f, 8), "#3b2f2f", side * (kOut + 7.0f), 1.75f, z));
@@ -352,22 +381,75 @@ void HalloweenDecor(Decor& d, float length) {
 
 std::vector<Look> Looks() {
     return {
-        {"town street", "#8a9199", "#7f868e", 2.0f, "#adb5bd", "#e9ecef",
-         {"traffic_cone", "fire_hydrant", "trash_bin", "street_lamp", "mailbox"}, {"car", "taxi", "kiosk"}, {"bus", "shop", "truck"},
+        {"town street",
+         "#8a9199",
+         "#7f868e",
+         2.0f,
+         "#adb5bd",
+         "#e9ecef",
+         {"traffic_cone", "fire_hydrant", "trash_bin", "street_lamp", "mailbox"},
+         {"car", "taxi", "kiosk"},
+         {"bus", "shop", "truck"},
          [](Decor& d, float l) { StreetDecor(d, l, false); }},
-        {"park", "#7cc35a", "#6fb24f", 2.5f, "#5c940d", "#74b816",
-         {"park_bench", "potted_plant", "trash_bin", "street_lamp"}, {"tree", "fountain", "picnic_table"}, {"house", "water_tower"},
+        {"park",
+         "#7cc35a",
+         "#6fb24f",
+         2.5f,
+         "#5c940d",
+         "#74b816",
+         {"park_bench", "potted_plant", "trash_bin", "street_lamp"},
+         {"tree", "fountain", "picnic_table"},
+         {"house", "water_tower"},
          ParkDecor},
-        {"harbour", "#b8b2a7", "#aca598", 3.0f, "#495057", "#ffd43b",
-         {"barrel", "wooden_crate", "traffic_cone"}, {"boat", "car", "kiosk"}, {"truck", "water_tower"}, HarbourDecor},
-        {"farm", "#a9c96b", "#9bbd5c", 3.0f, "#e8cfa4", "#b08968",
-         {"wooden_crate", "barrel", "potted_plant"}, {"tree", "picnic_table"}, {"house", "water_tower", "truck"}, FarmDecor},
-        {"campus", "#8fce6d", "#84c262", 2.0f, "#a5432c", "#dee2e6",
-         {"park_bench", "street_lamp", "trash_bin", "potted_plant", "mailbox"}, {"tree", "kiosk", "car"}, {"bus", "shop"}, CampusDecor},
-        {"market", "#e3c9a0", "#d8bc90", 1.5f, "#8d6e63", "#f4a261",
-         {"wooden_crate", "barrel", "potted_plant", "trash_bin"}, {"kiosk", "picnic_table", "taxi"}, {"shop", "truck"}, MarketDecor},
-        {"town street at dusk", "#6d737b", "#646a72", 2.0f, "#868e96", "#ffd43b",
-         {"traffic_cone", "fire_hydrant", "mailbox", "street_lamp"}, {"taxi", "car", "kiosk"}, {"bus", "truck", "shop"},
+        {"harbour",
+         "#b8b2a7",
+         "#aca598",
+         3.0f,
+         "#495057",
+         "#ffd43b",
+         {"barrel", "wooden_crate", "traffic_cone"},
+         {"boat", "car", "kiosk"},
+         {"truck", "water_tower"},
+         HarbourDecor},
+        {"farm",
+         "#a9c96b",
+         "#9bbd5c",
+         3.0f,
+         "#e8cfa4",
+         "#b08968",
+         {"wooden_crate", "barrel", "potted_plant"},
+         {"tree", "picnic_table"},
+         {"house", "water_tower", "truck"},
+         FarmDecor},
+        {"campus",
+         "#8fce6d",
+         "#84c262",
+         2.0f,
+         "#a5432c",
+         "#dee2e6",
+         {"park_bench", "street_lamp", "trash_bin", "potted_plant", "mailbox"},
+         {"tree", "kiosk", "car"},
+         {"bus", "shop"},
+         CampusDecor},
+        {"market",
+         "#e3c9a0",
+         "#d8bc90",
+         1.5f,
+         "#8d6e63",
+         "#f4a261",
+         {"wooden_crate", "barrel", "potted_plant", "trash_bin"},
+         {"kiosk", "picnic_table", "taxi"},
+         {"shop", "truck"},
+         MarketDecor},
+        {"town street at dusk",
+         "#6d737b",
+         "#646a72",
+         2.0f,
+         "#868e96",
+         "#ffd43b",
+         {"traffic_cone", "fire_hydrant", "mailbox", "street_lamp"},
+         {"taxi", "car", "kiosk"},
+         {"bus", "truck", "shop"},
          [](Decor& d, float l) { StreetDecor(d, l, true); }},
     };
 }
@@ -383,7 +465,8 @@ struct Placed {
 
 class Layouter {
 public:
-    Layouter(const fs::path& propFolder, float length, std::uint64_t seed) : propFolder_(propFolder), length_(length), random_(seed) {}
+    Layouter(const fs::path& propFolder, float length, std::uint64_t seed)
+        : propFolder_(propFolder), length_(length), random_(seed) {}
 
     float Radius(const std::string& prop) {
         const PropDescription d = PropDescription::Load(propFolder_, prop);
@@ -401,8 +484,8 @@ public:
                 const float limit = map::kHalfWidth - map::kWallClearance - r;
                 const float x = random_.Range(-limit, limit);
                 const float z = random_.Range(zFrom, zEnd);
-                if (!map::ClearOfPads(x, z, r) || !map::ClearOfExit(x, z, r, length_) || z - r < map::kWallClearance ||
-                    z + r > length_ - map::kWallClearance)
+                if (!map::ClearOfPads(x, z, r) || !map::ClearOfExit(x, z, r, length_) ||
+                    z - r < map::kWallClearance || z + r > length_ - map::kWallClearance)
                     continue;
                 bool free = true;
                 for (const Placed& p : placed_) {
@@ -446,16 +529,19 @@ private:
     std::vector<Placed> placed_;
 };
 
-bool MakeLayout(const fs::path& propFolder, const Look& look, float length, std::uint64_t seed, int t1, int t2, int t3,
-                const std::string& name, const std::string& prefix, Json& out) {
+bool MakeLayout(const fs::path& propFolder, const Look& look, float length, std::uint64_t seed, int t1,
+                int t2, int t3, const std::string& name, const std::string& prefix, Json& out) {
     Layouter layouter(propFolder, length, seed);
     // Biggest first, deepest in; the small ones fill the stretch nearest the start.
     if (!layouter.Place(look.tier3, t3, length * 0.58f, length - map::kExitInset - 4.0f)) return false;
     if (!layouter.Place(look.tier2, t2, length * 0.32f, length * 0.82f)) return false;
-    if (!layouter.Place(look.tier1, t1, map::kFirstPropZ, map::kFirstPropZ + (length - map::kFirstPropZ) * 0.5f)) return false;
+    if (!layouter.Place(look.tier1, t1, map::kFirstPropZ,
+                        map::kFirstPropZ + (length - map::kFirstPropZ) * 0.5f))
+        return false;
     out = layouter.ToJson(name, prefix,
-                          "Props of " + name + ": " + std::to_string(t1) + " of tier one, " + std::to_string(t2) +
-                              " of tier two, " + std::to_string(t3) + " of tier three (" + look.name + ")");
+                          "Props of " + name + ": " + std::to_string(t1) + " of tier one, " +
+                              std::to_string(t2) + " of tier two, " + std::to_string(t3) +
+                              " of tier three (" + look.name + ")");
     return true;
 }
 
@@ -519,8 +605,9 @@ void Write(const fs::path& path, const Json& json) {
 }
 
 Json BridgePiece() {
-    return Json{{"name", "bridge_piece"},
-                {"children", Json::array({Piece("Slab", BoxMesh(1.0f, 0.3f, 1.0f), "#ffffff", 0, -0.15f, 0)})}};
+    return Json{
+        {"name", "bridge_piece"},
+        {"children", Json::array({Piece("Slab", BoxMesh(1.0f, 0.3f, 1.0f), "#ffffff", 0, -0.15f, 0)})}};
 }
 
 int Run(const fs::path& data) {
@@ -553,26 +640,38 @@ int Run(const fs::path& data) {
     festival.decorate = FestivalDecor;
     for (std::size_t i = 0; i < config.Map.bonusMapTemplates.size(); ++i) {
         Look look = festival;
-        static const char* grounds[][2] = {{"#f3d9fa", "#eebefa"}, {"#d0ebff", "#a5d8ff"}, {"#fff3bf", "#ffec99"}};
+        static const char* grounds[][2] = {
+            {"#f3d9fa", "#eebefa"}, {"#d0ebff", "#a5d8ff"}, {"#fff3bf", "#ffec99"}};
         look.groundA = grounds[i % 3][0];
         look.groundB = grounds[i % 3][1];
         const std::string& name = config.Map.bonusMapTemplates[i];
-        Write(data / "maps" / (name + ".json"), MapTemplate(name, look, map::kBonusLength, false, "Bonus map " + std::to_string(i + 1)));
+        Write(data / "maps" / (name + ".json"),
+              MapTemplate(name, look, map::kBonusLength, false, "Bonus map " + std::to_string(i + 1)));
     }
-    Look halloween{"haunted field", "#5f3dc4", "#5235ad", 2.0f, "#343a40", "#fd7e14",
-                   {"barrel", "potted_plant", "trash_bin"}, {"tree", "kiosk"}, {"house"}, HalloweenDecor};
+    Look halloween{"haunted field",
+                   "#5f3dc4",
+                   "#5235ad",
+                   2.0f,
+                   "#343a40",
+                   "#fd7e14",
+                   {"barrel", "potted_plant", "trash_bin"},
+                   {"tree", "kiosk"},
+                   {"house"},
+                   HalloweenDecor};
     const auto& seasonalLevels = config.HalloweenGame.LevelConfigList;
     for (std::size_t i = 0; i < config.Map.halloweenMapTemplates.size(); ++i) {
         const float length = map::MapLength(1);
         const std::string& name = config.Map.halloweenMapTemplates[i];
-        Write(data / "maps" / (name + ".json"), MapTemplate(name, halloween, length, true, "Seasonal map " + std::to_string(i + 1)));
+        Write(data / "maps" / (name + ".json"),
+              MapTemplate(name, halloween, length, true, "Seasonal map " + std::to_string(i + 1)));
     }
     for (std::size_t i = 0; i < config.Map.halloweenMapObstacleTemplates.size(); ++i) {
         const auto& level = seasonalLevels[i % seasonalLevels.size()];
         const std::string& name = config.Map.halloweenMapObstacleTemplates[i];
         Json layout;
-        if (!MakeLayout(props, halloween, map::MapLength(1), 5000 + i, level.tierOneObstacleCount, level.tierTwoObstacleCount,
-                        level.tierThreeObstacleCount, name, PropFactory::kHalloweenPrefix, layout)) {
+        if (!MakeLayout(props, halloween, map::MapLength(1), 5000 + i, level.tierOneObstacleCount,
+                        level.tierTwoObstacleCount, level.tierThreeObstacleCount, name,
+                        PropFactory::kHalloweenPrefix, layout)) {
             std::cerr << "could not fit the props of " << name << "\n";
             return 1;
         }
