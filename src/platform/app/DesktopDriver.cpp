@@ -82,17 +82,13 @@ public:
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (screenshot ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-        // Multisampling where the driver offers it; without it when it does not.
-        for (int samples : {4, 0}) {
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-            window = SDL_CreateWindow("Sinkhole", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                                      kDefaultHeight, flags);
-            if (window) context = SDL_GL_CreateContext(window);
-            if (context) break;
-            if (window) SDL_DestroyWindow(window);
-            window = nullptr;
-        }
+        // No multisampled window: the 3D renderer multisamples its own targets and ImGui smooths its shapes.
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        window = SDL_CreateWindow("Sinkhole", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                  kDefaultHeight, flags);
+        if (!window) return std::string("cannot create the window: ") + SDL_GetError();
+        context = SDL_GL_CreateContext(window);
         if (!context) return std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         SDL_GL_MakeCurrent(window, context);
         vsync = !screenshot && SDL_GL_SetSwapInterval(1) == 0;
