@@ -27,7 +27,7 @@ render::Camera StartCamera(glm::vec3 hole) {
     return camera;
 }
 
-TEST(LevelScreenshot, EachLevelAtItsStartShowsGroundPadsAndProps) {
+TEST(LevelScreenshot, EachLevelAtItsStartShowsTheHoleAndThePads) {
     render::testing::GlTestContext context;
     if (!context.Ok()) GTEST_SKIP() << "no off-screen GL: " << context.Error();
     const unsigned output = context.Output(kWidth, kHeight);
