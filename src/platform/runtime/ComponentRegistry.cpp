@@ -9,12 +9,6 @@ namespace sinkhole {
 
 glm::quat EulerDegreesToQuat(glm::vec3 degrees) { return Transform::EulerToQuat(degrees); }
 
-TemplateError::TemplateError(std::string file, std::string pointer, std::string problem)
-    : std::runtime_error(file + ": " + (pointer.empty() ? std::string("(root)") : pointer) + ": " + problem),
-      file_(std::move(file)),
-      pointer_(std::move(pointer)),
-      problem_(std::move(problem)) {}
-
 std::string DescribeJson(const Json& value) {
     switch (value.type()) {
         case Json::value_t::null: return "null";

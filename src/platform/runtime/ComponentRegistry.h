@@ -3,12 +3,12 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/core/DataFileError.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldCodec.h"
 
@@ -16,17 +16,10 @@ namespace sinkhole {
 
 // A wrong template: names the file, the JSON pointer of the offending value and what was expected.
 // what() reads "props/coin.json: /components/0/speed: expected a number, got a string".
-class TemplateError : public std::runtime_error {
+class TemplateError : public DataFileError {
 public:
-    TemplateError(std::string file, std::string pointer, std::string problem);
-    const std::string& File() const { return file_; }
-    const std::string& Pointer() const { return pointer_; }
-    const std::string& Problem() const { return problem_; }
-
-private:
-    std::string file_;
-    std::string pointer_;
-    std::string problem_;
+    TemplateError(std::string file, std::string pointer, std::string problem)
+        : DataFileError(std::move(file), std::move(pointer), std::move(problem), "(root)") {}
 };
 
 // "a string", "a number", "an array", ... for error messages.
