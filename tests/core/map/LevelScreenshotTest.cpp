@@ -34,11 +34,12 @@ TEST(LevelScreenshot, EachLevelAtItsStartShowsTheHoleAndThePads) {
     const char* keep = std::getenv("SINKHOLE_LEVEL_SHOTS");
     const MapConfig& maps = testing::ShippedConfig().Map;
 
-    render::GlRenderer renderer;
-    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
-    renderer.SetOutputFramebuffer(output);
     for (std::size_t level = 0; level < maps.mapTemplates.size(); ++level) {
         SCOPED_TRACE(maps.mapTemplates[level]);
+        // A renderer keeps the meshes of one render world, so each level gets its own.
+        render::GlRenderer renderer;
+        ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+        renderer.SetOutputFramebuffer(output);
         testing::MapWorld w;
         render::RenderWorld scene;
         scene::RenderSync sync(w.world, scene);
