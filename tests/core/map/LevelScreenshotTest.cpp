@@ -10,6 +10,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/GlTestContext.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/scene/GroundPatch.h"
 #include "platform/scene/RenderSync.h"
 
 namespace sinkhole {
@@ -27,7 +28,7 @@ render::Camera StartCamera(glm::vec3 hole) {
     return camera;
 }
 
-TEST(LevelScreenshot, EachLevelAtItsStartShowsTheHoleAndThePads) {
+TEST(LevelScreenshot, EachLevelAtItsStartShowsTheHoleThePadsAndItsGround) {
     render::testing::GlTestContext context;
     if (!context.Ok()) GTEST_SKIP() << "no off-screen GL: " << context.Error();
     const unsigned output = context.Output(kWidth, kHeight);
@@ -75,6 +76,13 @@ TEST(LevelScreenshot, EachLevelAtItsStartShowsTheHoleAndThePads) {
                 .pixels;
         const glm::vec4 upColour = image.At(int(up.x), int(up.y));
         EXPECT_GT(upColour.b, upColour.r + 0.15f) << "upgrade pad at " << up.x << ", " << up.y;
+
+        // Open ground between the hole and the first props shows the map's own ground, lit by the sun.
+        const auto* patch = map.platformMesh->GetComponent<scene::GroundPatch>();
+        const glm::vec2 open = camera.WorldToScreen(hole + glm::vec3(0, 0, 6), {kWidth, kHeight}).pixels;
+        const glm::vec3 seen = glm::vec3(image.At(int(open.x), int(open.y)));
+        const glm::vec3 tone = glm::pow(0.5f * (patch->colourA + patch->colourB), glm::vec3(1.0f / 2.2f));
+        EXPECT_LT(glm::length(seen - tone), 0.2f) << "ground at " << open.x << ", " << open.y;
 
         if (keep != nullptr) {
             char name[32];
