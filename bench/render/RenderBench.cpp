@@ -71,7 +71,7 @@ BENCHMARK(BM_FrameSubmitHigh)
 BENCHMARK(BM_FrameSubmitLow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The whole frame, rasteriser included: what the software renderer can hold.
-// Argument 0: the low preset; 1: low without shadows; 2: the high preset.
+// Argument 0: the low preset (no shadows); 1: the medium preset (low-cost shadows); 2: the high preset.
 void BM_FrameFinished(benchmark::State& state) {
     BenchContext context(false);
     if (!context.Ok()) {
@@ -79,14 +79,15 @@ void BM_FrameFinished(benchmark::State& state) {
         return;
     }
     PropMap map;
-    RenderQuality quality = state.range(0) == 2 ? RenderQuality::High() : RenderQuality::Low();
-    if (state.range(0) == 1) quality.shadows = false;
+    const RenderQuality quality = state.range(0) == 2   ? RenderQuality::High()
+                                  : state.range(0) == 1 ? RenderQuality::Medium()
+                                                        : RenderQuality::Low();
     GlRenderer renderer(quality);
     for (auto _ : state) {
         renderer.Render(map.world, map.camera, kViewport);
         glFinish();
     }
-    if (const char* dir = std::getenv("SINKHOLE_RENDER_SHOTS"); dir && state.range(0) == 0) {
+    if (const char* dir = std::getenv("SINKHOLE_RENDER_SHOTS"); dir && state.range(0) == 1) {
         WritePng(renderer.Capture(kViewport), std::string(dir) + "/render-map.png");
     }
     state.counters["fps"] =
