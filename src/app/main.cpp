@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/config/ConfigError.h"
+#include "core/config/ConfigManager.h"
 #include "core/config/TuneLevelCommand.h"
 #include "core/game/GameApp.h"
 #include "platform/app/Drivers.h"
@@ -55,7 +57,18 @@ int main(int argc, char** argv) {
     context.makeGame = [](PlatformServices& services) -> std::unique_ptr<IGame> {
         return std::make_unique<GameApp>(services);
     };
-    const int exitCode = options.headless ? RunHeadless(context) : RunDesktop(context);
+    // Broken data stops the game with one line naming the file, the place in it and what is wrong.
+    int exitCode = 0;
+    try {
+        ConfigManager::Load(*assets);
+        exitCode = options.headless ? RunHeadless(context) : RunDesktop(context);
+    } catch (const DataFileError& error) {
+        std::fprintf(stderr, "sinkhole: %s\n", error.what());
+        log::SetStderrEnabled(false);  // said once on stderr; the log file keeps it too
+        log::Error("app", error.what());
+        log::CloseFile();
+        return kConfigErrorExitCode;
+    }
     log::Info("app", "exit ", exitCode);
     log::CloseFile();
     return exitCode;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -86,6 +87,25 @@ TEST(Executable, BadInputIsOneLineAndExitCodeTwo) {
         EXPECT_EQ(output.rfind("sinkhole: ", 0), 0u) << output;
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     }
+}
+
+TEST(Executable, BrokenConfigurationStopsWithOneLineNamingFileAndPlace) {
+    const std::string dir = MakeTempDir("broken");
+    const std::filesystem::path assets = std::filesystem::path(dir) / "data";
+    std::filesystem::copy(std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data", assets,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path game = assets / "config" / "game.json";
+    auto json = nlohmann::json::parse(ReadFile(game.string()));
+    json["levelProgressPercentageRequired"] = 1.5;
+    std::ofstream(game) << json.dump(2);
+
+    std::string output;
+    EXPECT_EQ(RunProcess(GameArgs(dir + "/saves", {"--headless", "--frames", "10", "--assets", assets.string()}),
+                         &output),
+              2);
+    const std::string expected = "sinkhole: " + game.string() + ": /levelProgressPercentageRequired: ";
+    EXPECT_NE(output.find(expected), std::string::npos) << output;
+    EXPECT_EQ(output.find("quit path"), std::string::npos) << "the game never started";
 }
 
 TEST(Executable, SignalsRunTheQuitPathAndExitZero) {
