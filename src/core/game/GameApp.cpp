@@ -8,6 +8,7 @@
 #include "core/game/EventGlobalManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/LoadingManager.h"
+#include "core/game/PlatformDisplaySettings.h"
 #include "core/game/SceneIndex.h"
 #include "core/game/StandInLot.h"
 #include "platform/app/DrawContext.h"
@@ -35,6 +36,7 @@ GameAppSetup SetupFrom(PlatformServices& platform) {
     setup.seed = platform.options != nullptr ? platform.options->seed : 1;
     setup.audio = platform.audio;
     setup.haptics = platform.haptics;
+    setup.display = platform.display;
     return setup;
 }
 
@@ -68,7 +70,8 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
 
     context_.store = store_.get();
     if (setup_.now) context_.now = setup_.now;
-    context_.display = &display_;
+    if (setup_.display != nullptr) platformDisplay_ = std::make_unique<PlatformDisplaySettings>(*setup_.display);
+    context_.display = platformDisplay_ ? platformDisplay_.get() : &display_;
     context_.remoteConfig = services_.remoteConfig.get();
     context_.ads = services_.ads.get();
     context_.appOpenAds = services_.appOpenAds.get();

@@ -21,6 +21,7 @@
 namespace sinkhole {
 
 class AudioBackend;
+class DisplayControl;
 class Haptics;
 class World;
 class PhysicsSystem;
@@ -40,6 +41,7 @@ struct GameAppSetup {
     AudioBackend* audio = nullptr;  // null: no sound player
     Haptics* haptics = nullptr;
     glm::ivec2 nativeSize{540, 960};
+    DisplayControl* display = nullptr;  // the driver's display; null: requests are only recorded
     std::function<DateTime()> now;  // empty: the system clock
     std::optional<GameTimings> timings;  // replaces the configuration's values (tests)
     // Replaces the default services (tests hand in recording fakes).
@@ -84,6 +86,7 @@ private:
     std::shared_ptr<const ConfigManager> config_;
     GameServiceSet services_;
     RecordingDisplaySettings display_;
+    std::unique_ptr<IDisplaySettings> platformDisplay_;
     SavedSettingSource settingSource_;
     GameContext context_;
     std::unique_ptr<World> world_;

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "platform/app/AudioDevice.h"
 #include "platform/app/DevOverlay.h"
+#include "platform/app/DisplayControl.h"
 #include "platform/app/Drivers.h"
 #include "platform/app/RunReport.h"
 #include "platform/app/ImGuiCanvas.h"
@@ -142,6 +144,37 @@ private:
     bool imguiGl_ = false;
 };
 
+// Frame rate and render resolution as the game asks for them; the window itself never changes mode.
+class DesktopDisplay final : public DisplayControl {
+public:
+    DesktopDisplay(int fpsCap, render::GlRenderer* renderer) : fpsCap_(fpsCap), fps_(fpsCap), renderer_(renderer) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) native_ = {mode.w, mode.h};
+        if (renderer_) baseQuality_ = renderer_->Quality();
+    }
+    glm::ivec2 NativeSize() const override { return native_; }
+    void SetTargetFrameRate(int framesPerSecond) override {
+        fps_ = std::clamp(framesPerSecond, 15, fpsCap_);
+        log::Info("app", "target frame rate ", fps_);
+    }
+    void SetRenderResolution(glm::ivec2 size) override {
+        const float scale = std::clamp(static_cast<float>(size.y) / static_cast<float>(native_.y), 0.25f, 1.0f);
+        if (!renderer_) return;
+        render::RenderQuality quality = baseQuality_;
+        quality.renderScale = baseQuality_.renderScale * scale;
+        renderer_->SetQuality(quality);
+        log::Info("app", "3D render scale ", quality.renderScale);
+    }
+    int TargetFps() const { return fps_; }
+
+private:
+    int fpsCap_;
+    int fps_;
+    render::GlRenderer* renderer_;
+    render::RenderQuality baseQuality_;
+    glm::ivec2 native_{kDefaultWidth, kDefaultHeight};
+};
+
 }  // namespace
 
 int RunDesktop(const RunContext& context) {
@@ -176,7 +209,8 @@ int RunDesktop(const RunContext& context) {
         audio = std::make_unique<RecordingAudioBackend>();
     }
     ControllerHaptics haptics;
-    PlatformServices services{&options, context.dataDir, context.assetsDir, audio.get(), &haptics, false};
+    DesktopDisplay display(options.targetFps, session.renderer.get());
+    PlatformServices services{&options, context.dataDir, context.assetsDir, audio.get(), &haptics, &display, false};
     std::unique_ptr<IGame> gameOwner = context.makeGame(services);
     IGame& game = *gameOwner;
     FrameLoop loop(game);
@@ -186,7 +220,6 @@ int RunDesktop(const RunContext& context) {
     std::string reason;
     const Ticks fixedFrameTicks = SecondsToTicks(options.frameTime);
     const Ticks screenshotTicks = SecondsToTicks(options.screenshotAt);
-    const double targetFrameSeconds = 1.0 / options.targetFps;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double tickRemainder = 0;
@@ -287,7 +320,8 @@ int RunDesktop(const RunContext& context) {
         // Frame pacing when vsync does not hold us to the target rate (30 fps, or no vsync at all).
         if (!screenshot) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double budget = session.vsync && options.targetFps == 60 ? 0 : targetFrameSeconds;
+            const int fps = display.TargetFps();
+            const double budget = session.vsync && fps >= 60 ? 0 : 1.0 / fps;
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }

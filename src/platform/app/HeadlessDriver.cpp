@@ -16,7 +16,7 @@ int RunHeadless(const RunContext& context) {
     const Options& options = context.options;
     RecordingAudioBackend audio;
     RecordingHaptics haptics;
-    PlatformServices services{&options, context.dataDir, context.assetsDir, &audio, &haptics, true};
+    PlatformServices services{&options, context.dataDir, context.assetsDir, &audio, &haptics, nullptr, true};
     std::unique_ptr<IGame> game = context.makeGame(services);
     FrameLoop loop(*game);
     RunSummary summary;

@@ -11,6 +11,7 @@
 namespace sinkhole {
 
 class AudioBackend;
+class DisplayControl;
 class Haptics;
 
 struct PlatformServices {
@@ -19,6 +20,7 @@ struct PlatformServices {
     std::filesystem::path assetsDir;  // the game's data
     AudioBackend* audio = nullptr;    // never null: the mixer on the desktop, a recording backend headless
     Haptics* haptics = nullptr;       // never null
+    DisplayControl* display = nullptr;  // the desktop's frame rate and render resolution; null headless
     bool headless = false;
 };
 
