@@ -15,7 +15,7 @@ struct AnimEase {
     EasingType type = EasingType::OutQuad;
     std::shared_ptr<const tween::Curve> curve = DefaultCurve();
 
-    tween::EaseSetting Spec() const { return tween::EaseSetting::Choose(type, curve); }
+    tween::EaseSetting Setting() const { return tween::EaseSetting::Choose(type, curve); }
     // Ease-in-out from (0, 0) to (1, 1), shared by every setting that keeps the default.
     static std::shared_ptr<const tween::Curve> DefaultCurve();
 };

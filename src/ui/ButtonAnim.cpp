@@ -59,14 +59,14 @@ void ButtonAnim::TweenAlpha(float to, float duration, const tween::EaseSetting& 
 void ButtonAnim::OnPointerDown() {
     if (!Usable() || pressAnimType != PressAnimType::Scale) return;
     KillTweens(GetWorld(), &GetTransform());
-    TweenScale(glm::vec3(pressedTargetScale, 1.0f), pressAnimTime, pressAnimEase.Spec(), nullptr);
+    TweenScale(glm::vec3(pressedTargetScale, 1.0f), pressAnimTime, pressAnimEase.Setting(), nullptr);
 }
 
 void ButtonAnim::OnPointerUp() {
     if (!Usable()) return;
     if (pressAnimType == PressAnimType::Scale) {
         KillTweens(GetWorld(), &GetTransform());
-        TweenScale(glm::vec3(1.0f), releaseAnimTime, releaseAnimEase.Spec(), nullptr);
+        TweenScale(glm::vec3(1.0f), releaseAnimTime, releaseAnimEase.Setting(), nullptr);
     }
     AudioAssistant::Shot(btnSound);
 }
@@ -85,7 +85,7 @@ void ButtonAnim::ShowAnim(std::function<void()> onComplete) {
                 return;
             }
             canvasGroup_->alpha = 0.0f;
-            TweenAlpha(1.0f, showAnimTime, showAnimEase.Spec(), std::move(onComplete));
+            TweenAlpha(1.0f, showAnimTime, showAnimEase.Setting(), std::move(onComplete));
             return;
         case ShowAnimType::FromScale:
             if (canvasGroup_ != nullptr) {
@@ -94,10 +94,10 @@ void ButtonAnim::ShowAnim(std::function<void()> onComplete) {
             }
             GetTransform().SetLocalScale(glm::vec3(initScale));
             if (!separateAxisShowAnim) {
-                TweenScale(glm::vec3(1.0f), showAnimTime, showAnimEase.Spec(), std::move(onComplete));
+                TweenScale(glm::vec3(1.0f), showAnimTime, showAnimEase.Setting(), std::move(onComplete));
             } else {
-                TweenScaleAxis(0, 1.0f, showAnimTime, showAnimXAxisEase.Spec(), std::move(onComplete));
-                TweenScaleAxis(1, 1.0f, showAnimTime, showAnimYAxisEase.Spec(), nullptr);
+                TweenScaleAxis(0, 1.0f, showAnimTime, showAnimXAxisEase.Setting(), std::move(onComplete));
+                TweenScaleAxis(1, 1.0f, showAnimTime, showAnimYAxisEase.Setting(), nullptr);
             }
             return;
     }
@@ -115,7 +115,7 @@ void ButtonAnim::HideAnim(std::function<void()> onComplete) {
                 return;
             }
             canvasGroup_->alpha = 1.0f;
-            TweenAlpha(0.0f, hideAnimTime, hideAnimEase.Spec(), std::move(onComplete));
+            TweenAlpha(0.0f, hideAnimTime, hideAnimEase.Setting(), std::move(onComplete));
             return;
         case HideAnimType::ToScale:
             if (canvasGroup_ != nullptr) {
@@ -123,10 +123,10 @@ void ButtonAnim::HideAnim(std::function<void()> onComplete) {
                 TweenAlpha(0.0f, 0.75f * hideAnimTime, {}, nullptr);
             }
             if (!separateAxisHideAnim) {
-                TweenScale(glm::vec3(targetScale), hideAnimTime, hideAnimEase.Spec(), std::move(onComplete));
+                TweenScale(glm::vec3(targetScale), hideAnimTime, hideAnimEase.Setting(), std::move(onComplete));
             } else {
-                TweenScaleAxis(0, targetScale, hideAnimTime, hideAnimXAxisEase.Spec(), std::move(onComplete));
-                TweenScaleAxis(1, targetScale, hideAnimTime, hideAnimYAxisEase.Spec(), nullptr);
+                TweenScaleAxis(0, targetScale, hideAnimTime, hideAnimXAxisEase.Setting(), std::move(onComplete));
+                TweenScaleAxis(1, targetScale, hideAnimTime, hideAnimYAxisEase.Setting(), nullptr);
             }
             return;
     }

@@ -113,7 +113,7 @@ void PanelAnim::StartAnimIn() {
     root.SetLocalPosition(rootRestPosition_);
 
     auto done = [this] { OnAnimInComplete(); };
-    const tween::EaseSetting ease = animInEase.Spec();
+    const tween::EaseSetting ease = animInEase.Setting();
     const glm::vec2 screen = ScreenSize();
     switch (animIn) {
         case AnimInType::None:
@@ -157,8 +157,8 @@ void PanelAnim::StartAnimIn() {
             if (!separateAxisAnimIn) {
                 ScaleAll(scaled, 1.0f, animInTime, delayAnimIn, ease, done);
             } else {
-                ScaleAxis(scaled, 0, 1.0f, animInTime, delayAnimIn, animInXAxisEase.Spec(), done);
-                ScaleAxis(scaled, 1, 1.0f, animInTime, delayAnimIn, animInYAxisEase.Spec(), nullptr);
+                ScaleAxis(scaled, 0, 1.0f, animInTime, delayAnimIn, animInXAxisEase.Setting(), done);
+                ScaleAxis(scaled, 1, 1.0f, animInTime, delayAnimIn, animInYAxisEase.Setting(), nullptr);
             }
             return;
         }
@@ -176,7 +176,7 @@ void PanelAnim::StartAnimOut() {
     CompleteTweens(world, &root);
 
     auto done = [this] { OnAnimOutComplete(); };
-    const tween::EaseSetting ease = animOutEase.Spec();
+    const tween::EaseSetting ease = animOutEase.Setting();
     const glm::vec2 screen = ScreenSize();
     switch (animOut) {
         case AnimOutType::None:
@@ -214,8 +214,8 @@ void PanelAnim::StartAnimOut() {
             if (!separateAxisAnimOut) {
                 ScaleAll(scaled, targetScale, animOutTime, 0.0f, ease, done);
             } else {
-                ScaleAxis(scaled, 0, targetScale, animOutTime, 0.0f, animOutXAxisEase.Spec(), done);
-                ScaleAxis(scaled, 1, targetScale, animOutTime, 0.0f, animOutYAxisEase.Spec(), nullptr);
+                ScaleAxis(scaled, 0, targetScale, animOutTime, 0.0f, animOutXAxisEase.Setting(), done);
+                ScaleAxis(scaled, 1, targetScale, animOutTime, 0.0f, animOutYAxisEase.Setting(), nullptr);
             }
             return;
         }

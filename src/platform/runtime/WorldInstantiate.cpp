@@ -24,11 +24,11 @@ struct Builder {
         t.SetLocalPosition(node.position);
         t.SetLocalEulerAngles(node.rotation);
         t.SetLocalScale(node.scale);
-        for (const TemplateComponent& spec : node.components) {
-            ComponentType::Made made = spec.type->Create();
-            made.component->SetEnabled(spec.enabled);
+        for (const TemplateComponent& entry : node.components) {
+            ComponentType::Made made = entry.type->Create();
+            made.component->SetEnabled(entry.enabled);
             try {
-                spec.type->Bind(*made.component, spec.fields, source.File(), spec.pointer, context);
+                entry.type->Bind(*made.component, entry.fields, source.File(), entry.pointer, context);
             } catch (const TemplateError& error) {
                 // Checked when the template was read; only a binder that changed its mind gets here.
                 log::Error("runtime", error.what());

@@ -10,19 +10,19 @@
 namespace sinkhole::tween {
 
 // The curve is shared (settings that name the same curve point at one object) and read-only.
-// For Custom the curve maps progress 0..1 to the eased value; a Custom spec without a curve is linear.
+// For Custom the curve maps progress 0..1 to the eased value; a Custom setting without a curve is linear.
 struct EaseSetting {
     EasingType type = kDefaultEasing;
     EaseParams params{};
     std::shared_ptr<const Curve> curve;
 
     EaseSetting() = default;
-    EaseSetting(EasingType easing) : type(easing) {}  // NOLINT: an easing type is a spec
+    EaseSetting(EasingType easing) : type(easing) {}  // NOLINT: an easing type is a whole setting
     static EaseSetting FromCurve(std::shared_ptr<const Curve> c) {
-        EaseSetting spec;
-        spec.type = EasingType::Custom;
-        spec.curve = std::move(c);
-        return spec;
+        EaseSetting setting;
+        setting.type = EasingType::Custom;
+        setting.curve = std::move(c);
+        return setting;
     }
     // A setting pair as the templates store it: the easing type, and the curve used when it is Custom.
     static EaseSetting Choose(EasingType easing, std::shared_ptr<const Curve> c) {
