@@ -1,8 +1,0 @@
-file(REMOVE_RECURSE
-  "CMakeFiles/run_bench_physics"
-)
-
-# Per-language clean rules from dependency scanning.
-foreach(lang )
-  include(CMakeFiles/run_bench_physics.dir/cmake_clean_${lang}.cmake OPTIONAL)
-endforeach()

@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for sinkhole_tune_level.
-# This may be replaced when dependencies are built.

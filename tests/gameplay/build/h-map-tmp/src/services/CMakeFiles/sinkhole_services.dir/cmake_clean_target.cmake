@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libsinkhole_services.a"
-)

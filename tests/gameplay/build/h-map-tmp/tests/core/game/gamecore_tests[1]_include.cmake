@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/gameplay/build/h-map-tmp/tests/core/game/gamecore_tests[1]_tests.cmake")
-  include("/work/main/tests/gameplay/build/h-map-tmp/tests/core/game/gamecore_tests[1]_tests.cmake")
-else()
-  add_test(gamecore_tests_NOT_BUILT gamecore_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/gameplay/build/h-map-tmp/tests/gameplay/gameplay_tests[1]_tests.cmake")
-  include("/work/main/tests/gameplay/build/h-map-tmp/tests/gameplay/gameplay_tests[1]_tests.cmake")
-else()
-  add_test(gameplay_tests_NOT_BUILT gameplay_tests_NOT_BUILT)
-endif()

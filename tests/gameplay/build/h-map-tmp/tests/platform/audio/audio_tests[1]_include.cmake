@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/gameplay/build/h-map-tmp/tests/platform/audio/audio_tests[1]_tests.cmake")
-  include("/work/main/tests/gameplay/build/h-map-tmp/tests/platform/audio/audio_tests[1]_tests.cmake")
-else()
-  add_test(audio_tests_NOT_BUILT audio_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/gameplay/build/h-map-tmp/tests/platform/log/log_tests[1]_tests.cmake")
-  include("/work/main/tests/gameplay/build/h-map-tmp/tests/platform/log/log_tests[1]_tests.cmake")
-else()
-  add_test(log_tests_NOT_BUILT log_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/gameplay/build/h-map-tmp/tests/platform/prefs/prefs_tests[1]_tests.cmake")
-  include("/work/main/tests/gameplay/build/h-map-tmp/tests/platform/prefs/prefs_tests[1]_tests.cmake")
-else()
-  add_test(prefs_tests_NOT_BUILT prefs_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/gameplay/build/h-map-tmp/tests/platform/ui/widgets_tests[1]_tests.cmake")
-  include("/work/main/tests/gameplay/build/h-map-tmp/tests/platform/ui/widgets_tests[1]_tests.cmake")
-else()
-  add_test(widgets_tests_NOT_BUILT widgets_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/gameplay/build/h-map-tmp/tests/services/services_tests[1]_tests.cmake")
-  include("/work/main/tests/gameplay/build/h-map-tmp/tests/services/services_tests[1]_tests.cmake")
-else()
-  add_test(services_tests_NOT_BUILT services_tests_NOT_BUILT)
-endif()

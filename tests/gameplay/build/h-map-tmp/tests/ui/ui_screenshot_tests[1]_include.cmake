@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/tests/gameplay/build/h-map-tmp/tests/ui/ui_screenshot_tests[1]_tests.cmake")
-  include("/work/main/tests/gameplay/build/h-map-tmp/tests/ui/ui_screenshot_tests[1]_tests.cmake")
-else()
-  add_test(ui_screenshot_tests_NOT_BUILT ui_screenshot_tests_NOT_BUILT)
-endif()
