@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   clang lld libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libimgui-dev libstb-dev
   libglm-dev nlohmann-json3-dev libsqlite3-dev librecast-dev libcli11-dev
