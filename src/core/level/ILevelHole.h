@@ -1,0 +1,27 @@
+// ILevelHole.h: what the level flow asks of the player's hole; the hole component implements it.
+#pragma once
+
+#include <functional>
+
+namespace sinkhole {
+
+class Transform;
+
+class ILevelHole {
+public:
+    virtual ~ILevelHole() = default;
+    // Puts the hole, at its base size and with an empty holder, on a map's level start point.
+    virtual void ResetForNewMap(Transform& startPoint) = 0;
+    // The first tap: the hole becomes playable.
+    virtual void ResetForPlaying() = 0;
+    // Walks (and grows) from one map's exit to the next map's start; calls `onComplete` at the end.
+    virtual void MoveToNewMap(Transform& from, Transform& to, std::function<void()> onComplete) = 0;
+    virtual void SetControllable(bool controllable) = 0;
+    // The sale value of the props in the hole's holder.
+    virtual double CalculateMoneyValueOfObjectsConsumed() const = 0;
+    virtual void SellAllObstaclesCollected() = 0;
+    // The hole's current uniform scale.
+    virtual float Scale() const = 0;
+};
+
+}  // namespace sinkhole
