@@ -8,9 +8,24 @@
 #include "core/map/MapBuilder.h"
 #include "gameplay/MapController.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/TemplateLibrary.h"
 #include "platform/runtime/World.h"
 
 namespace sinkhole {
+
+ILevelHole* LevelLoader::SpawnHole(World& world, const std::string& playerTemplate) {
+    const auto source = world.Templates().Find(playerTemplate);
+    if (source == nullptr) {
+        log::Warn("level", "no hole template '", playerTemplate, "'");
+        return nullptr;
+    }
+    GameObject& made = world.Instantiate(*source);
+    for (const auto& component : made.Components())
+        if (auto* hole = dynamic_cast<ILevelHole*>(component.get())) return hole;
+    log::Warn("level", "hole template '", playerTemplate, "' has no hole component");
+    world.Destroy(made);
+    return nullptr;
+}
 
 int LevelLoader::RuntimeLevel() const {
     return context_.runtime->Level.Value();

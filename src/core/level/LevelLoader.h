@@ -17,6 +17,10 @@ class LevelLoader : public Component {
 public:
     LevelLoader(const LevelContext& context, ILevelHole* hole) : context_(context), hole_(hole) {}
 
+    // The scene's hole, made once from the player template; null (with a log line) when the template
+    // is missing or carries no component that is a hole.
+    static ILevelHole* SpawnHole(World& world, const std::string& playerTemplate);
+
     ILevelHole* Hole() const { return hole_; }
     MapFlow* MainMap() const { return main_.Get(); }
     MapFlow* PreviewMap() const { return preview_.Get(); }
