@@ -3,6 +3,7 @@
 
 #include "LevelFixture.h"
 #include "core/game/GameFixture.h"
+#include "core/level/LevelSceneBuilder.h"
 
 namespace sinkhole::testing {
 namespace {
@@ -12,21 +13,10 @@ TEST(LevelFlowInGame, SavingEverythingWritesTheLevelSnapshot) {
     harness.Run(0.1);
     World& world = harness.GetWorld();
     GameManager& game = harness.Gm();
-    RegisterMapComponents(world.Registry());
-    MapBuilder builder(world);
-    builder.LoadContent(LevelConfig().Obstacle, LevelDataDir());
-    LevelFlowStandIns services;
     StandInHole& hole = world.CreateObject("Hole").AddComponent<StandInHole>();
-    GameObject& root = world.CreateObject("LevelManager");
-    const LevelContext context = LevelContext::FromGame(game, LevelConfig(), builder);
-    auto& loader = root.AddComponent<LevelLoader>(context, &hole);
-    LevelManager::Setup setup;
-    setup.context = context;
-    setup.loader = &loader;
-    setup.services = &services;
-    setup.saveAll = [&game] { return game.SaveData(); };
-    setup.game = &game;
-    auto& manager = root.AddComponent<LevelManager>(std::move(setup));
+    const LevelSceneParts parts = BuildLevelScene(world, game, LevelConfig(), LevelDataDir(), &hole);
+    LevelManager& manager = *parts.manager;
+    LevelLoader& loader = *parts.loader;
     harness.Run(0.04);
     ASSERT_EQ(game.LevelManager, &manager);
     ASSERT_NE(loader.MainMap(), nullptr);
@@ -39,7 +29,7 @@ TEST(LevelFlowInGame, SavingEverythingWritesTheLevelSnapshot) {
     ASSERT_TRUE(game.TemporalData.obstaclesData.has_value());
     EXPECT_EQ(game.TemporalData.obstaclesData->size(), loader.MainMap()->StandingProps().size());
 
-    world.Destroy(root);
+    world.Destroy(manager.Object());
     harness.Run(0.02);
     EXPECT_EQ(game.LevelManager, nullptr);
 }
