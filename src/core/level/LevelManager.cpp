@@ -36,12 +36,13 @@ LevelManager::LevelManager(Setup setup)
       game_(setup.game) {
     levelProgressPercentageRequired_ = context_.config->Game.levelProgressPercentageRequired;
     if (!now_) now_ = [] { return DateTime::Now(); };
-    if (game_ != nullptr) game_->LevelManager = this;
+    if (GameManager* game = game_.Get()) game->LevelManager = this;
 }
 
 void LevelManager::OnDestroy() {
     levelProgressObservable.Dispose();
-    if (game_ != nullptr && game_->LevelManager == this) game_->LevelManager = nullptr;
+    GameManager* game = game_.Get();
+    if (game != nullptr && game->LevelManager == this) game->LevelManager = nullptr;
 }
 
 void LevelManager::OnStart() {

@@ -76,7 +76,7 @@ private:
     ILevelFlowServices* services_;
     std::function<bool()> saveAll_;
     std::function<DateTime()> now_;
-    GameManager* game_;
+    Ref<GameManager> game_;  // it may go first when the world is torn down
     float levelProgressPercentageRequired_ = 0.0f;
     bool isBonusLevel_ = false;
     bool watchFired_ = false;

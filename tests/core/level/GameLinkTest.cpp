@@ -4,6 +4,7 @@
 #include "LevelFixture.h"
 #include "core/game/GameFixture.h"
 #include "core/level/LevelSceneBuilder.h"
+#include "gameplay/ObstacleBehavior.h"
 
 namespace sinkhole::testing {
 namespace {
@@ -32,6 +33,51 @@ TEST(LevelFlowInGame, SavingEverythingWritesTheLevelSnapshot) {
     world.Destroy(manager.Object());
     harness.Run(0.02);
     EXPECT_EQ(game.LevelManager, nullptr);
+}
+
+
+// Through the real save: leaving mid-level and starting again brings back the standing props and stats.
+TEST(LevelFlowInGame, RestartResumesTheLevelInProgress) {
+    const auto dir = test::MakeTempDir("level-restart");
+    ASSERT_FALSE(dir.empty());
+    std::vector<Obstacledata> standing;
+    {
+        GameAppSetup setup;
+        setup.dataDir = dir;
+        test::GameHarness harness(setup);
+        harness.Run(0.1);
+        World& world = harness.GetWorld();
+        StandInHole& hole = world.CreateObject("Hole").AddComponent<StandInHole>();
+        const LevelSceneParts parts = BuildLevelScene(world, harness.Gm(), LevelConfig(), LevelDataDir(), &hole);
+        harness.Run(0.04);
+        auto props = parts.loader->MainMap()->StandingProps();
+        ASSERT_GT(props.size(), 2u);
+        world.Destroy(props[0]->Object());
+        world.Destroy(props[1]->Object());
+        harness.Gm().RuntimeData->LevelProgressPercentage.Set(0.3f);
+        harness.Gm().RuntimeData->ScaleLevel.Set(1);
+        harness.Gm().Logout();
+        ASSERT_TRUE(harness.Gm().TemporalData.obstaclesData.has_value());
+        standing = *harness.Gm().TemporalData.obstaclesData;
+        EXPECT_EQ(standing.size(), props.size() - 2);
+    }
+    GameAppSetup setup;
+    setup.dataDir = dir;
+    test::GameHarness harness(setup);
+    harness.Run(0.1);
+    World& world = harness.GetWorld();
+    StandInHole& hole = world.CreateObject("Hole").AddComponent<StandInHole>();
+    const LevelSceneParts parts = BuildLevelScene(world, harness.Gm(), LevelConfig(), LevelDataDir(), &hole);
+    harness.Run(0.04);
+    EXPECT_EQ(harness.Gm().RuntimeData->ScaleLevel.Value(), 1);
+    EXPECT_FLOAT_EQ(harness.Gm().RuntimeData->LevelProgressPercentage.Value(), 0.3f);
+    const auto restored = parts.loader->MainMap()->StandingProps();
+    ASSERT_EQ(restored.size(), standing.size());
+    for (std::size_t i = 0; i < restored.size(); ++i) {
+        EXPECT_NEAR(glm::distance(restored[i]->GetTransform().Position(), standing[i].position), 0.0f, 1e-3f);
+        EXPECT_EQ(restored[i]->itemIndex, standing[i].itemIndex);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
