@@ -1,0 +1,99 @@
+// HoleDetectionTest.cpp: props on a real map under real physics: what falls through the mouth and what rests on the rim.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "HoleFixture.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace sinkhole {
+namespace {
+
+struct Case {
+    const char* prop;
+    bool falls;
+};
+void PrintTo(const Case& c, std::ostream* out) { *out << c.prop << (c.falls ? " falls" : " rests"); }
+
+class HoleSwallowing : public ::testing::TestWithParam<Case> {};
+
+TEST_P(HoleSwallowing, AtUpgradeZeroOnlyWhatFitsTheRimFallsThroughWithinTwoSeconds) {
+    testing::HoleWorld w;
+    w.hole.behavior->ResetForPlaying();
+    ASSERT_FLOAT_EQ(w.hole.behavior->Scale(), testing::ShippedConfig().Game.GetPlayerScaleByLevel(0));
+    GameObject& prop = w.Prop(GetParam().prop, w.HolePosition());
+
+    float lowest = prop.GetTransform().Position().y;
+    for (int step = 0; step < 100; ++step) {
+        w.Steps(1);
+        lowest = std::min(lowest, prop.GetTransform().Position().y);
+    }
+    if (GetParam().falls) {
+        // Below the ground slab: through the mouth, on its way to the holder.
+        EXPECT_LT(lowest, -1.0f);
+    } else {
+        EXPECT_GT(lowest, -0.6f) << "sank into the mouth";
+        EXPECT_LT(lowest, 0.1f);
+        // Held by the rim, not by the ground it no longer meets.
+        EXPECT_TRUE(w.physics.IsCollisionIgnored(*prop.GetComponent<Collider>(), *w.ground));
+        // It stays on the map once the hole moves on: ground under it again.
+        w.hole.behavior->GetTransform().SetPosition(w.HolePosition() + glm::vec3(0, 0, 12));
+        w.Steps(100);
+        EXPECT_GT(prop.GetTransform().Position().y, -0.6f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Props, HoleSwallowing,
+                         ::testing::Values(Case{"traffic_cone", true}, Case{"fire_hydrant", true},
+                                           Case{"truck", false}, Case{"bus", false}),
+                         [](const auto& info) { return std::string(info.param.prop); });
+
+TEST(HoleDetection, TheMouthSeesOnlyCollectiblesAndTheRimIsPassedThroughElsewhere) {
+    testing::HoleWorld w;
+    PhysicsSystem& physics = w.physics;
+    GameObject& prop = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(5, 0, 5));
+    Collider& body = *prop.GetComponent<Collider>();
+    EXPECT_TRUE(physics.IsCollisionIgnored(body, *w.hole.rim));
+    EXPECT_FALSE(physics.IsCollisionIgnored(body, *w.ground));
+
+    // Entering flips both pairs; leaving flips them back.
+    w.hole.mouth->OnTriggerEnter(body);
+    EXPECT_TRUE(physics.IsCollisionIgnored(body, *w.ground));
+    EXPECT_FALSE(physics.IsCollisionIgnored(body, *w.hole.rim));
+    w.hole.mouth->OnTriggerExit(body);
+    EXPECT_FALSE(physics.IsCollisionIgnored(body, *w.ground));
+    EXPECT_TRUE(physics.IsCollisionIgnored(body, *w.hole.rim));
+
+}
+
+// Counts what reaches the mouth volume.
+struct MouthRecorder : Component {
+    std::vector<Collider*> entered;
+    void OnTriggerEnter(Collider& other) override { entered.push_back(&other); }
+};
+
+TEST(HoleDetection, OnlyCollectiblesReachTheMouthNotGroundWallsPadsOrTheHoleItself) {
+    testing::HoleWorld w;
+    // Against the right wall and over the upgrading pad, with one prop in the mouth.
+    const glm::vec3 at = w.map->upgradePad->Position() + glm::vec3(3.5f, 0, 0);
+    w.hole.behavior->GetTransform().SetPosition(at);
+    w.hole.behavior->ResetForPlaying();
+    auto& recorder = w.hole.mouth->Object().AddComponent<MouthRecorder>();
+    GameObject& prop = w.Prop("traffic_cone", at);
+    w.Steps(10);
+    ASSERT_EQ(recorder.entered.size(), 1u);
+    EXPECT_EQ(&recorder.entered.front()->Object(), &prop);
+}
+
+TEST(HoleDetection, TheHoleCarriesExactlyOnePlayerCollider) {
+    testing::HoleWorld w;
+    int players = 0;
+    for (Collider* collider : w.hole.behavior->Object().GetComponentsInChildren<Collider>(true))
+        players += collider->CompareTag("Player") ? 1 : 0;
+    EXPECT_EQ(players, 1);
+    EXPECT_EQ(w.world.FindAllWithTag("Player").size(), 1u);
+}
+
+}  // namespace
+}  // namespace sinkhole

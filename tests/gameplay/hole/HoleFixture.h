@@ -1,0 +1,72 @@
+// HoleFixture.h: a world with real physics, tweens, the first level's map and a built hole standing on it.
+#pragma once
+
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/data/DateTime.h"
+#include "core/data/GameData.h"
+#include "core/game/RuntimeData.h"
+#include "core/map/MapFixture.h"
+#include "gameplay/MapController.h"
+#include "gameplay/hole/CameraController.h"
+#include "gameplay/hole/HoleBehavior.h"
+#include "gameplay/hole/HoleBuilder.h"
+#include "gameplay/hole/HoleDetection.h"
+#include "gameplay/hole/HoleLayers.h"
+#include "gameplay/hole/Movement.h"
+#include "platform/input/FloatingJoystick.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/CameraDirector.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace sinkhole::testing {
+
+struct HoleWorld : MapWorld {
+    tween::TweenSystem tweens{world};
+    render::CameraDirector cameras;
+    CameraController camera{cameras.Create("PlayerFollow"), cameras.Create("ShoppingSite"), tweens.Manager()};
+    GameData data{DateTime::FromUnixSeconds(1'700'000'000)};
+    RuntimeData runtime{data, nullptr, DateTime::FromUnixSeconds(1'700'000'000)};
+    FloatingJoystick joystick;
+    MapController* map = nullptr;
+    Collider* ground = nullptr;
+    HoleParts hole;
+
+    explicit HoleWorld(const std::string& mapTemplate = "map_01") {
+        map = &builder.BuildMap(mapTemplate);
+        ground = map->groundCollider->GetComponent<Collider>();
+        hole = BuildHole(world, map->levelTransitionStartPoint->Position());
+        hole.behavior->Init(runtime, ShippedConfig().Game);
+        hole.movement->joystick = &joystick;
+        hole.mouth->groundCollider = ground;
+    }
+
+    // Puts one prop on the map and makes it a body the hole can swallow.
+    GameObject& Prop(const std::string& propTemplate, glm::vec3 position) {
+        GameObject& prop = builder.SpawnObstacle(*map, propTemplate, position, glm::quat(1, 0, 0, 0), glm::vec3(1.0f));
+        hole_layers::MarkCollectibles(prop);
+        HoleDetection::IgnoreRimForCollectibles(prop, *hole.rim);
+        return prop;
+    }
+
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.FixedStep(0.02);
+            world.Update(0.02, 0.02);
+        }
+    }
+
+    void Steer(float x, float y) {
+        InputFrame input;
+        input.stickX = x;
+        input.stickY = y;
+        joystick.Feed(input);
+    }
+
+    glm::vec3 HolePosition() const { return hole.behavior->GetTransform().Position(); }
+
+};
+
+}  // namespace sinkhole::testing
