@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "LevelFixture.h"
 #include "gameplay/MapController.h"
+#include "platform/runtime/TemplateLibrary.h"
 #include "platform/scene/MeshRenderer.h"
 
 namespace sinkhole::testing {
@@ -66,6 +68,39 @@ TEST(Bridge, PiecesRiseFromTheEndTowardsThePreviewInGradientColours) {
         const glm::vec4 colour = MapFlow::EvaluateGradient(main.Map().gradient, static_cast<float>(i) / expected);
         EXPECT_NEAR(glm::distance(renderer->Colour(), colour), 0.0f, 1e-3f);
     }
+}
+
+std::vector<GameObject*> Named(World& world, const std::string& prefix) {
+    std::vector<GameObject*> out;
+    for (GameObject* object : world.Objects())
+        if (object->Name().rfind(prefix, 0) == 0) out.push_back(object);
+    return out;
+}
+
+// 10 units at scale 2: six pieces, a pair of fireworks beside pieces 1, 3 and 5, gone 5 s later.
+TEST(Bridge, ConfettiBesideOddPiecesForFiveSeconds) {
+    LevelScene scene;
+    scene.world.Templates().Load(Json::parse(R"({"name": "test_confetti", "rotation": [0, 45, 0]})"), "test");
+    scene.Start();
+    MapFlow& main = scene.Main();
+    main.Map().confetti.name = "test_confetti";
+    const glm::vec3 end = main.Map().endPoint->Position();
+    main.SpawnBridgePieces(end + glm::vec3(0.0f, 0.0f, 10.0f), 2.0f);
+    scene.Frames(110);  // the last piece placed at 5/6 s has risen
+    ASSERT_EQ(Pieces(main).size(), 6u);
+    const auto confetti = Named(scene.world, "test_confetti");
+    ASSERT_EQ(confetti.size(), 6u);
+    for (const GameObject* fx : confetti) {
+        const glm::vec3 p = fx->GetTransform().Position();
+        EXPECT_NEAR(std::abs(p.x - end.x), 1.8f, 1e-3);
+        EXPECT_NEAR(p.y, end.y + 2.0f, 1e-3);
+        const float along = (p.z - end.z) / 2.0f;  // on an odd piece's line
+        EXPECT_NEAR(std::fmod(along, 2.0f), 1.0f, 1e-3);
+        EXPECT_NEAR(fx->GetTransform().LocalScale().x, 3.0f, 1e-5);
+        EXPECT_NEAR(fx->GetTransform().EulerAngles().y, 45.0f, 1e-3);
+    }
+    scene.Frames(260);
+    EXPECT_TRUE(Named(scene.world, "test_confetti").empty());
 }
 
 TEST(Bridge, DiesWithItsMap) {
