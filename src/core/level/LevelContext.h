@@ -1,4 +1,5 @@
-// LevelContext.h: what the level flow works with: the world, configuration, map building, saved and live data.
+// LevelContext.h: what the level flow works with: the world, configuration, map building, saved and live
+// data.
 #pragma once
 
 #include <memory>

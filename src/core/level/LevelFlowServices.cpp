@@ -51,7 +51,8 @@ void LevelFlowStandIns::ShowSpecialOffer() {
 void LevelFlowStandIns::ShowInitialScreen(bool bonusGuide) {
     ++calls.initialScreen;
     if (bonusGuide) ++calls.initialScreenWithBonusGuide;
-    Standing(bonusGuide ? "initial screen with the bonus guide (not built yet)" : "initial screen (not built yet)");
+    Standing(bonusGuide ? "initial screen with the bonus guide (not built yet)"
+                        : "initial screen (not built yet)");
 }
 void LevelFlowStandIns::ShowMainScreen() {
     ++calls.mainScreen;

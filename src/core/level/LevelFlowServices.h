@@ -39,8 +39,8 @@ public:
     struct Calls {
         int allowMapBuffs = 0, endAllBuffs = 0, speedBuff = 0, scaleBuff = 0, capacityBuff = 0,
             sellingBuff = 0, offlineReward = 0, ratingPopup = 0, specialOffer = 0, initialScreen = 0,
-            initialScreenWithBonusGuide = 0, mainScreen = 0, bonusMainPreview = 0, closeVictory = 0, bonusCamera = 0,
-            mainMusic = 0, collectSiteMoney = 0;
+            initialScreenWithBonusGuide = 0, mainScreen = 0, bonusMainPreview = 0, closeVictory = 0,
+            bonusCamera = 0, mainMusic = 0, collectSiteMoney = 0;
     };
     Calls calls;
 

@@ -73,7 +73,8 @@ void LevelLoader::LoadNextLevelPlatform(int levelToLoad, bool firstTimeLoad) {
         preview.SpawnAsPreviewMap(main, level + 1);
     }
     ResetHole();
-    log::Info("level", "level ", level, " on ", main.Object().Name(), ", preview ", preview_->Object().Name());
+    log::Info("level", "level ", level, " on ", main.Object().Name(), ", preview ",
+              preview_->Object().Name());
 }
 
 void LevelLoader::LoadBonusLevelPlatform() {

@@ -58,9 +58,9 @@ void LevelManager::LoadNextLevel(bool firstTimeLoad, bool loadBonusLevel) {
     if (firstTimeLoad) {
         loader_->FirstTimeLoad();
         const UserData* user = context_.user;
-        const double away =
-            user != nullptr ? static_cast<double>(now_().ticks - user->LastTimeLogOut.ticks) / DateTime::kTicksPerSecond
-                            : 0.0;
+        const double away = user != nullptr ? static_cast<double>(now_().ticks - user->LastTimeLogOut.ticks) /
+                                                  DateTime::kTicksPerSecond
+                                            : 0.0;
         if (away >= kOfflineRewardHours * 3600.0) services_->ShowOfflineReward();
     } else {
         ResetStat();
@@ -134,7 +134,8 @@ void LevelManager::OnTransitionDone(bool loadBonusLevel) {
     DelayedCallOptions options;
     options.clock = TimeKind::Real;
     options.lifetime = lifetime_.Watch();
-    GetWorld().Delayed().After(kSpecialOfferDelay, [this] { services_->ShowSpecialOffer(); }, options);
+    GetWorld().Delayed().After(
+        kSpecialOfferDelay, [this] { services_->ShowSpecialOffer(); }, options);
 }
 
 void LevelManager::PreviewBonusLevel() {
@@ -161,8 +162,9 @@ void LevelManager::SaveTemporalProgress() {
     const RuntimeData& r = *context_.runtime;
     if (context_.user != nullptr) context_.user->IsBonusLevel = false;
     const double onSite = CurrentMap != nullptr ? services_->SellingSiteMoney(*CurrentMap) : 0.0;
-    const double inHolder =
-        CurrentLevelHoleBehavior != nullptr ? CurrentLevelHoleBehavior->CalculateMoneyValueOfObjectsConsumed() : 0.0;
+    const double inHolder = CurrentLevelHoleBehavior != nullptr
+                                ? CurrentLevelHoleBehavior->CalculateMoneyValueOfObjectsConsumed()
+                                : 0.0;
     t.additionMoney = onSite + inHolder;
     t.TotalMoney = onSite + inHolder + r.Money.Value();
     t.LevelProgressPercentage = r.LevelProgressPercentage.Value();

@@ -31,7 +31,7 @@ public:
         ILevelFlowServices* services = nullptr;
         std::function<bool()> saveAll;  // writes every record (the game manager's SaveData)
         std::function<DateTime()> now;  // the wall clock for the offline reward (null: the system clock)
-        GameManager* game = nullptr;    // registered as its level manager while this lives
+        GameManager* game = nullptr;  // registered as its level manager while this lives
     };
 
     explicit LevelManager(Setup setup);

@@ -56,8 +56,8 @@ void MapFlow::SpawnAsMainMap(int level, bool firstTimeLoad) {
     if (snapshot.obstaclesData) {
         for (const Obstacledata& prop : *snapshot.obstaclesData) {
             if (prop.itemIndex < 0 || prop.itemIndex >= templateCount) {
-                log::Warn("level", "saved prop skipped: template index ", prop.itemIndex, " is not one of the ",
-                          templateCount, " prop templates");
+                log::Warn("level", "saved prop skipped: template index ", prop.itemIndex,
+                          " is not one of the ", templateCount, " prop templates");
                 continue;
             }
             if (!Finite(prop.position) || !Finite(prop.rotation) || !Finite(prop.scale)) {
@@ -65,9 +65,9 @@ void MapFlow::SpawnAsMainMap(int level, bool firstTimeLoad) {
                           " has a position, rotation or scale that is not a number");
                 continue;
             }
-            GameObject& spawned = context_.builder->SpawnObstacle(*map_, obstacles.GetObstacleByIndex(prop.itemIndex),
-                                                                  prop.position, Transform::EulerToQuat(prop.rotation),
-                                                                  prop.scale);
+            GameObject& spawned = context_.builder->SpawnObstacle(
+                *map_, obstacles.GetObstacleByIndex(prop.itemIndex), prop.position,
+                Transform::EulerToQuat(prop.rotation), prop.scale);
             if (auto* obstacle = spawned.GetComponent<ObstacleBehavior>()) obstacle->itemTier = prop.tier;
             ++restored;
         }
@@ -109,7 +109,8 @@ GameObject* MapFlow::EndgameGroup() const {
 
 GameObject* MapFlow::InstantiateObstacleForProgressNextLevel() {
     if (GameObject* existing = endgameGroup_.Get()) return existing;
-    Transform* exit = map_->levelTransitionEndPoint != nullptr ? map_->levelTransitionEndPoint : &GetTransform();
+    Transform* exit =
+        map_->levelTransitionEndPoint != nullptr ? map_->levelTransitionEndPoint : &GetTransform();
     World& world = GetWorld();
     const std::string& name = context_.config->Game.endgameObstacles;
     GameObject* group = nullptr;
@@ -130,8 +131,8 @@ GameObject* MapFlow::InstantiateObstacleForProgressNextLevel() {
 }
 
 std::vector<ObstacleBehavior*> MapFlow::StandingProps() const {
-    const Transform* holder = map_->obstacleHolderTransform != nullptr ? map_->obstacleHolderTransform
-                                                                        : &GetTransform();
+    const Transform* holder =
+        map_->obstacleHolderTransform != nullptr ? map_->obstacleHolderTransform : &GetTransform();
     return holder->Object().GetComponentsInChildren<ObstacleBehavior>();
 }
 
@@ -170,7 +171,8 @@ glm::vec4 MapFlow::EvaluateGradient(const std::vector<glm::vec4>& keys, float t)
 void MapFlow::SpawnBridgePieces(glm::vec3 target, float holeScale) {
     StopRoutine(bridge_);
     const float scale = std::isfinite(holeScale) && holeScale > 0.0f ? holeScale : 1.0f;
-    if (scale != holeScale) log::Warn("level", "bridge built for a hole of scale ", holeScale, " as if it were 1");
+    if (scale != holeScale)
+        log::Warn("level", "bridge built for a hole of scale ", holeScale, " as if it were 1");
     bridge_ = StartRoutine(BridgeRoutine(target, scale));
 }
 
@@ -217,15 +219,16 @@ void MapFlow::SpawnBridgePiece(int index, int pieces, float scale) {
         return;
     }
     Ref<GameObject> pieceRef(&piece);
-    tween::MoveLocalAxis(*tweens, piece, 1, risenY, kPieceTweenSeconds).OnComplete([this, pieceRef, scale, confetti] {
-        GameObject* risen = pieceRef.Get();
-        if (risen == nullptr || !confetti) return;
-        SpawnConfetti(risen->GetTransform().Position(), scale);
-    });
+    tween::MoveLocalAxis(*tweens, piece, 1, risenY, kPieceTweenSeconds)
+        .OnComplete([this, pieceRef, scale, confetti] {
+            GameObject* risen = pieceRef.Get();
+            if (risen == nullptr || !confetti) return;
+            SpawnConfetti(risen->GetTransform().Position(), scale);
+        });
     if (renderer != nullptr) {
-        tween::TweenHandle fade = tweens->To<glm::vec4>([renderer] { return renderer->Colour(); },
-                                                 [renderer](const glm::vec4& c) { renderer->SetColour(c); }, colour,
-                                                 kPieceTweenSeconds);
+        tween::TweenHandle fade = tweens->To<glm::vec4>(
+            [renderer] { return renderer->Colour(); },
+            [renderer](const glm::vec4& c) { renderer->SetColour(c); }, colour, kPieceTweenSeconds);
         tween::BindTo(fade, piece);
     }
 }

@@ -63,9 +63,11 @@ TEST(Bridge, PiecesRiseFromTheEndTowardsThePreviewInGradientColours) {
         EXPECT_NEAR(t.Position().z, end.z + 2.0f * static_cast<float>(i), 1e-3);
         EXPECT_NEAR(t.Position().y, end.y, 1e-3);
         EXPECT_NEAR(t.LocalScale().x, 2.0f, 1e-5);
-        const auto* renderer = pieces[static_cast<std::size_t>(i)]->GetComponentInChildren<scene::MeshRenderer>();
+        const auto* renderer =
+            pieces[static_cast<std::size_t>(i)]->GetComponentInChildren<scene::MeshRenderer>();
         ASSERT_NE(renderer, nullptr);
-        const glm::vec4 colour = MapFlow::EvaluateGradient(main.Map().gradient, static_cast<float>(i) / expected);
+        const glm::vec4 colour =
+            MapFlow::EvaluateGradient(main.Map().gradient, static_cast<float>(i) / expected);
         EXPECT_NEAR(glm::distance(renderer->Colour(), colour), 0.0f, 1e-3f);
     }
 }

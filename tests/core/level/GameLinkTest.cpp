@@ -1,4 +1,5 @@
-// GameLinkTest.cpp: inside the running game the level manager registers itself and saving writes its snapshot.
+// GameLinkTest.cpp: inside the running game the level manager registers itself and saving writes its
+// snapshot.
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
@@ -35,7 +36,6 @@ TEST(LevelFlowInGame, SavingEverythingWritesTheLevelSnapshot) {
     EXPECT_EQ(game.LevelManager, nullptr);
 }
 
-
 // Through the real save: leaving mid-level and starting again brings back the standing props and stats.
 TEST(LevelFlowInGame, RestartResumesTheLevelInProgress) {
     const auto dir = test::MakeTempDir("level-restart");
@@ -48,7 +48,8 @@ TEST(LevelFlowInGame, RestartResumesTheLevelInProgress) {
         harness.Run(0.1);
         World& world = harness.GetWorld();
         StandInHole& hole = world.CreateObject("Hole").AddComponent<StandInHole>();
-        const LevelSceneParts parts = BuildLevelScene(world, harness.Gm(), LevelConfig(), LevelDataDir(), &hole);
+        const LevelSceneParts parts =
+            BuildLevelScene(world, harness.Gm(), LevelConfig(), LevelDataDir(), &hole);
         harness.Run(0.04);
         auto props = parts.loader->MainMap()->StandingProps();
         ASSERT_GT(props.size(), 2u);

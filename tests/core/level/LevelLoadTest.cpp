@@ -1,4 +1,5 @@
-// LevelLoadTest.cpp: a fresh start, restoring a level in progress, the snapshot's three outcomes and the preview.
+// LevelLoadTest.cpp: a fresh start, restoring a level in progress, the snapshot's three outcomes and the
+// preview.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,7 +29,8 @@ TEST(LevelLoad, FreshSaveStartsLevelOneOnItsMapWithTheFullLayout) {
     EXPECT_EQ(static_cast<int>(props.size()), record.TotalObstacleCount());
     int units = 0;
     for (const ObstacleBehavior* prop : props) units += static_cast<int>(prop->itemTier) + 1;
-    EXPECT_EQ(units, record.tierOneObstacleCount + 2 * record.tierTwoObstacleCount + 3 * record.tierThreeObstacleCount);
+    EXPECT_EQ(units, record.tierOneObstacleCount + 2 * record.tierTwoObstacleCount +
+                         3 * record.tierThreeObstacleCount);
     EXPECT_EQ(scene.hole->standsOn, scene.Main().Map().levelTransitionStartPoint);
     EXPECT_FALSE(scene.hole->controllable);
     EXPECT_EQ(scene.manager->CurrentMap, &scene.Main().Map());
@@ -99,7 +101,8 @@ TEST(LevelLoad, LevelInProgressRestoresItsStandingPropsAndStats) {
         const Transform& t = restored[i]->GetTransform();
         const glm::vec3 p = t.Position();
         EXPECT_NEAR(glm::distance(p, expected[i].position), 0.0f, 1e-4f);
-        const float alignment = std::abs(glm::dot(t.Rotation(), Transform::EulerToQuat(expected[i].rotation)));
+        const float alignment =
+            std::abs(glm::dot(t.Rotation(), Transform::EulerToQuat(expected[i].rotation)));
         EXPECT_GT(alignment, 0.9999f);
         EXPECT_NEAR(glm::distance(t.LocalScale(), expected[i].scale), 0.0f, 1e-5f);
         EXPECT_EQ(restored[i]->itemIndex, expected[i].itemIndex);
@@ -141,8 +144,9 @@ TEST(LevelLoad, SnapshotByProgress) {
         int levelToLoad;
         bool propsSaved;
     };
-    for (const Case& c : {Case{0.0f, true, 3, false}, Case{0.2f, false, 3, true}, Case{required, false, 3, true},
-                          Case{std::nextafter(required, 1.0f), true, 4, false}, Case{1.0f, true, 4, false}}) {
+    for (const Case& c :
+         {Case{0.0f, true, 3, false}, Case{0.2f, false, 3, true}, Case{required, false, 3, true},
+          Case{std::nextafter(required, 1.0f), true, 4, false}, Case{1.0f, true, 4, false}}) {
         SCOPED_TRACE(c.progress);
         LevelScene scene;
         scene.temporal.levelToLoad = 3;
@@ -160,7 +164,8 @@ TEST(LevelLoad, AFreshSnapshotIgnoresSavedPropsAndLoadsTheLayout) {
     LevelScene scene;
     scene.temporal.levelToLoad = 2;
     scene.temporal.loadCompleteNewLevel = true;
-    scene.temporal.obstaclesData = std::vector<Obstacledata>{{{1, 0, 1}, {0, 0, 0}, {1, 1, 1}, 0, ItemTier::TIER1}};
+    scene.temporal.obstaclesData =
+        std::vector<Obstacledata>{{{1, 0, 1}, {0, 0, 0}, {1, 1, 1}, 0, ItemTier::TIER1}};
     scene.Start();
     EXPECT_EQ(scene.runtime->Level.Value(), 2);
     EXPECT_EQ(static_cast<int>(scene.Main().StandingProps().size()),
@@ -174,7 +179,8 @@ TEST(LevelLoad, EvenLevelPreviewFollowsTheBonusSwitch) {
         scene.temporal.levelToLoad = 4;
         scene.Start(bonus);
         const MapConfig& maps = LevelConfig().Map;
-        const std::string expected = bonus ? maps.GetBonusMapTemplateForLevel(4) : maps.GetMapTemplateForLevel(5);
+        const std::string expected =
+            bonus ? maps.GetBonusMapTemplateForLevel(4) : maps.GetMapTemplateForLevel(5);
         EXPECT_TRUE(StartsWith(scene.Preview().Object().Name(), expected)) << scene.Preview().Object().Name();
         EXPECT_EQ(scene.Preview().StandingProps().empty(), bonus);
     }
