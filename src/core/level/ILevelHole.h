@@ -14,8 +14,10 @@ public:
     virtual void ResetForNewMap(Transform& startPoint) = 0;
     // The first tap: the hole becomes playable.
     virtual void ResetForPlaying() = 0;
-    // Walks (and grows) from one map's exit to the next map's start; calls `onComplete` at the end.
-    virtual void MoveToNewMap(Transform& from, Transform& to, std::function<void()> onComplete) = 0;
+    // Walks (and grows) from one map's exit to the next map's start; calls `buildBridge` on the way
+    // (half a second in) and `onComplete` at the end.
+    virtual void MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,
+                              std::function<void()> onComplete) = 0;
     virtual void SetControllable(bool controllable) = 0;
     // The sale value of the props in the hole's holder.
     virtual double CalculateMoneyValueOfObjectsConsumed() const = 0;

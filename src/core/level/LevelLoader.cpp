@@ -91,7 +91,7 @@ void LevelLoader::LoadBonusLevelPlatform() {
     log::Info("level", "bonus level after level ", level, " on ", main.Object().Name());
 }
 
-void LevelLoader::TransitionToNewMap(std::function<void()> onComplete) {
+void LevelLoader::TransitionToNewMap(std::function<void()> onComplete, std::function<void()> buildBridge) {
     MapFlow* main = main_.Get();
     MapFlow* preview = preview_.Get();
     Transform* from = main != nullptr ? main->Map().levelTransitionEndPoint : nullptr;
@@ -101,7 +101,7 @@ void LevelLoader::TransitionToNewMap(std::function<void()> onComplete) {
         if (onComplete) onComplete();
         return;
     }
-    hole_->MoveToNewMap(*from, *to, std::move(onComplete));
+    hole_->MoveToNewMap(*from, *to, std::move(buildBridge), std::move(onComplete));
 }
 
 }  // namespace sinkhole

@@ -34,8 +34,9 @@ public:
     virtual void LoadNextLevelPlatform(int levelToLoad = -1, bool firstTimeLoad = false);
     // Replaces both maps: the bonus map of the runtime level and the preview of the level after it.
     virtual void LoadBonusLevelPlatform();
-    // The hole walks from the main map's exit onto the preview's start, then `onComplete` runs.
-    void TransitionToNewMap(std::function<void()> onComplete);
+    // The hole walks from the main map's exit onto the preview's start, asking for the bridge on the
+    // way, then `onComplete` runs.
+    void TransitionToNewMap(std::function<void()> onComplete, std::function<void()> buildBridge = {});
 
 private:
     MapFlow& BuildMap(const std::string& mapTemplate);

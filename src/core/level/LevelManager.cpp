@@ -118,9 +118,13 @@ void LevelManager::EndCurrentLevel(bool loadBonusLevel) {
     }
     levelProgressObservable.Dispose();
     const LifetimeWatch alive = lifetime_.Watch();
-    loader_->TransitionToNewMap([this, alive, loadBonusLevel] {
-        if (alive.Alive()) OnTransitionDone(loadBonusLevel);
-    });
+    loader_->TransitionToNewMap(
+        [this, alive, loadBonusLevel] {
+            if (alive.Alive()) OnTransitionDone(loadBonusLevel);
+        },
+        [this, alive] {
+            if (alive.Alive()) BuildBridge();
+        });
 }
 
 void LevelManager::OnTransitionDone(bool loadBonusLevel) {

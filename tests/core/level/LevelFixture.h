@@ -43,6 +43,7 @@ public:
     float scale = 1.0f;
     double holderValue = 0.0;
     std::function<void()> pendingMove;
+    std::function<void()> pendingBridge;
 
     void ResetForNewMap(Transform& startPoint) override {
         standsOn = &startPoint;
@@ -52,8 +53,10 @@ public:
         ++resetsForPlaying;
         controllable = true;
     }
-    void MoveToNewMap(Transform&, Transform& to, std::function<void()> onComplete) override {
+    void MoveToNewMap(Transform&, Transform& to, std::function<void()> buildBridge,
+                      std::function<void()> onComplete) override {
         standsOn = &to;
+        pendingBridge = std::move(buildBridge);
         pendingMove = std::move(onComplete);
     }
     void SetControllable(bool value) override { controllable = value; }

@@ -68,6 +68,10 @@ TEST(LevelFlow, FinishingLevelOneLoadsLevelTwoWithLevelThreeBeyondItsExit) {
     EXPECT_EQ(scene.services.calls.endAllBuffs, 1);
     EXPECT_EQ(scene.runtime->Level.Value(), 1);  // nothing loads until the hole arrived
     ASSERT_TRUE(scene.hole->pendingMove);
+    // Half a second into the walk the hole asks for the bridge.
+    ASSERT_TRUE(scene.hole->pendingBridge);
+    scene.hole->pendingBridge();
+    EXPECT_TRUE(scene.Main().BridgeRunning());
     EXPECT_EQ(scene.hole->standsOn, scene.Preview().Map().levelTransitionStartPoint);
 
     scene.hole->FinishMove();
