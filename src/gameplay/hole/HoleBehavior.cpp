@@ -10,6 +10,7 @@
 #include "gameplay/hole/HoleCover.h"
 #include "gameplay/hole/Movement.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace sinkhole {
 
@@ -41,7 +42,14 @@ void HoleBehavior::OnStart() {
         camera->SetVCamTarget(*playerFollowVCamTarget, CameraController::CameraView::PlayerFollowView);
         camera->SetCameraView(CameraController::CameraView::PlayerFollowView);
     }
+    StartRoutine(ReleaseMoneyRoutine());
     ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()));
+}
+
+void HoleBehavior::OnDestroy() {
+    if (holeCover != nullptr) holeCover->IsSelling = false;
+    alertFullSequence_.Kill();
+    walk_.Kill();
 }
 
 void HoleBehavior::RecalculateHoleScaleWithRuntimeData() {
@@ -74,7 +82,10 @@ void HoleBehavior::CheckCapacity() {
         isFull_ = false;
         if (holeCover != nullptr) holeCover->Open(true);
     } else {
-        isFull_ = true;
+        if (!isFull_) {
+            isFull_ = true;
+            AlertIsFull();
+        }
         if (holeCover != nullptr) holeCover->Open(false);
     }
 }
@@ -100,6 +111,105 @@ void HoleBehavior::EnterSellingSite(bool enter) {
     if (holeCover != nullptr) holeCover->IsSelling = false;
     RecalculateHoleScaleWithRuntimeData();
     CheckCapacity();
+}
+
+void HoleBehavior::EnterShoppingSite(bool enter) {
+    if (CameraController* camera = Camera())
+        camera->SetCameraView(enter ? CameraController::CameraView::ShoppingSiteView
+                                    : CameraController::CameraView::PlayerFollowView);
+}
+
+void HoleBehavior::EnterUpgradingSite(bool enter) {
+    EnterShoppingSite(enter);
+}
+
+void HoleBehavior::ResetForNewMap(Transform& start) {
+    CameraController* camera = Camera();
+    if (camera != nullptr) camera->DisableAllActiveVCam();
+    GetTransform().SetPosition(start.Position());
+    if (camera != nullptr) {
+        camera->SetCustomDamping(0.0f);
+        camera->SetCameraView(CameraController::CameraView::PlayerFollowView);
+    }
+    StartRoutine(EnableMovementRoutine());
+    if (runtimeData_ != nullptr) ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()));
+}
+
+Routine HoleBehavior::EnableMovementRoutine() {
+    co_await WaitFrames{1};
+    if (CameraController* camera = Camera()) camera->SetCustomDamping(1.0f);
+}
+
+void HoleBehavior::AddMoneyToQueue(double amount) {
+    moneyList_.push_back(amount);
+}
+
+void HoleBehavior::CollectMoney(double amount) {
+    if (runtimeData_ == nullptr) return;
+    // The buff factor is a single-precision 1.2, widened: 10 credits 12.000000476837158.
+    if (runtimeData_->SellingBuffCounter.Value() > 0) amount *= static_cast<double>(1.2f);
+    runtimeData_->Money.Set(runtimeData_->Money.Value() + amount);
+    if (onMoneyCollected) onMoneyCollected(amount);
+}
+
+Routine HoleBehavior::ReleaseMoneyRoutine() {
+    while (true) {
+        co_await WaitSeconds{kMoneyReleaseSeconds};
+        if (moneyList_.empty()) continue;
+        const double amount = moneyList_.front();
+        moneyList_.pop_front();
+        CollectMoney(amount);
+    }
+}
+
+float HoleBehavior::ScalerFactor() const {
+    return holeScaler != nullptr ? holeScaler->LocalScale().x : scale_;
+}
+
+void HoleBehavior::AlertIsFull() {
+    if (alertFullSequence_.Valid()) return;
+    tween::TweenManager* tweens = tween::TweenSystem::Find(GetWorld());
+    if (tweens == nullptr) return;
+    Transform* scaler = holeScaler;
+    alertFullSequence_ = tweens->NewSequence();
+    tween::TweenHandle pulse = tweens->FromTo<float>(1.0f, kFullPulseFactor, kFullPulseSeconds, [this, scaler](const float& f) {
+        if (scaler != nullptr) scaler->SetLocalScale(glm::vec3(scale_ * f));
+    });
+    pulse.Ease(tween::EasingType::Linear).Loops(2, tween::LoopType::Yoyo);
+    alertFullSequence_.Append(pulse);
+    alertFullSequence_.Loops(tween::kEndless);
+    alertFullSequence_.OnStepComplete([this] {
+        if (isFull_) return;
+        RecalculateHoleScaleWithRuntimeData();
+        alertFullSequence_.Kill();
+        alertFullSequence_ = {};
+    });
+}
+
+void HoleBehavior::MoveToNewMap(Transform& endPoint, Transform& nextStartPoint, std::function<void()> buildBridge,
+                                std::function<void()> done) {
+    tween::TweenManager* tweens = tween::TweenSystem::Find(GetWorld());
+    if (tweens == nullptr || gameConfig_ == nullptr) return;
+    walk_.Kill();
+    Transform* self = &GetTransform();
+    const auto getter = [self] { return self->Position(); };
+    const auto setter = [self](const glm::vec3& p) { self->SetPosition(p); };
+    const glm::vec3 end = endPoint.Position();
+    const glm::vec3 next = nextStartPoint.Position();
+    walk_ = tweens->NewSequence();
+    walk_.Append(tweens->To<glm::vec3>(getter, setter, end, 1.0f).Ease(tween::EasingType::Linear));
+    walk_.InsertCallback(0.5f, [bridge = std::move(buildBridge)] {
+        if (bridge) bridge();
+    });
+    walk_.Append(tweens->To<glm::vec3>(getter, setter, next, 3.0f).Ease(tween::EasingType::Linear));
+    const float target = gameConfig_->playerScaleCurve.Evaluate(kWalkScaleLevel);
+    walk_.Insert(1.0f, tweens->To<float>([this] { return ScalerFactor(); }, [this](const float& f) { ScaleHole(f); },
+                                         target, 3.0f)
+                           .Ease(tween::EasingType::Linear));
+    walk_.AppendInterval(1.0f);
+    walk_.AppendCallback([finished = std::move(done)] {
+        if (finished) finished();
+    });
 }
 
 void HoleBehavior::ResetForPlaying() {

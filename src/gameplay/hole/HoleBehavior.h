@@ -1,8 +1,12 @@
 // HoleBehavior.h: the player's hole: its statistics from the upgrade curves and buffs, its size and the full check.
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "platform/core/Lifetime.h"
 #include "platform/runtime/Component.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace sinkhole {
 
@@ -22,6 +26,10 @@ class HoleBehavior : public Component {
 public:
     static constexpr int kUnlimitedCapacity = 999;
     static constexpr float kMoverRadiusPerScale = 0.5f;
+    static constexpr double kMoneyReleaseSeconds = 0.02;
+    static constexpr float kWalkScaleLevel = 7.0f;
+    static constexpr float kFullPulseFactor = 1.2f;
+    static constexpr float kFullPulseSeconds = 0.5f;
 
     Movement* movement = nullptr;
     Transform* holeScaler = nullptr;
@@ -51,14 +59,38 @@ public:
 
     void SetControllable(bool controllable);
     void EnterSellingSite(bool enter);
+    void EnterShoppingSite(bool enter);
+    void EnterUpgradingSite(bool enter);
+    // Places the hole on a freshly loaded map: the camera snaps there instead of gliding.
+    void ResetForNewMap(Transform& start);
     void ResetForPlaying();
     void CleanupForNewMapTransition();
 
+    // Money that fell in is credited one amount per 0.02 s, oldest first.
+    void AddMoneyToQueue(double amount);
+    std::size_t QueuedMoney() const { return moneyList_.size(); }
+    // Credits now, 1.2 times under the selling buff; `onMoneyCollected` hears the credited amount.
+    void CollectMoney(double amount);
+    std::function<void(double amount)> onMoneyCollected;
+
+    // The pulse of a full hole: runs until the hole is no longer full; a second call while it runs does nothing.
+    void AlertIsFull();
+    bool IsPulsing() const { return alertFullSequence_.Valid(); }
+
+    // The 5 s walk: to the map's end in 1 s (the bridge is built at 0.5 s), then in 3 s to the next
+    // map's start while the visual size goes to the scale curve at 7, then 1 s of rest and `done`.
+    void MoveToNewMap(Transform& endPoint, Transform& nextStartPoint, std::function<void()> buildBridge,
+                      std::function<void()> done);
+
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     CameraController* Camera() const;
+    Routine ReleaseMoneyRoutine();
+    Routine EnableMovementRoutine();
+    float ScalerFactor() const;
 
     RuntimeData* runtimeData_ = nullptr;
     const GameConfig* gameConfig_ = nullptr;
@@ -67,6 +99,9 @@ private:
     float scale_ = 1.0f;
     bool isFull_ = false;
     bool isPlaying_ = false;
+    std::deque<double> moneyList_;
+    tween::SequenceHandle alertFullSequence_;
+    tween::SequenceHandle walk_;
     Lifetime lifetime_;
 };
 
