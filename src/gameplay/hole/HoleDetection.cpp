@@ -7,6 +7,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 
+#include <algorithm>
+
 namespace sinkhole {
 
 namespace {
@@ -19,12 +21,24 @@ void HoleDetection::OnTriggerEnter(Collider& other) {
     if (groundCollider != nullptr) IgnoreCollision(other, *groundCollider, true);
     if (holeBorderCollider != nullptr) IgnoreCollision(other, *holeBorderCollider, false);
     Wake(other);
+    over_.push_back(&other.Object());
 }
 
 void HoleDetection::OnTriggerExit(Collider& other) {
     if (groundCollider != nullptr) IgnoreCollision(other, *groundCollider, false);
     if (holeBorderCollider != nullptr) IgnoreCollision(other, *holeBorderCollider, true);
     Wake(other);
+    const GameObject* body = &other.Object();
+    if (auto at = std::find(over_.begin(), over_.end(), body); at != over_.end()) over_.erase(at);
+    if (other.GetTransform().Position().y < swallowedBelow && !WasSwallowed(*body)) swallowed_.push_back(body);
+}
+
+bool HoleDetection::WasSwallowed(const GameObject& body) const {
+    return std::find(swallowed_.begin(), swallowed_.end(), &body) != swallowed_.end();
+}
+
+bool HoleDetection::IsOverMouth(const GameObject& body) const {
+    return std::find(over_.begin(), over_.end(), &body) != over_.end();
 }
 
 int HoleDetection::IgnoreRimForCollectibles(GameObject& root, Collider& rim) {

@@ -1,6 +1,8 @@
 // HoleDetection.h: the mouth volume: bodies over it lose the ground and stand on the hole's rim instead.
 #pragma once
 
+#include <vector>
+
 #include "platform/runtime/Component.h"
 
 namespace sinkhole {
@@ -15,12 +17,26 @@ public:
     Collider* groundCollider = nullptr;      // the current map's ground
     Collider* holeBorderCollider = nullptr;  // the hole's rim
 
+    // A body that leaves the mouth this far below the ground has gone through it: it is the holder's now.
+    float swallowedBelow = -0.9f;
+
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    bool WasSwallowed(const GameObject& body) const;
+    bool IsOverMouth(const GameObject& body) const;
+    // A new level: nothing is over the mouth or swallowed yet.
+    void Forget() {
+        over_.clear();
+        swallowed_.clear();
+    }
 
     // Every collectible body starts passing through the rim: done for each collectible under `root`
     // once its collider is in the physics world. Returns how many colliders were prepared.
     static int IgnoreRimForCollectibles(GameObject& root, Collider& rim);
+
+private:
+    std::vector<const GameObject*> over_;
+    std::vector<const GameObject*> swallowed_;
 };
 
 }  // namespace sinkhole

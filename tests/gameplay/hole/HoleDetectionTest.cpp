@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "HoleFixture.h"
+#include "gameplay/hole/PropKeeper.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace sinkhole {
@@ -93,6 +94,27 @@ TEST(HoleDetection, TheHoleCarriesExactlyOnePlayerCollider) {
         players += collider->CompareTag("Player") ? 1 : 0;
     EXPECT_EQ(players, 1);
     EXPECT_EQ(w.world.FindAllWithTag("Player").size(), 1u);
+}
+
+TEST(PropKeeper, PutsBackWhatFellBelowTheMapButNotWhatTheMouthSwallowed) {
+    testing::HoleWorld w;
+    w.hole.behavior->ResetForPlaying();
+    PropKeeper& keeper = w.map->Object().AddComponent<PropKeeper>();
+    keeper.mouth = w.hole.mouth;
+    const glm::vec3 standing = w.HolePosition() + glm::vec3(6, 0, 6);
+    GameObject& lost = w.Prop("traffic_cone", standing);
+    GameObject& swallowed = w.Prop("fire_hydrant", w.HolePosition());
+    keeper.Track(w.map->obstacleHolderTransform->Object());
+    w.Steps(100);
+    ASSERT_TRUE(w.hole.mouth->WasSwallowed(swallowed));
+    EXPECT_EQ(keeper.Rescued(), 0);
+
+    // Pushed out under the ground (as by a rim that moved away): found below and put back at rest.
+    lost.GetTransform().SetPosition(standing + glm::vec3(0, -6, 0));
+    w.Steps(100);
+    EXPECT_EQ(keeper.Rescued(), 1);
+    EXPECT_NEAR(glm::distance(lost.GetTransform().Position(), standing), 0.0f, 0.05f);
+    EXPECT_LT(swallowed.GetTransform().Position().y, -2.0f);
 }
 
 }  // namespace
