@@ -34,6 +34,7 @@ GameAppSetup SetupFrom(PlatformServices& platform) {
     setup.dataDir = platform.dataDir;
     setup.assetsDir = platform.assetsDir;
     setup.seed = platform.options != nullptr ? platform.options->seed : 1;
+    setup.startLevel = platform.options != nullptr ? platform.options->startLevel : 0;
     setup.audio = platform.audio;
     setup.haptics = platform.haptics;
     setup.display = platform.display;
@@ -69,6 +70,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     if (setup_.adjustServices) setup_.adjustServices(services_);
 
     context_.store = store_.get();
+    context_.startLevel = setup_.startLevel;
     if (setup_.now) context_.now = setup_.now;
     if (setup_.display != nullptr) platformDisplay_ = std::make_unique<PlatformDisplaySettings>(*setup_.display);
     context_.display = platformDisplay_ ? platformDisplay_.get() : &display_;

@@ -38,6 +38,7 @@ struct GameAppSetup {
     std::filesystem::path dataDir;  // the preference store lives here; empty: a store in memory
     std::filesystem::path assetsDir;  // the game's data; empty: built-in defaults, no panel templates
     std::uint64_t seed = 1;
+    int startLevel = 0;  // above 0: a first launch starts at this level
     AudioBackend* audio = nullptr;  // null: no sound player
     Haptics* haptics = nullptr;
     glm::ivec2 nativeSize{540, 960};

@@ -39,6 +39,8 @@ struct GameContext {
     IPushNotifications* notifications = nullptr;
     // Shows the initial screen once the playable scene is loaded (the screens are not built yet: null).
     std::function<void()> showInitialScreen;
+    // Above 0: a first launch (no saved game yet) starts the normal mode at this level (--start-level).
+    int startLevel = 0;
 };
 
 }  // namespace sinkhole

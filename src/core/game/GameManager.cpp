@@ -61,7 +61,9 @@ void GameManager::LoadSavedData() {
     // All three records exist before anything is saved, so a first save never writes a missing one.
     TemporalData = {};
     TemporalHalloweenData = {};
-    if (std::optional<GameData> loaded = database_->LoadData()) {
+    std::optional<GameData> loaded = database_->LoadData();
+    const bool firstLaunch = !loaded.has_value();
+    if (loaded) {
         data = std::move(*loaded);
     } else {
         log::Info("game", "no saved game: a new one is made");
@@ -81,7 +83,16 @@ void GameManager::LoadSavedData() {
         log::Info("game", "Rebind halloween data");
         TemporalHalloweenData = {};
     }
+    const bool startElsewhere = context_->startLevel > 0 && firstLaunch;
+    if (startElsewhere) {
+        log::Info("game", "new game starts at level ", context_->startLevel);
+        TemporalData.levelToLoad = context_->startLevel;
+        TemporalData.loadCompleteNewLevel = true;
+    } else if (context_->startLevel > 0) {
+        log::Warn("game", "start level ", context_->startLevel, " ignored: this data folder already has a saved game");
+    }
     BindRuntimeDataToNormalLevel();
+    if (startElsewhere) SaveData();  // so the chosen level is what the folder holds from now on
 }
 
 void GameManager::InitGui() {

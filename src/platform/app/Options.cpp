@@ -47,6 +47,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_option("--at", o.screenshotAt, "Simulated second at which --screenshot is taken")
         ->check(kNonNegative)
         ->needs(shot);
+    app.add_option("--start-level", o.startLevel, "Start a fresh data folder at level N (designers, tests)")
+        ->check(CLI::Range(1, 1000000));
     app.add_option("--report", o.report, "Write a JSON report of the run to this file at exit");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));

@@ -22,6 +22,7 @@ struct Options {
     std::string screenshot;               // write a PNG of the frame at `screenshotAt` and exit
     double screenshotAt = 0;
     std::string report;                   // JSON report at exit
+    int startLevel = 0;                   // above 0: a fresh data folder starts at this level
     log::Level logLevel = log::Level::Info;
 };
 

@@ -90,6 +90,29 @@ TEST(Startup, SnapshotBindingResetsTheLevelOnlyWhenItStartsAfresh) {
     }
 }
 
+TEST(Startup, AStartLevelAppliesToAFirstLaunchOnly) {
+    const auto dir = MakeTempDir("startlevel");
+    {
+        GameAppSetup setup;
+        setup.dataDir = dir;
+        setup.startLevel = 6;
+        GameHarness game(setup);
+        EXPECT_EQ(game.Gm().data->User.Level, 6);
+        EXPECT_TRUE(game.Gm().TemporalData.loadCompleteNewLevel);
+        EXPECT_FLOAT_EQ(game.Gm().RuntimeData->LevelProgressPercentage.Value(), 0.0f);
+    }
+    // The folder now holds a saved game: a start level no longer moves the player.
+    GameAppSetup again;
+    again.dataDir = dir;
+    again.startLevel = 9;
+    log::Capture capture;
+    GameHarness game(again);
+    EXPECT_EQ(game.Gm().data->User.Level, 6);
+    EXPECT_EQ(capture.Count("ignored: this data folder already has a saved game"), 1);
+    game.app.reset();
+    std::filesystem::remove_all(dir);
+}
+
 // A level manager that stamps its mode's snapshot when asked for it.
 class StampingLevelManager final : public ILevelManager {
 public:
