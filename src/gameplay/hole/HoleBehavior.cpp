@@ -22,7 +22,8 @@ void HoleBehavior::Init(RuntimeData& runtime, const GameConfig& config) {
 void HoleBehavior::OnCreate() {
     if (movement == nullptr) movement = GetComponent<Movement>();
     if (characterController == nullptr) characterController = GetComponent<CharacterMover>();
-    if (consumedObstacleHolder == nullptr) consumedObstacleHolder = GetComponentInChildren<ConsumedObstacleHolder>();
+    if (consumedObstacleHolder == nullptr)
+        consumedObstacleHolder = GetComponentInChildren<ConsumedObstacleHolder>();
     if (holeCover == nullptr) holeCover = GetComponentInChildren<HoleCover>();
 }
 
@@ -33,11 +34,13 @@ CameraController* HoleBehavior::Camera() const {
 void HoleBehavior::OnStart() {
     if (runtimeData_ == nullptr || gameConfig_ == nullptr) return;
     const LifetimeWatch watch = lifetime_.Watch();
-    runtimeData_->CapacityLevel.Subscribe(watch, [this](const int&) { RecalculateHoleCapacityWithRuntimeData(); });
+    runtimeData_->CapacityLevel.Subscribe(watch,
+                                          [this](const int&) { RecalculateHoleCapacityWithRuntimeData(); });
     runtimeData_->ScaleLevel.Subscribe(watch, [this](const int&) { RecalculateHoleScaleWithRuntimeData(); });
     runtimeData_->SpeedLevel.Subscribe(watch, [this](const int&) { RecalculateHoleSpeedWithRuntimeData(); });
     if (consumedObstacleHolder != nullptr)
-        consumedObstacleHolder->consumedObstacleCount.Subscribe(watch, [this](const int&) { CheckCapacity(); });
+        consumedObstacleHolder->consumedObstacleCount.Subscribe(watch,
+                                                                [this](const int&) { CheckCapacity(); });
     if (CameraController* camera = Camera(); camera != nullptr && playerFollowVCamTarget != nullptr) {
         camera->SetVCamTarget(*playerFollowVCamTarget, CameraController::CameraView::PlayerFollowView);
         camera->SetCameraView(CameraController::CameraView::PlayerFollowView);
@@ -71,13 +74,15 @@ void HoleBehavior::RecalculateHoleCapacityWithRuntimeData() {
     if (runtimeData_->CapacityBuffCounter.Value() >= 1) {
         capacity_ = kUnlimitedCapacity;
     } else {
-        capacity_ = static_cast<int>(std::trunc(gameConfig_->GetPlayerCapacityByLevel(runtimeData_->CapacityLevel.Value())));
+        capacity_ = static_cast<int>(
+            std::trunc(gameConfig_->GetPlayerCapacityByLevel(runtimeData_->CapacityLevel.Value())));
     }
     CheckCapacity();
 }
 
 void HoleBehavior::CheckCapacity() {
-    const int count = consumedObstacleHolder != nullptr ? consumedObstacleHolder->consumedObstacleCount.Value() : 0;
+    const int count =
+        consumedObstacleHolder != nullptr ? consumedObstacleHolder->consumedObstacleCount.Value() : 0;
     if (count < capacity_) {
         isFull_ = false;
         if (holeCover != nullptr) holeCover->Open(true);
@@ -132,7 +137,8 @@ void HoleBehavior::ResetForNewMap(Transform& start) {
         camera->SetCameraView(CameraController::CameraView::PlayerFollowView);
     }
     StartRoutine(EnableMovementRoutine());
-    if (runtimeData_ != nullptr) ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()));
+    if (runtimeData_ != nullptr)
+        ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()));
 }
 
 Routine HoleBehavior::EnableMovementRoutine() {
@@ -172,9 +178,10 @@ void HoleBehavior::AlertIsFull() {
     if (tweens == nullptr) return;
     Transform* scaler = holeScaler;
     alertFullSequence_ = tweens->NewSequence();
-    tween::TweenHandle pulse = tweens->FromTo<float>(1.0f, kFullPulseFactor, kFullPulseSeconds, [this, scaler](const float& f) {
-        if (scaler != nullptr) scaler->SetLocalScale(glm::vec3(scale_ * f));
-    });
+    tween::TweenHandle pulse =
+        tweens->FromTo<float>(1.0f, kFullPulseFactor, kFullPulseSeconds, [this, scaler](const float& f) {
+            if (scaler != nullptr) scaler->SetLocalScale(glm::vec3(scale_ * f));
+        });
     pulse.Ease(tween::EasingType::Linear).Loops(2, tween::LoopType::Yoyo);
     alertFullSequence_.Append(pulse);
     alertFullSequence_.Loops(tween::kEndless);
@@ -186,8 +193,8 @@ void HoleBehavior::AlertIsFull() {
     });
 }
 
-void HoleBehavior::MoveToNewMap(Transform& endPoint, Transform& nextStartPoint, std::function<void()> buildBridge,
-                                std::function<void()> done) {
+void HoleBehavior::MoveToNewMap(Transform& endPoint, Transform& nextStartPoint,
+                                std::function<void()> buildBridge, std::function<void()> done) {
     tween::TweenManager* tweens = tween::TweenSystem::Find(GetWorld());
     if (tweens == nullptr || gameConfig_ == nullptr) return;
     walk_.Kill();
@@ -203,8 +210,9 @@ void HoleBehavior::MoveToNewMap(Transform& endPoint, Transform& nextStartPoint, 
     });
     walk_.Append(tweens->To<glm::vec3>(getter, setter, next, 3.0f).Ease(tween::EasingType::Linear));
     const float target = gameConfig_->playerScaleCurve.Evaluate(kWalkScaleLevel);
-    walk_.Insert(1.0f, tweens->To<float>([this] { return ScalerFactor(); }, [this](const float& f) { ScaleHole(f); },
-                                         target, 3.0f)
+    walk_.Insert(1.0f, tweens
+                           ->To<float>([this] { return ScalerFactor(); },
+                                       [this](const float& f) { ScaleHole(f); }, target, 3.0f)
                            .Ease(tween::EasingType::Linear));
     walk_.AppendInterval(1.0f);
     walk_.AppendCallback([finished = std::move(done)] {

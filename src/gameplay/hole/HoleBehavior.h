@@ -1,4 +1,5 @@
-// HoleBehavior.h: the player's hole: its statistics from the upgrade curves and buffs, its size and the full check.
+// HoleBehavior.h: the player's hole: its statistics from the upgrade curves and buffs, its size and the full
+// check.
 #pragma once
 
 #include <deque>
@@ -73,7 +74,8 @@ public:
     void CollectMoney(double amount);
     std::function<void(double amount)> onMoneyCollected;
 
-    // The pulse of a full hole: runs until the hole is no longer full; a second call while it runs does nothing.
+    // The pulse of a full hole: runs until the hole is no longer full; a second call while it runs does
+    // nothing.
     void AlertIsFull();
     bool IsPulsing() const { return alertFullSequence_.Valid(); }
 

@@ -65,28 +65,34 @@ HoleParts BuildHole(World& world, glm::vec3 position) {
 
     GameObject& mouthObject = Child(world, "Mouth", scalerTransform, hole_layers::kMouth, glm::vec3(0.0f));
     const float mouthHeight = HoleShape::kMouthTop - HoleShape::kMouthBottom;
-    Collider& mouthVolume =
-        mouthObject.AddComponent<Collider>(physics::Shape::Cylinder(HoleShape::kMouthRadius, mouthHeight), true);
+    Collider& mouthVolume = mouthObject.AddComponent<Collider>(
+        physics::Shape::Cylinder(HoleShape::kMouthRadius, mouthHeight), true);
     mouthVolume.SetCenter(glm::vec3(0.0f, (HoleShape::kMouthTop + HoleShape::kMouthBottom) * 0.5f, 0.0f));
     HoleDetection& mouth = mouthObject.AddComponent<HoleDetection>();
     mouth.holeBorderCollider = &rim;
 
     // The lid waits below the ground beside the mouth and slides over it when the hole is full; it is
     // on the rim's layer, so when closed it holds up what would fall.
-    GameObject& open = Child(world, "LidOpen", scalerTransform, hole_layers::kHole, glm::vec3(2.5f, -0.3f, 0.0f));
-    GameObject& closed = Child(world, "LidClosed", scalerTransform, hole_layers::kHole, glm::vec3(0.0f, -0.05f, 0.0f));
-    GameObject& lidObject = Child(world, "Lid", scalerTransform, hole_layers::kRim, open.GetTransform().LocalPosition());
+    GameObject& open =
+        Child(world, "LidOpen", scalerTransform, hole_layers::kHole, glm::vec3(2.5f, -0.3f, 0.0f));
+    GameObject& closed =
+        Child(world, "LidClosed", scalerTransform, hole_layers::kHole, glm::vec3(0.0f, -0.05f, 0.0f));
+    GameObject& lidObject =
+        Child(world, "Lid", scalerTransform, hole_layers::kRim, open.GetTransform().LocalPosition());
     lidObject.AddComponent<Collider>(physics::Shape::Cylinder(HoleShape::kMouthRadius + 0.1f, 0.1f));
     HoleCover& lid = lidObject.AddComponent<HoleCover>();
     lid.holeCoverOpenTransform = &open.GetTransform();
     lid.holeCoverCloseTransform = &closed.GetTransform();
 
     // Swallowed bodies end up here; catching and stacking them is the holder's own business.
-    GameObject& holderObject = Child(world, "Holder", rootTransform, hole_layers::kHole, glm::vec3(0.0f, -3.0f, 0.0f));
+    GameObject& holderObject =
+        Child(world, "Holder", rootTransform, hole_layers::kHole, glm::vec3(0.0f, -3.0f, 0.0f));
     ConsumedObstacleHolder& holder = holderObject.AddComponent<ConsumedObstacleHolder>();
-    holder.consumedObstacleContainer = &Child(world, "Container", holderObject.GetTransform(), hole_layers::kHole, glm::vec3(0.0f));
+    holder.consumedObstacleContainer =
+        &Child(world, "Container", holderObject.GetTransform(), hole_layers::kHole, glm::vec3(0.0f));
 
-    GameObject& cameraTarget = Child(world, "CameraTarget", rootTransform, hole_layers::kHole, glm::vec3(0.0f));
+    GameObject& cameraTarget =
+        Child(world, "CameraTarget", rootTransform, hole_layers::kHole, glm::vec3(0.0f));
 
     CharacterMover& mover =
         root.AddComponent<CharacterMover>(HoleBehavior::kMoverRadiusPerScale, HoleShape::kMoverHeight);

@@ -8,7 +8,8 @@ namespace sinkhole {
 
 void HoleCover::OnCreate() {
     if (holeCoverMeshRenderer == nullptr) holeCoverMeshRenderer = GetComponent<scene::MeshRenderer>();
-    if (holeCoverOpenTransform != nullptr) GetTransform().SetLocalPosition(holeCoverOpenTransform->LocalPosition());
+    if (holeCoverOpenTransform != nullptr)
+        GetTransform().SetLocalPosition(holeCoverOpenTransform->LocalPosition());
     ShowRenderer(false);
 }
 

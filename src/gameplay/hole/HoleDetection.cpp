@@ -30,7 +30,8 @@ void HoleDetection::OnTriggerExit(Collider& other) {
     Wake(other);
     const GameObject* body = &other.Object();
     if (auto at = std::find(over_.begin(), over_.end(), body); at != over_.end()) over_.erase(at);
-    if (other.GetTransform().Position().y < swallowedBelow && !WasSwallowed(*body)) swallowed_.push_back(body);
+    if (other.GetTransform().Position().y < swallowedBelow && !WasSwallowed(*body))
+        swallowed_.push_back(body);
 }
 
 bool HoleDetection::WasSwallowed(const GameObject& body) const {

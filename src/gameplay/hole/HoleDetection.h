@@ -14,7 +14,7 @@ class Collider;
 // passes through the rim again. Which bodies then fall is up to their size against the rim.
 class HoleDetection : public Component {
 public:
-    Collider* groundCollider = nullptr;      // the current map's ground
+    Collider* groundCollider = nullptr;  // the current map's ground
     Collider* holeBorderCollider = nullptr;  // the hole's rim
 
     // A body that leaves the mouth this far below the ground has gone through it: it is the holder's now.

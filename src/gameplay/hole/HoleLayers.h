@@ -11,9 +11,9 @@ namespace hole_layers {
 // Layer 0 holds the map itself: ground, walls and pads.
 constexpr int kMap = 0;
 constexpr int kCollectible = 8;  // props, end-of-level props and money: the only bodies the mouth sees
-constexpr int kHole = 9;         // the hole's mover: stopped by walls, seen by pads, never pushes props
-constexpr int kMouth = 10;       // the mouth volume
-constexpr int kRim = 11;         // the rim the bodies over the mouth stand on
+constexpr int kHole = 9;  // the hole's mover: stopped by walls, seen by pads, never pushes props
+constexpr int kMouth = 10;  // the mouth volume
+constexpr int kRim = 11;  // the rim the bodies over the mouth stand on
 
 // Sets which of the hole's layers meet which: the mouth and the rim meet only collectibles, the mover
 // meets the map but neither collectibles nor its own parts.

@@ -23,7 +23,8 @@ public:
     float lostBelow = -2.0f;
     float standingAbove = -0.05f;
 
-    // Watches every collectible under `root` (a map's prop holder or a layout). Call again after spawning more.
+    // Watches every collectible under `root` (a map's prop holder or a layout). Call again after spawning
+    // more.
     void Track(GameObject& root);
     int Rescued() const { return rescued_; }
 

@@ -25,9 +25,15 @@ struct Cameras {
 
 TEST(CameraController, FramingDistanceFollowsScaleAndThePads) {
     using Step = std::function<void(CameraController&)>;
-    const auto scale = [](float s) { return Step([s](CameraController& c) { c.ChangePlayerFollowVCamFOV(s); }); };
-    const auto selling = [](bool on) { return Step([on](CameraController& c) { c.SetupCameraForSellingSite(on); }); };
-    const auto preview = [](bool on) { return Step([on](CameraController& c) { c.SetupCameraForBonusLevelPreview(on); }); };
+    const auto scale = [](float s) {
+        return Step([s](CameraController& c) { c.ChangePlayerFollowVCamFOV(s); });
+    };
+    const auto selling = [](bool on) {
+        return Step([on](CameraController& c) { c.SetupCameraForSellingSite(on); });
+    };
+    const auto preview = [](bool on) {
+        return Step([on](CameraController& c) { c.SetupCameraForBonusLevelPreview(on); });
+    };
     struct Case {
         const char* name;
         std::vector<Step> steps;
@@ -39,7 +45,9 @@ TEST(CameraController, FramingDistanceFollowsScaleAndThePads) {
         {"shrinking below 8 on the pad changes nothing", {scale(1.2f), selling(true), scale(1)}, 9.0f},
         {"scale 2", {scale(2)}, 15.0f},
         {"scale 2 on the selling pad", {selling(true), scale(2)}, 15.0f},
-        {"leaving keeps the pad distance until the next scaling", {scale(1), selling(true), selling(false)}, 8.0f},
+        {"leaving keeps the pad distance until the next scaling",
+         {scale(1), selling(true), selling(false)},
+         8.0f},
         {"then the scaling restores it", {scale(1), selling(true), selling(false), scale(1)}, 7.5f},
         {"bonus preview", {scale(1), preview(true)}, 15.0f},
         {"after the preview", {scale(3), preview(true), preview(false)}, 7.5f},
@@ -104,10 +112,12 @@ TEST(CameraController, InstanceIsTheLiveControllerAndClearsWhenItGoes) {
 
 TEST(CameraController, TargetsGoToTheCameraOfTheirView) {
     Cameras cams;
-    cams.controller.SetVCamTarget([] { return glm::vec3(1, 0, 2); }, CameraController::CameraView::ShoppingSiteView);
+    cams.controller.SetVCamTarget([] { return glm::vec3(1, 0, 2); },
+                                  CameraController::CameraView::ShoppingSiteView);
     EXPECT_TRUE(cams.shop.HasTarget());
     EXPECT_FALSE(cams.follow.HasTarget());
-    cams.controller.SetVCamTarget([] { return glm::vec3(0); }, CameraController::CameraView::PlayerFollowView);
+    cams.controller.SetVCamTarget([] { return glm::vec3(0); },
+                                  CameraController::CameraView::PlayerFollowView);
     EXPECT_TRUE(cams.follow.HasTarget());
 }
 

@@ -1,4 +1,5 @@
-// HoleBehaviorTest.cpp: statistics from the curves and buffs, the visual size, and the capacity check with its lid.
+// HoleBehaviorTest.cpp: statistics from the curves and buffs, the visual size, and the capacity check with
+// its lid.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,5 @@
-// HoleDetectionTest.cpp: props on a real map under real physics: what falls through the mouth and what rests on the rim.
+// HoleDetectionTest.cpp: props on a real map under real physics: what falls through the mouth and what rests
+// on the rim.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@ struct Case {
     const char* prop;
     bool falls;
 };
-void PrintTo(const Case& c, std::ostream* out) { *out << c.prop << (c.falls ? " falls" : " rests"); }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.prop << (c.falls ? " falls" : " rests");
+}
 
 class HoleSwallowing : public ::testing::TestWithParam<Case> {};
 
@@ -65,7 +68,6 @@ TEST(HoleDetection, TheMouthSeesOnlyCollectiblesAndTheRimIsPassedThroughElsewher
     w.hole.mouth->OnTriggerExit(body);
     EXPECT_FALSE(physics.IsCollisionIgnored(body, *w.ground));
     EXPECT_TRUE(physics.IsCollisionIgnored(body, *w.hole.rim));
-
 }
 
 // Counts what reaches the mouth volume.

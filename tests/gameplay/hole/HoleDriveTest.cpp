@@ -1,4 +1,5 @@
-// HoleDriveTest.cpp: the hole driven through the first level's full layout: what it swallows and that nothing is lost.
+// HoleDriveTest.cpp: the hole driven through the first level's full layout: what it swallows and that nothing
+// is lost.
 #include <gtest/gtest.h>
 
 #include "HoleFixture.h"

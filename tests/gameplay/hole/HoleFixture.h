@@ -45,7 +45,8 @@ struct HoleWorld : MapWorld {
 
     // Puts one prop on the map and makes it a body the hole can swallow.
     GameObject& Prop(const std::string& propTemplate, glm::vec3 position) {
-        GameObject& prop = builder.SpawnObstacle(*map, propTemplate, position, glm::quat(1, 0, 0, 0), glm::vec3(1.0f));
+        GameObject& prop =
+            builder.SpawnObstacle(*map, propTemplate, position, glm::quat(1, 0, 0, 0), glm::vec3(1.0f));
         hole_layers::MarkCollectibles(prop);
         HoleDetection::IgnoreRimForCollectibles(prop, *hole.rim);
         return prop;
@@ -66,7 +67,6 @@ struct HoleWorld : MapWorld {
     }
 
     glm::vec3 HolePosition() const { return hole.behavior->GetTransform().Position(); }
-
 };
 
 }  // namespace sinkhole::testing

@@ -73,8 +73,9 @@ TEST(HoleWalk, CrossesToTheNextMapInFiveSecondsGrowingToTheLevelSevenSizeWithSca
     double bridgeAt = -1;
     double doneAt = -1;
     const double start = w.world.Time();
-    hole.MoveToNewMap(*w.map->endPoint, next.GetTransform(), [&] { bridgeAt = w.world.Time() - start; },
-                      [&] { doneAt = w.world.Time() - start; });
+    hole.MoveToNewMap(
+        *w.map->endPoint, next.GetTransform(), [&] { bridgeAt = w.world.Time() - start; },
+        [&] { doneAt = w.world.Time() - start; });
     w.Steps(50);
     EXPECT_NEAR(bridgeAt, 0.5, 0.03);
     EXPECT_NEAR(glm::distance(w.HolePosition(), w.map->endPoint->Position()), 0.0f, 1e-3f);

@@ -1,4 +1,5 @@
-// MovementTest.cpp: the hole steered by the stick on a real map: speed, the Controllable switch, walls and height.
+// MovementTest.cpp: the hole steered by the stick on a real map: speed, the Controllable switch, walls and
+// height.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,7 +14,9 @@ struct Stick {
     float x;
     float y;
 };
-void PrintTo(const Stick& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const Stick& s, std::ostream* out) {
+    *out << s.name;
+}
 
 class MovementSpeed : public ::testing::TestWithParam<Stick> {};
 
