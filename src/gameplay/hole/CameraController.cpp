@@ -65,11 +65,14 @@ glm::vec3 CameraController::TargetOffset(CameraView view) {
 }
 
 void CameraController::SetCameraView(int view) {
-    playerFollowVCam_.SetEnabled(false);
     const glm::vec3 from = playerFollowVCamFraming_.trackedObjectOffset;
     if (view != static_cast<int>(CameraView::PlayerFollowView) &&
-        view != static_cast<int>(CameraView::ShoppingSiteView))
+        view != static_cast<int>(CameraView::ShoppingSiteView)) {
+        playerFollowVCam_.SetEnabled(false);
         return;
+    }
+    // Switched off and on again in the same call: the camera simply stays on. Turning it off for real
+    // would make it snap onto the hole when it comes back, a jump whenever it was lagging behind.
     playerFollowVCam_.SetEnabled(true);
     changeVCamOffsetForShoppingSite_.Kill();
     const glm::vec3 to = TargetOffset(static_cast<CameraView>(view));

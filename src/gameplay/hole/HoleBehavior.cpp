@@ -9,6 +9,7 @@
 #include "gameplay/hole/CameraController.h"
 #include "gameplay/hole/HoleCover.h"
 #include "gameplay/hole/Movement.h"
+#include "platform/log/Log.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -32,7 +33,10 @@ CameraController* HoleBehavior::Camera() const {
 }
 
 void HoleBehavior::OnStart() {
-    if (runtimeData_ == nullptr || gameConfig_ == nullptr) return;
+    if (runtimeData_ == nullptr || gameConfig_ == nullptr) {
+        log::Warn("hole", "the hole started without runtime data and configuration; it stays as it is");
+        return;
+    }
     const LifetimeWatch watch = lifetime_.Watch();
     runtimeData_->CapacityLevel.Subscribe(watch,
                                           [this](const int&) { RecalculateHoleCapacityWithRuntimeData(); });

@@ -1,8 +1,11 @@
 // CameraControllerTest.cpp: framing distances by scale and pad, and the eased view shift that never jumps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "gameplay/hole/CameraController.h"
 #include "platform/render/CameraDirector.h"
@@ -88,6 +91,27 @@ TEST(CameraController, ViewShiftEasesTwoUnitsDownAndBackWithoutJumping) {
     EXPECT_NEAR(last, -2.0f, 1e-5f);
     // The whole remaining gap is under two units, eased over 50 frames: no frame takes a big share.
     EXPECT_LT(biggestStep, 0.1f);
+}
+
+TEST(CameraController, SwitchingViewsNeverSnapsALaggingCameraOntoTheHole) {
+    Cameras cams;
+    glm::vec3 hole(0.0f);
+    cams.follow.Follow([&hole] { return hole; });
+    cams.director.Update(0.02f);
+    float biggestStep = 0;
+    glm::vec3 last = cams.follow.TrackedPoint();
+    for (int frame = 0; frame < 60; ++frame) {
+        hole.z += 0.2f;  // 10 units a second: the damped camera trails behind
+        if (frame == 20) cams.controller.SetCameraView(CameraController::CameraView::ShoppingSiteView);
+        if (frame == 35) cams.controller.SetCameraView(CameraController::CameraView::PlayerFollowView);
+        cams.tweens.Update(0.02, 0.02);
+        cams.director.Update(0.02f);
+        const glm::vec3 now = cams.follow.TrackedPoint();
+        biggestStep = std::max(biggestStep, glm::distance(now, last));
+        last = now;
+    }
+    EXPECT_GT(glm::distance(last, hole), 0.5f) << "the camera should still trail";
+    EXPECT_LT(biggestStep, 0.4f);
 }
 
 TEST(CameraController, OtherViewsLeaveTheFollowCameraOffAndDampingIsSetOnAllAxes) {
