@@ -11,6 +11,7 @@
 #include "gameplay/hole/Movement.h"
 #include "platform/log/Log.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace sinkhole {
@@ -54,7 +55,7 @@ void HoleBehavior::OnStart() {
 }
 
 void HoleBehavior::OnDestroy() {
-    if (holeCover != nullptr) holeCover->IsSelling = false;
+    StopSellObstacleRoutine();
     alertFullSequence_.Kill();
     walk_.Kill();
 }
@@ -117,7 +118,7 @@ void HoleBehavior::SetControllable(bool controllable) {
 void HoleBehavior::EnterSellingSite(bool enter) {
     if (CameraController* camera = Camera()) camera->SetupCameraForSellingSite(enter);
     if (enter) return;
-    if (holeCover != nullptr) holeCover->IsSelling = false;
+    StopSellObstacleRoutine();
     RecalculateHoleScaleWithRuntimeData();
     CheckCapacity();
 }
@@ -148,6 +149,31 @@ void HoleBehavior::ResetForNewMap(Transform& start) {
 Routine HoleBehavior::EnableMovementRoutine() {
     co_await WaitFrames{1};
     if (CameraController* camera = Camera()) camera->SetCustomDamping(1.0f);
+}
+
+bool HoleBehavior::IsSelling() const {
+    return GetWorld().Routines().IsRunning(sellObstacleRoutine_);
+}
+
+void HoleBehavior::StartSellObstacleRoutine(glm::vec3 target, SoldCallback sold) {
+    if (holeCover != nullptr) {
+        holeCover->IsSelling = true;
+        holeCover->Open(true);
+    }
+    RoutineScheduler& routines = GetWorld().Routines();
+    if (routines.IsRunning(sellObstacleRoutine_)) {
+        routines.Pause(sellObstacleRoutine_);
+        routines.Resume(sellObstacleRoutine_);
+        return;
+    }
+    if (sellObstacleRoutineFactory)
+        sellObstacleRoutine_ = StartRoutine(sellObstacleRoutineFactory(target, std::move(sold)));
+}
+
+void HoleBehavior::StopSellObstacleRoutine() {
+    if (GetWorld().Routines().IsRunning(sellObstacleRoutine_)) StopRoutine(sellObstacleRoutine_);
+    sellObstacleRoutine_ = {};
+    if (holeCover != nullptr) holeCover->IsSelling = false;
 }
 
 void HoleBehavior::AddMoneyToQueue(double amount) {

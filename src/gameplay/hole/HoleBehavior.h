@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/Lifetime.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/TweenHandle.h"
@@ -18,6 +20,7 @@ class ConsumedObstacleHolder;
 class GameConfig;
 class HoleCover;
 class Movement;
+class ObstacleBehavior;
 class RuntimeData;
 
 // The single entry point to the hole. Init() hands it the active mode's runtime data and the game
@@ -74,6 +77,16 @@ public:
     void CollectMoney(double amount);
     std::function<void(double amount)> onMoneyCollected;
 
+    // Selling: the holder supplies the routine that hands props to the selling pad. Starting while a
+    // selling routine exists halts it and lets that same routine go on (with its first target and
+    // callback); the lid is held open while selling. Stopping forgets the routine and lets the lid go.
+    using SoldCallback = std::function<void(ObstacleBehavior&)>;
+    using SellRoutineFactory = std::function<Routine(glm::vec3 target, SoldCallback sold)>;
+    SellRoutineFactory sellObstacleRoutineFactory;
+    void StartSellObstacleRoutine(glm::vec3 target, SoldCallback sold);
+    void StopSellObstacleRoutine();
+    bool IsSelling() const;
+
     // The pulse of a full hole: runs until the hole is no longer full; a second call while it runs does
     // nothing.
     void AlertIsFull();
@@ -104,6 +117,7 @@ private:
     std::deque<double> moneyList_;
     tween::SequenceHandle alertFullSequence_;
     tween::SequenceHandle walk_;
+    RoutineHandle sellObstacleRoutine_;
     Lifetime lifetime_;
 };
 

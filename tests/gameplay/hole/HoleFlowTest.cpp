@@ -5,6 +5,7 @@
 
 #include "HoleFixture.h"
 #include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/hole/HoleCover.h"
 
 namespace sinkhole {
 namespace {
@@ -58,6 +59,51 @@ TEST(HoleFullAlert, PulsesOncePerFullSpellAndSettlesBackToItsScale) {
 
     holder.consumedObstacleCount.Set(hole.Capacity());
     EXPECT_TRUE(hole.IsPulsing());
+}
+
+Routine CountTicks(int* ticks) {
+    while (true) {
+        co_await WaitSeconds{0.1};
+        ++*ticks;
+    }
+}
+
+TEST(HoleSelling, RestartingResumesTheSameRoutineAndLeavingThePadStopsItAndClosesAFullHole) {
+    testing::HoleWorld w;
+    HoleBehavior& hole = *w.hole.behavior;
+    int made = 0;
+    int ticks = 0;
+    glm::vec3 firstTarget(0.0f);
+    hole.sellObstacleRoutineFactory = [&](glm::vec3 target, HoleBehavior::SoldCallback) {
+        ++made;
+        firstTarget = target;
+        return CountTicks(&ticks);
+    };
+    w.Steps(1);
+    hole.ResetForPlaying();
+    hole.EnterSellingSite(true);
+    w.hole.holder->consumedObstacleCount.Set(hole.Capacity());  // full on the pad
+    hole.StartSellObstacleRoutine(glm::vec3(1, 0, 0), nullptr);
+    EXPECT_TRUE(w.hole.lid->IsSelling);
+    EXPECT_TRUE(w.hole.lid->IsOpen());
+    w.Steps(25);
+    const int before = ticks;
+    EXPECT_GT(before, 0);
+
+    hole.StartSellObstacleRoutine(glm::vec3(2, 0, 0), nullptr);
+    w.Steps(25);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(firstTarget, glm::vec3(1, 0, 0));
+    EXPECT_GT(ticks, before);
+    EXPECT_TRUE(w.hole.lid->IsOpen());
+
+    hole.EnterSellingSite(false);
+    EXPECT_FALSE(hole.IsSelling());
+    EXPECT_FALSE(w.hole.lid->IsSelling);
+    EXPECT_FALSE(w.hole.lid->IsOpen());  // still full
+    const int stopped = ticks;
+    w.Steps(25);
+    EXPECT_EQ(ticks, stopped);
 }
 
 TEST(HoleWalk, CrossesToTheNextMapInFiveSecondsGrowingToTheLevelSevenSizeWithScaleUnchanged) {
