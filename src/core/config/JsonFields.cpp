@@ -8,6 +8,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/core/HexColour.h"
+
 namespace sinkhole {
 
 namespace {
@@ -30,13 +32,6 @@ std::string Describe(double value) {
     std::ostringstream text;
     text << value;
     return text.str();
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -113,7 +108,7 @@ std::string JsonFields::String(std::string_view key, const std::string& fallback
 glm::vec4 JsonFields::Color(std::string_view key, const glm::vec4& fallback) const {
     if (Find(key) == nullptr) return fallback;
     glm::vec4 color;
-    if (!ParseHexColor(String(key, ""), color))
+    if (!ParseHexColour(String(key, ""), color))
         Fail(key, "must be a colour written \"#rrggbb\" or \"#rrggbbaa\"");
     return color;
 }
@@ -171,19 +166,6 @@ nlohmann::json JsonFields::ReadFile(const std::filesystem::path& path, const std
     } catch (const nlohmann::json::out_of_range& error) {
         throw ConfigError(displayName, "", std::string("holds a number that is not finite: ") + error.what());
     }
-}
-
-bool ParseHexColor(std::string_view text, glm::vec4& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
-        if (high < 0 || low < 0) return false;
-        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    out = glm::vec4(channels[0], channels[1], channels[2], channels[3]);
-    return true;
 }
 
 std::string FormatHexColor(const glm::vec4& color) {

@@ -56,8 +56,6 @@ private:
     std::string pointer_;
 };
 
-// "#rrggbb" / "#rrggbbaa" to a colour with channels in [0, 1]; false when malformed.
-bool ParseHexColor(std::string_view text, glm::vec4& out);
 std::string FormatHexColor(const glm::vec4& color);
 
 }  // namespace sinkhole

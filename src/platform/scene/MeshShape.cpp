@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/HexColour.h"
+
 namespace sinkhole::scene {
 
 namespace {
@@ -31,12 +33,6 @@ bool ReadPositive(const Json& json, const char* key, float& out, std::string& er
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 }  // namespace
 
 const char* KindName(MeshShape::Kind kind) {
@@ -123,16 +119,9 @@ float SrgbToLinear(float c) {
 
 bool ReadColour(const Json& json, glm::vec4& out) {
     if (json.is_string()) {
-        const std::string& text = json.get_ref<const std::string&>();
-        if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-        float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-        for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-            const int high = HexDigit(text[i]);
-            const int low = HexDigit(text[i + 1]);
-            if (high < 0 || low < 0) return false;
-            channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
-        }
-        out = {SrgbToLinear(channels[0]), SrgbToLinear(channels[1]), SrgbToLinear(channels[2]), channels[3]};
+        glm::vec4 display;
+        if (!ParseHexColour(json.get_ref<const std::string&>(), display)) return false;
+        out = {SrgbToLinear(display.r), SrgbToLinear(display.g), SrgbToLinear(display.b), display.a};
         return true;
     }
     if (json.is_array() && (json.size() == 3 || json.size() == 4)) {

@@ -7,28 +7,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/core/HexColour.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/WidgetSystem.h"
 
 namespace sinkhole::ui {
 namespace {
-
-bool ReadHex(const std::string& text, glm::vec4& out) {
-    if (text.size() != 7 && text.size() != 9) return false;
-    if (text[0] != '#') return false;
-    float channels[4] = {0, 0, 0, 1};
-    const std::size_t count = (text.size() - 1) / 2;
-    for (std::size_t c = 0; c < count; ++c) {
-        const std::string pair = text.substr(1 + 2 * c, 2);
-        char* end = nullptr;
-        const long value = std::strtol(pair.c_str(), &end, 16);
-        if (end != pair.c_str() + 2) return false;
-        channels[c] = static_cast<float>(value) / 255.0f;
-    }
-    out = glm::vec4(channels[0], channels[1], channels[2], channels[3]);
-    return true;
-}
 
 template <class T>
 void ColourField(ComponentTypeBuilder<T>& builder, const char* name, glm::vec4 T::*member) {
@@ -39,7 +24,7 @@ void ColourField(ComponentTypeBuilder<T>& builder, const char* name, glm::vec4 T
 }  // namespace
 
 bool ReadColour(const Json& json, glm::vec4& out) {
-    if (json.is_string()) return ReadHex(json.get<std::string>(), out);
+    if (json.is_string()) return ParseHexColour(json.get<std::string>(), out);
     if (json.is_array() && json.size() == 3) {
         glm::vec3 rgb;
         if (!FieldCodec<glm::vec3>::Read(json, rgb)) return false;
