@@ -1,7 +1,7 @@
 // NotificationBench.cpp: what one observable notification and one signal dispatch cost.
 #include <benchmark/benchmark.h>
 
-#include "HeapCounter.h"
+#include "common/HeapCounter.h"
 
 #include "platform/reactive/ObservableValue.h"
 #include "platform/reactive/Signal.h"

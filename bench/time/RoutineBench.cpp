@@ -1,7 +1,7 @@
 // RoutineBench.cpp: starting and finishing many short routines, with heap blocks counted per routine.
 #include <benchmark/benchmark.h>
 
-#include "HeapCounter.h"
+#include "common/HeapCounter.h"
 
 #include "platform/time/DelayedCalls.h"
 #include "platform/time/GameTime.h"

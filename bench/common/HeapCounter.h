@@ -1,4 +1,4 @@
-// HeapCounter.h: how many heap blocks this benchmark program has taken so far.
+// HeapCounter.h: how many heap blocks this benchmark program has taken so far (counts every operator new).
 #pragma once
 
 #include <cstddef>
