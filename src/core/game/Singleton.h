@@ -89,9 +89,12 @@ T* Singleton<T>::Instance() {
     return s.instance.Get();
 }
 
-// A lighter variant: found in the scene or made on a holder object; nothing survives scene loads.
-template <class T>
-class SingletonDestroy : public Component {
+namespace detail {
+
+// The lookup the two lighter variants share: the stored instance, else one found in the scene, else a new
+// holder object (kept across scene loads when `keepHolder`). The stored handle is reset with every world.
+template <class T, bool keepHolder>
+class HolderLookup : public Component {
 public:
     static T* Instance() {
         if (T* stored = Stored().Get()) return stored;
@@ -101,12 +104,12 @@ public:
             Stored() = Ref<T>(found);
         } else {
             GameObject& holder = world->CreateObject(std::string(T::kTypeName));
+            if constexpr (keepHolder) world->KeepAcrossLoads(holder);
             Stored() = Ref<T>(&holder.AddComponent<T>());
         }
         return Stored().Get();
     }
     static void SetInstance(T* instance) { Stored() = Ref<T>(instance); }
-    void OnCreate() override { SetInstance(static_cast<T*>(this)); }
 
 private:
     static Ref<T>& Stored() {
@@ -118,37 +121,19 @@ private:
         (void)registered;
         return instance;
     }
+};
+
+}  // namespace detail
+
+// A lighter variant: found in the scene or made on a holder object; nothing survives scene loads.
+template <class T>
+class SingletonDestroy : public detail::HolderLookup<T, false> {
+public:
+    void OnCreate() override { this->SetInstance(static_cast<T*>(this)); }
 };
 
 // The same lookup and setter, no creation step; a holder it makes survives scene loads.
 template <class T>
-class SingletonDontDestroy : public Component {
-public:
-    static T* Instance() {
-        if (T* stored = Stored().Get()) return stored;
-        World* world = World::Current();
-        if (world == nullptr) return nullptr;
-        if (T* found = world->FindObjectOfType<T>(true)) {
-            Stored() = Ref<T>(found);
-        } else {
-            GameObject& holder = world->CreateObject(std::string(T::kTypeName));
-            world->KeepAcrossLoads(holder);
-            Stored() = Ref<T>(&holder.AddComponent<T>());
-        }
-        return Stored().Get();
-    }
-    static void SetInstance(T* instance) { Stored() = Ref<T>(instance); }
-
-private:
-    static Ref<T>& Stored() {
-        static Ref<T> instance;
-        static const bool registered = [] {
-            RegisterStaticReset([] { instance.Reset(); });
-            return true;
-        }();
-        (void)registered;
-        return instance;
-    }
-};
+class SingletonDontDestroy : public detail::HolderLookup<T, true> {};
 
 }  // namespace sinkhole
