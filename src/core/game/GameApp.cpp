@@ -154,6 +154,10 @@ void GameApp::FindLot() {
     }
 }
 
+double GameApp::TimeScale() const {
+    return world_ ? world_->Clock().TimeScale() : 1.0;
+}
+
 void GameApp::OnAppEvent(AppEvent event) {
     log::Info("game", "app event: ", AppEventName(event));
     DeliverAppEvent(*world_, event);

@@ -62,6 +62,8 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
+    // The world clock's time scale, so the drivers' fixed steps and frame time follow it.
+    double TimeScale() const override;
     void OnAppEvent(AppEvent event) override;
     void OnInput(const InputFrame& input) override;
     void FixedStep(double fixedSeconds) override;

@@ -9,6 +9,13 @@
 namespace sinkhole::test {
 namespace {
 
+TEST(GameApp, TheDriversFollowTheWorldClocksTimeScale) {
+    GameHarness game(GameAppSetup{});
+    EXPECT_DOUBLE_EQ(game.app->TimeScale(), 1.0);
+    game.GetWorld().Clock().SetTimeScale(0.5);
+    EXPECT_DOUBLE_EQ(game.app->TimeScale(), 0.5);
+}
+
 // Drags right from the middle of the view for `seconds` of frames with one fixed step each.
 void DragRight(GameHarness& game, double seconds) {
     InputFrame press;
