@@ -66,6 +66,19 @@ void ReadObstacles(const JsonMembers& m, std::optional<std::vector<Obstacledata>
     field = std::move(obstacles);
 }
 
+// The level statistics the profile and both snapshots carry under the same names and bounds.
+template <typename Record>
+void ReadLevelStats(const JsonMembers& m, Record& r) {
+    m.Int("TotalScaleLevel", r.TotalScaleLevel, 0);
+    m.Int("TotalSpeedLevel", r.TotalSpeedLevel, 0);
+    m.Int("TotalCapacityLevel", r.TotalCapacityLevel, 0);
+    m.Int("ScaleLevel", r.ScaleLevel, 0);
+    m.Int("SpeedLevel", r.SpeedLevel, 0);
+    m.Int("CapacityLevel", r.CapacityLevel, 0);
+    m.Float("LevelProgressPercentage", r.LevelProgressPercentage);
+    m.Int("AdsUpgradeWatchedThisStage", r.AdsUpgradeWatchedThisStage, 0);
+}
+
 template <typename Snapshot>
 bool ReadSnapshot(std::string_view text, Snapshot& s, const char* record, int* badMembers) {
     const auto tree = ParseRecord(text);
@@ -77,15 +90,8 @@ bool ReadSnapshot(std::string_view text, Snapshot& s, const char* record, int* b
     m.Double("additionMoney", s.additionMoney);
     m.Double("TotalMoney", s.TotalMoney);
     ReadObstacles(m, s.obstaclesData);
-    m.Int("TotalScaleLevel", s.TotalScaleLevel, 0);
-    m.Int("TotalSpeedLevel", s.TotalSpeedLevel, 0);
-    m.Int("TotalCapacityLevel", s.TotalCapacityLevel, 0);
-    m.Int("ScaleLevel", s.ScaleLevel, 0);
-    m.Int("SpeedLevel", s.SpeedLevel, 0);
-    m.Int("CapacityLevel", s.CapacityLevel, 0);
-    m.Float("LevelProgressPercentage", s.LevelProgressPercentage);
+    ReadLevelStats(m, s);
     // tokenCollected is always saved as 0, so a stored value is not read back.
-    m.Int("AdsUpgradeWatchedThisStage", s.AdsUpgradeWatchedThisStage, 0);
     if (badMembers) *badMembers = problems;
     return true;
 }
@@ -122,14 +128,7 @@ void ReadUser(const JsonMembers& m, UserData& u) {
     m.IntArray("SkinAdsWatched", u.SkinAdsWatched);
     m.String("Name", u.Name);
     m.Int("CurrentSkinIndex", u.CurrentSkinIndex);
-    m.Int("TotalScaleLevel", u.TotalScaleLevel, 0);
-    m.Int("TotalSpeedLevel", u.TotalSpeedLevel, 0);
-    m.Int("TotalCapacityLevel", u.TotalCapacityLevel, 0);
-    m.Int("ScaleLevel", u.ScaleLevel, 0);
-    m.Int("SpeedLevel", u.SpeedLevel, 0);
-    m.Int("CapacityLevel", u.CapacityLevel, 0);
-    m.Float("LevelProgressPercentage", u.LevelProgressPercentage);
-    m.Int("AdsUpgradeWatchedThisStage", u.AdsUpgradeWatchedThisStage, 0);
+    ReadLevelStats(m, u);
     m.Bool("PurchasedNoAds", u.PurchasedNoAds);
     m.Int("CurrentOutfit", u.CurrentOutfit, 0, kSkinCount - 1);
     m.Int("SessionPlayed", u.SessionPlayed);
