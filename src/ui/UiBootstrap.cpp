@@ -27,7 +27,10 @@ GameObject& MakeLayer(World& world, Transform& parent, const char* name, int ord
 }  // namespace
 
 GUIManager& BuildUi(World& world, const UiSetup& setup) {
-    if (world.Registry().Find("GUIManager") == nullptr) RegisterUiComponents(world.Registry());
+    if (world.Registry().Find("GUIManager") == nullptr) {
+        RegisterUiComponents(world.Registry());
+        for (auto registrar : setup.extraComponents) registrar(world.Registry());
+    }
     if (!setup.assetsDir.empty()) {
         const int count = world.Templates().LoadFolder(setup.assetsDir / "ui");
         log::Info("ui", count, " panel templates from ", (setup.assetsDir / "ui").string());

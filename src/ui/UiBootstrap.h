@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace sinkhole {
 
+class ComponentRegistry;
 class World;
 class GUIManager;
 
@@ -14,6 +16,9 @@ struct UiSetup {
     // Empty: no templates are read and the sound player gets no sound table.
     std::filesystem::path assetsDir;
     bool withSoundPlayer = true;
+    // Registrars of the panels and widgets that live outside this library (screens, popups, effects);
+    // each runs once per world, before the templates that name their components are read.
+    std::vector<void (*)(ComponentRegistry&)> extraComponents;
 };
 
 // Registers the interface's components (if not yet), loads the panel templates, and builds the root

@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "gameplay/ISiteVisitor.h"
 #include "platform/core/Lifetime.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/TweenHandle.h"
@@ -26,7 +27,7 @@ class RuntimeData;
 // The single entry point to the hole. Init() hands it the active mode's runtime data and the game
 // configuration before it starts; the camera controller is CameraController::Instance() unless set.
 // Statistics are recomputed only while IsPlaying is set; ResetForPlaying begins play.
-class HoleBehavior : public Component {
+class HoleBehavior : public Component, public ISiteVisitor {
 public:
     static constexpr int kUnlimitedCapacity = 999;
     static constexpr float kMoverRadiusPerScale = 0.5f;
@@ -62,9 +63,9 @@ public:
     void ScaleHole(float factor);
 
     void SetControllable(bool controllable);
-    void EnterSellingSite(bool enter);
-    void EnterShoppingSite(bool enter);
-    void EnterUpgradingSite(bool enter);
+    void EnterSellingSite(bool enter) override;
+    void EnterShoppingSite(bool enter) override;
+    void EnterUpgradingSite(bool enter) override;
     // Places the hole on a freshly loaded map: the camera snaps there instead of gliding.
     void ResetForNewMap(Transform& start);
     void ResetForPlaying();

@@ -1,0 +1,2 @@
+// HalloweenUpgradingSiteBehavior.cpp: the pad's reactions to the hole.
+#include "gameplay/HalloweenUpgradingSiteBehavior.h"

@@ -1,0 +1,2 @@
+// ShoppingSiteBehavior.cpp: the pad's reactions to the hole.
+#include "gameplay/ShoppingSiteBehavior.h"

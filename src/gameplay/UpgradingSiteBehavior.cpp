@@ -1,0 +1,2 @@
+// UpgradingSiteBehavior.cpp: the pad's reactions to the hole.
+#include "gameplay/UpgradingSiteBehavior.h"

@@ -1,0 +1,10 @@
+// RegisterEffectComponents.h: registers this folder's panel and widget components by name.
+#pragma once
+
+namespace sinkhole {
+
+class ComponentRegistry;
+
+void RegisterEffectComponents(ComponentRegistry& registry);
+
+}  // namespace sinkhole
