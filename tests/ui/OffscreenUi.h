@@ -1,0 +1,167 @@
+// OffscreenUi.h: SDL's off-screen video driver with a GL 3.3 core context and ImGui, drawing a world's
+// widgets into a 540x960 framebuffer, and small pixel helpers for checking the picture.
+#pragma once
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/app/ImGuiCanvas.h"
+#include "platform/ui/WidgetSystem.h"
+
+namespace sinkhole::testing {
+
+inline constexpr int kWidth = 540;
+inline constexpr int kHeight = 960;
+
+// SDL's off-screen video driver, a GL 3.3 core context, a colour framebuffer and ImGui with the game's fonts.
+class OffscreenUi {
+public:
+    OffscreenUi() {
+        // The GL library stays loaded for the rest of the process: unloading it with the last window would
+        // leave the driver's last allocations looking like leaks from an unknown module.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
+            fail(SDL_GetError());
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        window_ = SDL_CreateWindow("ui", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!window_) {
+            fail(SDL_GetError());
+            return;
+        }
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) {
+            fail(SDL_GetError());
+            return;
+        }
+        SDL_GL_MakeCurrent(window_, context_);
+        glGenFramebuffers(1, &fbo_);
+        glGenRenderbuffers(1, &colour_);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        regular_ = LoadFont({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+                            40.0f);
+        bold_ = LoadFont({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+                         56.0f);
+        if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+            fail("ImGui's GL3 backend did not start");
+            return;
+        }
+        ok_ = true;
+    }
+    ~OffscreenUi() {
+        if (ImGui::GetCurrentContext()) {
+            if (ok_) ImGui_ImplOpenGL3_Shutdown();
+            ImGui::DestroyContext();
+        }
+        if (context_) {
+            glDeleteFramebuffers(1, &fbo_);
+            glDeleteRenderbuffers(1, &colour_);
+            SDL_GL_DeleteContext(context_);
+        }
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    bool Ok() const { return ok_; }
+    const std::string& Error() const { return error_; }
+
+    // One frame of the widget system into the framebuffer.
+    void Draw(ui::WidgetSystem& system) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = ImVec2(kWidth, kHeight);
+        io.DeltaTime = 1.0f / 60.0f;
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui::NewFrame();
+        ImGuiCanvas canvas;
+        canvas.Begin(ImGui::GetBackgroundDrawList(), glm::vec2(0.0f), regular_, bold_);
+        system.Draw(canvas, glm::vec2(kWidth, kHeight));
+        ImGui::Render();
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        glFinish();
+    }
+
+    // RGBA rows, top row first.
+    std::vector<unsigned char> Pixels() const {
+        std::vector<unsigned char> rows(static_cast<size_t>(kWidth) * kHeight * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        std::vector<unsigned char> flipped(rows.size());
+        const size_t stride = static_cast<size_t>(kWidth) * 4;
+        for (int y = 0; y < kHeight; ++y) {
+            std::copy_n(rows.data() + static_cast<size_t>(kHeight - 1 - y) * stride, stride,
+                        flipped.data() + static_cast<size_t>(y) * stride);
+        }
+        return flipped;
+    }
+
+private:
+    void fail(const std::string& error) { error_ = error; }
+    static ImFont* LoadFont(std::initializer_list<const char*> paths, float size) {
+        for (const char* path : paths) {
+            if (std::filesystem::is_regular_file(path))
+                return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, size);
+        }
+        return nullptr;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    unsigned fbo_ = 0;
+    unsigned colour_ = 0;
+    ImFont* regular_ = nullptr;
+    ImFont* bold_ = nullptr;
+    bool ok_ = false;
+    std::string error_;
+};
+
+struct Pixel {
+    int r, g, b;
+};
+inline Pixel At(const std::vector<unsigned char>& image, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+    return {image[i], image[i + 1], image[i + 2]};
+}
+inline bool Near(Pixel p, Pixel q, int tolerance) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
+}
+// How many pixels of a canvas-space rectangle (reference units, y up) are near-white.
+inline int WhitePixels(const std::vector<unsigned char>& image, const ui::Rect& canvas,
+                       const ui::ScreenMap& map) {
+    const ui::Rect r = map.ToScreen(canvas);
+    int count = 0;
+    for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y) {
+        for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) {
+            const Pixel p = At(image, x, y);
+            count += p.r > 230 && p.g > 230 && p.b > 230;
+        }
+    }
+    return count;
+}
+
+}  // namespace sinkhole::testing
