@@ -7,7 +7,7 @@
 #include "core/config/ConfigError.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/TuneLevelCommand.h"
-#include "core/game/GameApp.h"
+#include "play/GameApp.h"
 #include "platform/app/Drivers.h"
 #include "platform/app/Paths.h"
 #include "platform/app/QuitSignals.h"

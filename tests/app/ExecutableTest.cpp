@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -150,25 +151,24 @@ TEST(Executable, OffscreenScreenshotShowsTheGameWithoutAnXServer) {
     const std::string dir = MakeTempDir("shot");
     const std::string png = dir + "/shot.png";
     std::string output;
-    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "1"}), &output, {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "8"}), &output, {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
               0)
         << output;
     const Image image = LoadPng(png);
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
-    // Sky on top, a lighter title in it, and a dark pit somewhere below the middle.
-    const unsigned char* sky = image.At(20, 20);
-    EXPECT_GT(sky[2], sky[0] + 60) << "the top should be sky blue";
-    int dark = 0, white = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
+    // Past the loading cover: the first map's grey ground all round and the hole's dark pit in the middle.
+    const unsigned char* ground = image.At(270, 900);
+    EXPECT_GT(ground[0], 80) << "the ground near the bottom should be lit";
+    EXPECT_LT(std::abs(ground[0] - ground[2]), 40) << "the first map's ground is grey, not the loading blue";
+    int dark = 0;
+    for (int y = image.height / 3; y < 2 * image.height / 3; ++y) {
+        for (int x = image.width / 4; x < 3 * image.width / 4; ++x) {
             const unsigned char* p = image.At(x, y);
-            if (y > image.height / 2 && p[0] < 30 && p[1] < 30 && p[2] < 40) ++dark;
-            if (y < image.height / 6 && p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+            if (p[0] < 40 && p[1] < 40 && p[2] < 50) ++dark;
         }
     }
-    EXPECT_GT(dark, 2000) << "the hole should be drawn as a dark pit";
-    EXPECT_GT(white, 1000) << "the title should be drawn";
+    EXPECT_GT(dark, 4000) << "the hole should be drawn as a dark pit in the middle";
 }
 
 // Desktop runs need an X server; the test starts its own Xvfb.

@@ -5,6 +5,7 @@
 
 namespace sinkhole {
 
+class GameObject;
 class Transform;
 
 class ILevelHole {
@@ -24,6 +25,9 @@ public:
     virtual void SellAllObstaclesCollected() = 0;
     // The hole's current uniform scale.
     virtual float Scale() const = 0;
+    // Props, end-of-level props and the like under `root` just came into the world: the hole readies
+    // them to be swallowed (collision layers). The flow calls it after every spawn of a map's content.
+    virtual void PrepareCollectibles(GameObject& root) { (void)root; }
 };
 
 }  // namespace sinkhole

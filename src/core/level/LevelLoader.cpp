@@ -47,6 +47,8 @@ void LevelLoader::DestroyMaps() {
 void LevelLoader::ResetHole() {
     MapFlow* main = main_.Get();
     if (hole_ == nullptr || main == nullptr) return;
+    hole_->PrepareCollectibles(main->Object());
+    if (MapFlow* preview = preview_.Get()) hole_->PrepareCollectibles(preview->Object());
     if (Transform* start = main->Map().levelTransitionStartPoint) hole_->ResetForNewMap(*start);
 }
 

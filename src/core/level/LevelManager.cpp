@@ -89,7 +89,11 @@ void LevelManager::WatchProgress() {
     Subscription watch = context_.runtime->LevelProgressPercentage.Subscribe([this](const float& progress) {
         if (watchFired_ || !(progress > kEndgameProgress)) return;
         watchFired_ = true;
-        if (MapFlow* main = loader_->MainMap()) main->InstantiateObstacleForProgressNextLevel();
+        if (MapFlow* main = loader_->MainMap()) {
+            GameObject* group = main->InstantiateObstacleForProgressNextLevel();
+            if (group != nullptr && CurrentLevelHoleBehavior != nullptr)
+                CurrentLevelHoleBehavior->PrepareCollectibles(*group);
+        }
         levelProgressObservable.Dispose();
     });
     if (!watchFired_) levelProgressObservable = std::move(watch);

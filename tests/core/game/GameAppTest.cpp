@@ -1,10 +1,12 @@
-// GameAppTest.cpp: the game as the drivers see it: the still lot while loading, the playable one after, the report.
+// GameAppTest.cpp: the game as the drivers see it: the level in the gameplay scene, steering, drawing, the report.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "core/game/GameFixture.h"
-#include "core/game/StandInLot.h"
+#include "gameplay/hole/HoleBehavior.h"
+#include "platform/render/RenderWorld.h"
+#include "play/LevelHole.h"
 
 namespace sinkhole::test {
 namespace {
@@ -16,53 +18,69 @@ TEST(GameApp, TheDriversFollowTheWorldClocksTimeScale) {
     EXPECT_DOUBLE_EQ(game.app->TimeScale(), 0.5);
 }
 
-// Drags right from the middle of the view for `seconds` of frames with one fixed step each.
+GameAppSetup WithShippedData() {
+    GameAppSetup setup;
+    setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
+    return setup;
+}
+
+// One frame with one fixed step, as the drivers run them at 50 frames a second.
+void Frame(GameHarness& game, const InputFrame& input = {}) {
+    game.app->OnInput(input);
+    game.app->FixedStep(0.02);
+    game.app->Update(0.02, 0.02);
+}
+
+void Frames(GameHarness& game, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame(game);
+}
+
+InputFrame Pointer(PointerPhase phase, float x, float y) {
+    InputFrame input;
+    input.pointers.push_back({phase, -1, x, y});
+    return input;
+}
+
+// Drags right from the middle of the view for `seconds` of frames.
 void DragRight(GameHarness& game, double seconds) {
-    InputFrame press;
-    press.pointers.push_back({PointerPhase::Down, -1, 270, 600});
-    game.app->OnInput(press);
-    InputFrame hold;
-    hold.pointers.push_back({PointerPhase::Move, -1, 400, 600});
-    for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i) {
-        game.app->OnInput(hold);
-        hold.ClearEvents();
-        game.app->FixedStep(0.02);
-        game.app->Update(0.02, 0.02);
-    }
-    InputFrame release;
-    release.pointers.push_back({PointerPhase::Up, -1, 400, 600});
-    game.app->OnInput(release);
+    Frame(game, Pointer(PointerPhase::Down, 270, 600));
+    for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i) Frame(game, Pointer(PointerPhase::Move, 400, 600));
+    Frame(game, Pointer(PointerPhase::Up, 400, 600));
 }
 
-StandInLot* ShownLot(GameHarness& game) {
-    for (StandInLot* lot : game.GetWorld().FindObjectsOfType<StandInLot>()) {
-        if (lot->Playable()) return lot;
-    }
-    return game.GetWorld().FindObjectOfType<StandInLot>();
-}
+TEST(GameApp, TheFirstLevelLoadsAfterTheSplashAndTheHoleSteersAfterTheFirstTap) {
+    GameHarness game(WithShippedData());
+    EXPECT_EQ(game.app->Hole(), nullptr);
+    Frames(game, 7.0);
+    LevelHole* hole = game.app->Hole();
+    ASSERT_NE(hole, nullptr);
+    HoleBehavior& behavior = *hole->Parts().behavior;
+    EXPECT_FALSE(behavior.IsPlaying());
+    const glm::vec3 start = behavior.GetTransform().Position();
 
-TEST(GameApp, TheLotIsStillWhileLoadingAndSteersOnceTheGameplaySceneIsIn) {
-    GameHarness game;
-    ASSERT_NE(ShownLot(game), nullptr);
-    EXPECT_FALSE(ShownLot(game)->Playable());
-    const glm::vec2 before = ShownLot(game)->HolePosition();
+    // A drag before play has begun is the first tap: it starts play but does not steer.
+    Frame(game, Pointer(PointerPhase::Down, 270, 600));
+    Frame(game, Pointer(PointerPhase::Up, 270, 600));
+    EXPECT_TRUE(behavior.IsPlaying());
+    Frames(game, 1.0);
     DragRight(game, 1.0);
-    EXPECT_EQ(ShownLot(game)->HolePosition(), before);
+    EXPECT_GT(behavior.GetTransform().Position().x, start.x + 0.5f);
 
-    game.Run(7.0);
-    StandInLot* playable = ShownLot(game);
-    ASSERT_NE(playable, nullptr);
-    ASSERT_TRUE(playable->Playable());
-    DragRight(game, 1.0);
-    EXPECT_GT(playable->HolePosition().x, before.x + 0.1f);
+    // The drawn world shows the map and the opening sits under the hole.
+    const render::RenderWorld* scene = game.app->Scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_GT(scene->InstanceCount(), 100);
+    EXPECT_TRUE(scene->hole.open);
+    EXPECT_NEAR(scene->hole.centre.x, behavior.GetTransform().Position().x, 0.05f);
 
     nlohmann::json report;
     game.app->AddToReport(report);
     EXPECT_EQ(report["scene"], 1);
     EXPECT_EQ(report["game_inited"], true);
     EXPECT_EQ(report["level"], 1);
-    EXPECT_EQ(report["game_fixed_steps"], 100);
-    EXPECT_EQ(report["props"], playable->PropCount());
+    EXPECT_EQ(report["props_restored"], 0);
+    // Level one's layout stands (less whatever the drag swallowed).
+    EXPECT_GE(report["props"].get<int>() + report["props_held"].get<int>(), 36);
 }
 
 }  // namespace

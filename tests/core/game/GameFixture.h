@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/data/Database.h"
-#include "core/game/GameApp.h"
+#include "play/GameApp.h"
 #include "core/game/GameManager.h"
 #include "platform/runtime/World.h"
 #include "services/ServiceInterfaces.h"

@@ -1,5 +1,5 @@
 // GameApp.cpp: the game's composition root: store, configuration, services, world, scenes and start-up.
-#include "core/game/GameApp.h"
+#include "play/GameApp.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +10,13 @@
 #include "core/game/LoadingManager.h"
 #include "core/game/PlatformDisplaySettings.h"
 #include "core/game/SceneIndex.h"
-#include "core/game/StandInLot.h"
+#include "core/level/LevelLoader.h"
+#include "core/level/LevelManager.h"
+#include "core/level/MapFlow.h"
+#include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/hole/HoleBehavior.h"
+#include "gameplay/hole/PropKeeper.h"
+#include "play/PlayScene.h"
 #include "platform/app/DrawContext.h"
 #include "platform/app/PlatformServices.h"
 #include "platform/audio/AudioBackend.h"
@@ -19,12 +25,18 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/render/IRenderer.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/RenderSync.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/WidgetSystem.h"
 #include "ui/AudioAssistant.h"
 #include "ui/UiBootstrap.h"
+#include "ui/effects/RegisterEffectComponents.h"
+#include "ui/popups/RegisterPopupComponents.h"
+#include "ui/screens/RegisterScreenComponents.h"
 
 namespace sinkhole {
 namespace {
@@ -38,6 +50,7 @@ GameAppSetup SetupFrom(PlatformServices& platform) {
     setup.audio = platform.audio;
     setup.haptics = platform.haptics;
     setup.display = platform.display;
+    setup.render = !platform.headless;
     return setup;
 }
 
@@ -85,44 +98,52 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     world_ = std::make_unique<World>();
     physics_ = std::make_unique<PhysicsSystem>(*world_);
     tweens_ = std::make_unique<tween::TweenSystem>(*world_);
+    if (setup_.render) {
+        renderWorld_ = std::make_unique<render::RenderWorld>();
+        renderSync_ = std::make_unique<scene::RenderSync>(*world_, *renderWorld_);
+    }
     world_->SetService<GameContext>(&context_);
     world_->SetService<ISettingSource>(&settingSource_);
     if (config_) OfferConfig(*world_, *config_);
     if (setup_.audio != nullptr) world_->SetService<AudioBackend>(setup_.audio);
     if (setup_.haptics != nullptr) world_->SetService<Haptics>(setup_.haptics);
 
+    if (setup_.drawInterface) {
+        joystick_.SetBlocker([this](float x, float y) {
+            ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_);
+            return widgets != nullptr && widgets->BlocksPointer({x, y});
+        });
+    }
     RegisterScenes();
-    log::Info(
-        "game",
-        "stand-in scene content: the boot game's lot is now the StandInLot component, until the levels land");
-    world_->Scenes().AddLoadedHook([this](int) { FindLot(); });
+    world_->Scenes().AddLoadedHook([this](int) { FindPlay(); });
     world_->Scenes().LoadNow(static_cast<int>(SceneIndex::Splash));
 }
 
 GameApp::~GameApp() {
-    // Systems go before the world they joined; the world before the store and services it points at.
+    // Systems go before the world they joined; the world before the store, services, cameras and render
+    // world it points at.
+    renderSync_.reset();
     tweens_.reset();
     physics_.reset();
     world_.reset();
 }
 
 void GameApp::RegisterScenes() {
-    const std::uint64_t seed = setup_.seed;
     world_->Scenes().Register(static_cast<int>(SceneIndex::Splash), "Splash",
                               [this](World& world) { BuildSplash(world); });
-    world_->Scenes().Register(static_cast<int>(SceneIndex::Gameplay), "Gameplay", [seed](World& world) {
-        world.CreateObject("StandInLot").AddComponent<StandInLot>(seed, true);
-    });
-    world_->Scenes().Register(static_cast<int>(SceneIndex::Halloween), "Halloween", [seed](World& world) {
-        world.CreateObject("StandInLot").AddComponent<StandInLot>(seed + 1, true);
+    world_->Scenes().Register(static_cast<int>(SceneIndex::Gameplay), "Gameplay",
+                              [this](World& world) { BuildGameplay(world); });
+    world_->Scenes().Register(static_cast<int>(SceneIndex::Halloween), "Halloween", [this](World& world) {
+        log::Info("game", "the seasonal maps come with the seasonal mode: the normal level plays instead");
+        BuildGameplay(world);
     });
 }
 
 void GameApp::BuildSplash(World& world) {
-    world.CreateObject("SplashLot").AddComponent<StandInLot>(setup_.seed, false);
     UiSetup ui;
     ui.assetsDir = setup_.assetsDir;
     ui.withSoundPlayer = setup_.audio != nullptr;
+    ui.extraComponents = {&RegisterScreenComponents, &RegisterPopupComponents, &RegisterEffectComponents};
     BuildUi(world, ui);
     EventGlobalManager& events = world.CreateObject("EventGlobalManager").AddComponent<EventGlobalManager>();
     world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
@@ -131,26 +152,51 @@ void GameApp::BuildSplash(World& world) {
     world.CreateObject("GameManager").AddComponent<GameManager>();
 }
 
+void GameApp::BuildGameplay(World& world) {
+    GameManager* game = Manager();
+    if (config_ == nullptr || game == nullptr || !game->RuntimeData) {
+        log::Warn("game", "no game data to play with (no data folder or no game manager): the scene stays empty");
+        return;
+    }
+    PlaySceneSetup setup;
+    setup.game = game;
+    setup.config = config_.get();
+    setup.assetsDir = setup_.assetsDir;
+    setup.cameras = &cameras_;
+    setup.joystick = &joystick_;
+    setup.renderWorld = renderWorld_.get();
+    BuildPlayScene(world, setup);
+    log::Info("game", "the first tap starts play (a stand-in for the initial screen)");
+}
+
 GameManager* GameApp::Manager() const {
     return world_ ? world_->GetService<GameManager>() : nullptr;
 }
 
-StandInLot* GameApp::CurrentLot() const {
-    return lot_.Get();
+LevelManager* GameApp::Level() const {
+    return world_ ? world_->FindObjectOfType<LevelManager>() : nullptr;
 }
 
-void GameApp::FindLot() {
-    // After every scene activation: the playable lot when the scene has one, else the still one.
-    lot_.Reset();
-    for (GameObject* root : world_->Roots()) {
-        if (root->Destroyed() || !root->ActiveInHierarchy()) continue;
-        if (StandInLot* lot = root->GetComponent<StandInLot>()) {
-            if (lot->Playable()) {
-                lot_ = Ref<StandInLot>(lot);
-                return;
-            }
-            if (!lot_) lot_ = Ref<StandInLot>(lot);
-        }
+void GameApp::FindPlay() {
+    hole_.Reset();
+    joystick_.Release();
+    for (LevelHole* hole : world_->FindObjectsOfType<LevelHole>()) {
+        if (hole->Object().Destroyed()) continue;
+        hole_ = Ref<LevelHole>(hole);
+        break;
+    }
+    waitingForFirstTap_ = hole_.Get() != nullptr;
+}
+
+void GameApp::StartOnFirstTap(const InputFrame& input) {
+    if (!waitingForFirstTap_) return;
+    for (const PointerEvent& pointer : input.pointers) {
+        if (pointer.phase != PointerPhase::Down) continue;
+        LevelManager* level = Level();
+        if (level == nullptr || !level->Started()) return;
+        waitingForFirstTap_ = false;
+        level->StartPlay();
+        return;
     }
 }
 
@@ -164,7 +210,11 @@ void GameApp::OnAppEvent(AppEvent event) {
 }
 
 void GameApp::OnInput(const InputFrame& input) {
-    if (StandInLot* lot = CurrentLot()) lot->Feed(input);
+    if (setup_.drawInterface) {
+        if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_)) widgets->HandleInput(input);
+    }
+    StartOnFirstTap(input);
+    joystick_.Feed(input);
 }
 
 void GameApp::FixedStep(double fixedSeconds) {
@@ -175,10 +225,13 @@ void GameApp::FixedStep(double fixedSeconds) {
 void GameApp::Update(double dt, double unscaledDt) {
     gameSeconds_ += dt;
     world_->Update(dt, unscaledDt);
+    cameras_.Update(static_cast<float>(dt));
 }
 
 void GameApp::Draw(DrawContext& draw) {
-    if (StandInLot* lot = CurrentLot()) lot->Draw(draw);
+    render::IRenderer* renderer = draw.Renderer();
+    if (renderer != nullptr && renderWorld_ != nullptr) renderer->Render(*renderWorld_, cameras_.Output(), draw.SceneViewport());
+    if (hole_.Get() != nullptr) joystick_.Draw(draw.Canvas());
     if (setup_.drawInterface) {
         if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_))
             widgets->Draw(draw.Canvas(), draw.ContentSize());
@@ -198,12 +251,18 @@ GameDebugStats GameApp::DebugStats() const {
 }
 
 void GameApp::AddToReport(nlohmann::json& report) const {
-    const StandInLot* lot = CurrentLot();
-    report["props"] = lot != nullptr ? lot->PropCount() : 0;
-    report["props_swallowed"] = lot != nullptr ? lot->Swallowed() : 0;
     report["game_fixed_steps"] = fixedSteps_;
     report["game_seconds"] = gameSeconds_;
     report["scene"] = world_->Scenes().ActiveIndex();
+    if (const LevelHole* hole = hole_.Get()) {
+        const HoleParts& parts = hole->Parts();
+        report["hole_scale"] = parts.behavior->Scale();
+        report["props_held"] = parts.holder != nullptr ? parts.holder->ConsumedObstacles.size() : 0;
+        report["props_restored"] = hole->Keeper() != nullptr ? hole->Keeper()->Rescued() : 0;
+    }
+    if (const LevelManager* level = Level()) {
+        if (const MapFlow* main = level->Loader().MainMap()) report["props"] = main->StandingProps().size();
+    }
     if (const GameManager* gm = Manager()) {
         report["game_inited"] = gm->gameInited;
         if (gm->data) {

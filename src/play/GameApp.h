@@ -1,5 +1,5 @@
-// GameApp.h: the game as the drivers run it: owns the world, its scenes and systems, the store and the
-// services.
+// GameApp.h: the game as the drivers run it: owns the world, its scenes and systems, the store, the
+// services, the drawn world and its cameras.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,9 @@
 #include "core/game/DisplaySettings.h"
 #include "core/game/GameContext.h"
 #include "core/game/SavedSettingSource.h"
-#include "core/game/StandInLot.h"
+#include "platform/input/FloatingJoystick.h"
+#include "play/LevelHole.h"
+#include "platform/render/CameraDirector.h"
 #include "platform/app/Game.h"
 #include "platform/runtime/Ref.h"
 #include "services/GameServiceSet.h"
@@ -28,8 +30,15 @@ class PhysicsSystem;
 class ConfigManager;
 class IPreferenceStore;
 class GameManager;
-class StandInLot;
+class LevelHole;
+class LevelManager;
 struct PlatformServices;
+namespace render {
+class RenderWorld;
+}
+namespace scene {
+class RenderSync;
+}
 namespace tween {
 class TweenSystem;
 }
@@ -47,13 +56,15 @@ struct GameAppSetup {
     std::optional<GameTimings> timings;  // replaces the configuration's values (tests)
     // Replaces the default services (tests hand in recording fakes).
     std::function<void(GameServiceSet&)> adjustServices;
-    // Draws the interface over the scene (off until the screens land: the loading cover would hide the
-    // stand-in lot for the first seconds).
-    bool drawInterface = false;
+    // Draws the interface over the scene and lets it take presses before the joystick does.
+    bool drawInterface = true;
+    // Keeps a render world in step with the scene (off headless, where nothing is drawn).
+    bool render = true;
 };
 
 // Builds the world and its three scenes and runs the start-up by loading the first one: Splash holds the
-// managers and a still lot, Gameplay the playable stand-in lot, Halloween the same for the seasonal mode.
+// managers and the interface, Gameplay the level flow with the hole on the shipped maps; Halloween plays
+// the same until the seasonal mode has maps of its own.
 class GameApp final : public IGame {
 public:
     explicit GameApp(GameAppSetup setup);
@@ -77,12 +88,19 @@ public:
     IPreferenceStore& Store() { return *store_; }
     GameServiceSet& Services() { return services_; }
     RecordingDisplaySettings& Display() { return display_; }
+    // The hole and the level flow of the gameplay scene while it is loaded, else null.
+    LevelHole* Hole() const { return hole_.Get(); }
+    LevelManager* Level() const;
+    render::CameraDirector& Cameras() { return cameras_; }
+    render::RenderWorld* Scene() { return renderWorld_.get(); }
+    FloatingJoystick& Joystick() { return joystick_; }
 
 private:
     void RegisterScenes();
     void BuildSplash(World& world);
-    StandInLot* CurrentLot() const;
-    void FindLot();
+    void BuildGameplay(World& world);
+    void FindPlay();
+    void StartOnFirstTap(const InputFrame& input);
 
     GameAppSetup setup_;
     std::unique_ptr<IPreferenceStore> store_;
@@ -95,9 +113,14 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<tween::TweenSystem> tweens_;
+    std::unique_ptr<render::RenderWorld> renderWorld_;
+    std::unique_ptr<scene::RenderSync> renderSync_;
+    render::CameraDirector cameras_;
+    FloatingJoystick joystick_;
     std::int64_t fixedSteps_ = 0;
     double gameSeconds_ = 0;
-    Ref<StandInLot> lot_;
+    Ref<LevelHole> hole_;
+    bool waitingForFirstTap_ = false;
     mutable int statsObjects_ = -1;
     mutable int statsComponents_ = 0;
 };

@@ -1,0 +1,32 @@
+// HoleOpeningSync.cpp: the hole's opening in the render world.
+#include "play/HoleOpeningSync.h"
+
+#include "gameplay/hole/HoleBuilder.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/runtime/Transform.h"
+
+namespace sinkhole {
+
+void HoleOpeningSync::OnStart() {
+    Push();
+}
+
+void HoleOpeningSync::OnFrame(double /*dt*/) {
+    Push();
+}
+
+void HoleOpeningSync::OnDisable() {
+    target_.hole.open = false;
+}
+
+void HoleOpeningSync::Push() {
+    const glm::vec3 at = scaler_.Position();
+    const float radius = HoleShape::kMouthRadius * scaler_.LossyScale().x;
+    render::HoleOpening& hole = target_.hole;
+    if (hole.open && hole.centre.x == at.x && hole.centre.y == at.z && hole.radius == radius) return;
+    hole.open = true;
+    hole.centre = {at.x, at.z};
+    hole.radius = radius;
+}
+
+}  // namespace sinkhole

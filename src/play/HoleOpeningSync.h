@@ -1,0 +1,29 @@
+// HoleOpeningSync.h: keeps the drawn opening in the ground on the hole's place and size.
+#pragma once
+
+#include "platform/runtime/Component.h"
+
+namespace sinkhole {
+
+namespace render {
+class RenderWorld;
+}
+
+// On the hole's root; reads the scaler's world scale, so the walk's growth shows as it happens. Writes
+// only when the place or size moved.
+class HoleOpeningSync final : public Component {
+public:
+    HoleOpeningSync(render::RenderWorld& target, Transform& scaler) : target_(target), scaler_(scaler) {}
+
+    void OnStart() override;
+    void OnFrame(double dt) override;
+    void OnDisable() override;
+
+private:
+    void Push();
+
+    render::RenderWorld& target_;
+    Transform& scaler_;
+};
+
+}  // namespace sinkhole

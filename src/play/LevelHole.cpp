@@ -1,0 +1,79 @@
+// LevelHole.cpp: forwarding the level flow's calls to the hole.
+#include "play/LevelHole.h"
+
+#include "core/game/RuntimeData.h"
+#include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/MapController.h"
+#include "gameplay/ObstacleBehavior.h"
+#include "gameplay/hole/HoleBehavior.h"
+#include "gameplay/hole/HoleDetection.h"
+#include "gameplay/hole/HoleLayers.h"
+#include "gameplay/hole/PropKeeper.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+
+namespace sinkhole {
+namespace {
+
+MapController* MapOf(Transform& point) {
+    for (Transform* at = &point; at != nullptr; at = at->Parent())
+        if (auto* map = at->Object().GetComponent<MapController>()) return map;
+    return nullptr;
+}
+
+}  // namespace
+
+LevelHole::LevelHole(const HoleParts& parts, std::shared_ptr<RuntimeData> runtime, PropKeeper* keeper)
+    : parts_(parts), runtime_(std::move(runtime)), keeper_(keeper) {}
+
+void LevelHole::ResetForNewMap(Transform& startPoint) {
+    if (parts_.mouth != nullptr) {
+        parts_.mouth->Forget();
+        MapController* map = MapOf(startPoint);
+        GameObject* ground = map != nullptr ? map->groundCollider : nullptr;
+        parts_.mouth->groundCollider = ground != nullptr ? ground->GetComponent<Collider>() : nullptr;
+        if (parts_.mouth->groundCollider == nullptr)
+            log::Warn("hole", "the map under the start point has no ground collider");
+    }
+    parts_.behavior->ResetForNewMap(startPoint);
+}
+
+void LevelHole::ResetForPlaying() {
+    parts_.behavior->ResetForPlaying();
+}
+
+void LevelHole::MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,
+                             std::function<void()> onComplete) {
+    parts_.behavior->MoveToNewMap(from, to, std::move(buildBridge), std::move(onComplete));
+}
+
+void LevelHole::SetControllable(bool controllable) {
+    parts_.behavior->SetControllable(controllable);
+}
+
+double LevelHole::CalculateMoneyValueOfObjectsConsumed() const {
+    double value = 0.0;
+    if (parts_.holder == nullptr) return value;
+    for (const Ref<GameObject>& held : parts_.holder->ConsumedObstacles)
+        if (const GameObject* prop = held.Get())
+            if (const auto* obstacle = prop->GetComponent<ObstacleBehavior>()) value += obstacle->Price();
+    return value;
+}
+
+void LevelHole::SellAllObstaclesCollected() {
+    log::Info("hole", "selling everything held comes with the selling pad; nothing is sold here yet");
+}
+
+float LevelHole::Scale() const {
+    return parts_.behavior->Scale();
+}
+
+void LevelHole::PrepareCollectibles(GameObject& root) {
+    hole_layers::MarkCollectibles(root);
+    if (parts_.rim != nullptr) HoleDetection::IgnoreRimForCollectibles(root, *parts_.rim);
+    if (keeper_ != nullptr) keeper_->Track(root);
+}
+
+}  // namespace sinkhole

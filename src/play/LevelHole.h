@@ -1,0 +1,43 @@
+// LevelHole.h: the built hole as the level flow sees it: placing it on a map, the walk, readying new props.
+#pragma once
+
+#include <memory>
+
+#include "core/level/ILevelHole.h"
+#include "gameplay/hole/HoleBuilder.h"
+#include "platform/runtime/Component.h"
+
+namespace sinkhole {
+
+class PropKeeper;
+class RuntimeData;
+
+// Sits on the hole's root next to HoleBehavior and forwards the flow's calls to the hole's parts; keeps
+// the runtime data the hole was initialised with alive for as long as the hole lives.
+class LevelHole final : public Component, public ILevelHole {
+public:
+    // `keeper` (may be null) watches every prop readied for the hole and puts back the ones lost below the map.
+    LevelHole(const HoleParts& parts, std::shared_ptr<RuntimeData> runtime, PropKeeper* keeper);
+
+    const HoleParts& Parts() const { return parts_; }
+    PropKeeper* Keeper() const { return keeper_; }
+
+    // A new map: the mouth forgets the old level's bodies and switches bodies against this map's ground.
+    void ResetForNewMap(Transform& startPoint) override;
+    void ResetForPlaying() override;
+    void MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,
+                      std::function<void()> onComplete) override;
+    void SetControllable(bool controllable) override;
+    double CalculateMoneyValueOfObjectsConsumed() const override;
+    void SellAllObstaclesCollected() override;
+    float Scale() const override;
+    // Puts the collectibles under `root` on the collectible layer and lets them pass through the rim.
+    void PrepareCollectibles(GameObject& root) override;
+
+private:
+    HoleParts parts_;
+    std::shared_ptr<RuntimeData> runtime_;
+    PropKeeper* keeper_;
+};
+
+}  // namespace sinkhole
