@@ -58,6 +58,16 @@ GameAppSetup SetupFrom(PlatformServices& platform) {
 
 GameApp::GameApp(PlatformServices& platform) : GameApp(SetupFrom(platform)) {}
 
+namespace {
+GameAppSetup Adjusted(GameAppSetup setup, const std::function<void(GameAppSetup&)>& adjust) {
+    if (adjust) adjust(setup);
+    return setup;
+}
+}  // namespace
+
+GameApp::GameApp(PlatformServices& platform, const std::function<void(GameAppSetup&)>& adjust)
+    : GameApp(Adjusted(SetupFrom(platform), adjust)) {}
+
 GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_.nativeSize) {
     if (setup_.dataDir.empty()) {
         store_ = std::make_unique<MemoryPreferenceStore>();
@@ -174,11 +184,21 @@ GameManager* GameApp::Manager() const {
 }
 
 LevelManager* GameApp::Level() const {
-    return world_ ? world_->FindObjectOfType<LevelManager>() : nullptr;
+    return level_.Get();
+}
+
+int GameApp::LevelsFinished() const {
+    const LevelManager* level = Level();
+    return level != nullptr ? level->LevelsMovedOn() : 0;
+}
+
+bool GameApp::WantsQuit() const {
+    return setup_.levelsToFinish > 0 && LevelsFinished() >= setup_.levelsToFinish;
 }
 
 void GameApp::FindPlay() {
     hole_.Reset();
+    level_ = Ref<LevelManager>(world_->FindObjectOfType<LevelManager>());
     joystick_.Release();
     for (LevelHole* hole : world_->FindObjectsOfType<LevelHole>()) {
         if (hole->Object().Destroyed()) continue;
@@ -209,7 +229,14 @@ void GameApp::OnAppEvent(AppEvent event) {
     DeliverAppEvent(*world_, event);
 }
 
-void GameApp::OnInput(const InputFrame& input) {
+void GameApp::OnInput(const InputFrame& given) {
+    const InputFrame* frame = &given;
+    if (setup_.autopilot) {
+        ownInput_ = given;
+        setup_.autopilot(*this, ownInput_);
+        frame = &ownInput_;
+    }
+    const InputFrame& input = *frame;
     if (setup_.drawInterface) {
         if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_)) widgets->HandleInput(input);
     }
@@ -254,6 +281,7 @@ void GameApp::AddToReport(nlohmann::json& report) const {
     report["game_fixed_steps"] = fixedSteps_;
     report["game_seconds"] = gameSeconds_;
     report["scene"] = world_->Scenes().ActiveIndex();
+    report["levels_finished"] = LevelsFinished();
     if (const LevelHole* hole = hole_.Get()) {
         const HoleParts& parts = hole->Parts();
         report["hole_scale"] = parts.behavior->Scale();
@@ -270,6 +298,7 @@ void GameApp::AddToReport(nlohmann::json& report) const {
             report["money"] = gm->data->User.Money;
         }
     }
+    if (setup_.report) setup_.report(*this, report);
 }
 
 }  // namespace sinkhole

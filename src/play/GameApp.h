@@ -14,6 +14,7 @@
 #include "core/game/GameContext.h"
 #include "core/game/SavedSettingSource.h"
 #include "platform/input/FloatingJoystick.h"
+#include "core/level/LevelManager.h"
 #include "play/LevelHole.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/app/Game.h"
@@ -29,6 +30,7 @@ class World;
 class PhysicsSystem;
 class ConfigManager;
 class IPreferenceStore;
+class GameApp;
 class GameManager;
 class LevelHole;
 class LevelManager;
@@ -60,6 +62,12 @@ struct GameAppSetup {
     bool drawInterface = true;
     // Keeps a render world in step with the scene (off headless, where nothing is drawn).
     bool render = true;
+    // Above 0: the game asks to quit once this many levels were finished (and the next one loaded).
+    int levelsToFinish = 0;
+    // Called with every frame's input before the game sees it; an autopilot writes its own input here.
+    std::function<void(GameApp& game, InputFrame& input)> autopilot;
+    // Adds its own figures to the run's report (the autopilot's tallies).
+    std::function<void(const GameApp& game, nlohmann::json& report)> report;
 };
 
 // Builds the world and its three scenes and runs the start-up by loading the first one: Splash holds the
@@ -69,6 +77,8 @@ class GameApp final : public IGame {
 public:
     explicit GameApp(GameAppSetup setup);
     explicit GameApp(PlatformServices& platform);
+    // The setup made from the platform, changed by `adjust` before the game is built.
+    GameApp(PlatformServices& platform, const std::function<void(GameAppSetup&)>& adjust);
     ~GameApp() override;
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -80,6 +90,7 @@ public:
     void FixedStep(double fixedSeconds) override;
     void Update(double dt, double unscaledDt) override;
     void Draw(DrawContext& draw) override;
+    bool WantsQuit() const override;
     GameDebugStats DebugStats() const override;
     void AddToReport(nlohmann::json& report) const override;
 
@@ -91,6 +102,8 @@ public:
     // The hole and the level flow of the gameplay scene while it is loaded, else null.
     LevelHole* Hole() const { return hole_.Get(); }
     LevelManager* Level() const;
+    // Levels finished since the gameplay scene started.
+    int LevelsFinished() const;
     render::CameraDirector& Cameras() { return cameras_; }
     render::RenderWorld* Scene() { return renderWorld_.get(); }
     FloatingJoystick& Joystick() { return joystick_; }
@@ -120,7 +133,9 @@ private:
     std::int64_t fixedSteps_ = 0;
     double gameSeconds_ = 0;
     Ref<LevelHole> hole_;
+    Ref<LevelManager> level_;
     bool waitingForFirstTap_ = false;
+    InputFrame ownInput_;  // the autopilot's copy, kept so its storage is reused
     mutable int statsObjects_ = -1;
     mutable int statsComponents_ = 0;
 };

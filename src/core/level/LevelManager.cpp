@@ -63,6 +63,7 @@ void LevelManager::LoadNextLevel(bool firstTimeLoad, bool loadBonusLevel) {
                                             : 0.0;
         if (away >= kOfflineRewardHours * 3600.0) services_->ShowOfflineReward();
     } else {
+        ++levelsMovedOn_;
         ResetStat();
         if (isBonusLevel_) {
             loader_->LoadBonusLevelPlatform();

@@ -45,6 +45,8 @@ public:
     bool ProgressWatchRunning() const { return levelProgressObservable.Active(); }
     float LevelProgressPercentageRequired() const { return levelProgressPercentageRequired_; }
     LevelLoader& Loader() const { return *loader_; }
+    // Levels (bonus levels included) this manager moved on from since the scene started.
+    int LevelsMovedOn() const { return levelsMovedOn_; }
 
     void OnStart() override;
     void OnDestroy() override;
@@ -80,6 +82,7 @@ private:
     float levelProgressPercentageRequired_ = 0.0f;
     bool isBonusLevel_ = false;
     bool watchFired_ = false;
+    int levelsMovedOn_ = 0;
     Lifetime lifetime_;
 };
 
