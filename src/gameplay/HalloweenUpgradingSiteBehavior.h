@@ -1,15 +1,14 @@
-// HalloweenUpgradingSiteBehavior.h: the upgrading pad of the seasonal maps.
+// HalloweenUpgradingSiteBehavior.h: the upgrading pad of the seasonal maps: the seasonal upgrade popup.
 #pragma once
 
 #include "gameplay/UpgradingSiteBehavior.h"
 
 namespace sinkhole {
 
-// Opening the seasonal upgrade popup comes with the seasonal mode's pads work.
-class HalloweenUpgradingSiteBehavior : public UpgradingSiteBehavior {
+class HalloweenUpgradingSiteBehavior final : public UpgradingSiteBehavior {
 public:
-    void HoleEntered() override {}
-    void HoleLeft() override {}
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace sinkhole

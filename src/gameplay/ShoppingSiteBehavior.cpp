@@ -1,2 +1,23 @@
-// ShoppingSiteBehavior.cpp: the pad's reactions to the hole.
+// ShoppingSiteBehavior.cpp: the shop pad's reactions to the hole.
 #include "gameplay/ShoppingSiteBehavior.h"
+
+#include "gameplay/ISiteVisitor.h"
+#include "gameplay/UpgradingSiteBehavior.h"
+
+namespace sinkhole {
+
+void ShoppingSiteBehavior::OnTriggerEnter(Collider& other) {
+    ISiteVisitor* hole = pads::HoleOf(other);
+    if (hole == nullptr) return;
+    pads::OpenPopup(UiPanelType::PopupShop);
+    hole->EnterShoppingSite(true);
+}
+
+void ShoppingSiteBehavior::OnTriggerExit(Collider& other) {
+    ISiteVisitor* hole = pads::HoleOf(other);
+    if (hole == nullptr) return;
+    pads::ClosePopup(UiPanelType::PopupShop);
+    hole->EnterShoppingSite(false);
+}
+
+}  // namespace sinkhole

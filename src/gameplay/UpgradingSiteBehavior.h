@@ -1,15 +1,33 @@
-// UpgradingSiteBehavior.h: a map's upgrading pad, a trigger volume the hole drives onto.
+// UpgradingSiteBehavior.h: a map's upgrading pad, a trigger volume the hole drives onto: it opens the upgrade
+// popup and tells the hole.
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "ui/UiPanelType.h"
 
 namespace sinkhole {
 
-// Opening the upgrade popup and telling the hole come with the pads work.
+class Collider;
+class ISiteVisitor;
+
+// What every pad does with the body that crossed it: only the hole's own collider (tagged "Player")
+// counts; props, money bundles and anything else pass unnoticed.
+namespace pads {
+inline constexpr const char* kHoleTag = "Player";
+// The hole behind a collider tagged "Player" (on its object or a parent), else null.
+ISiteVisitor* HoleOf(const Collider& other);
+// Opens a popup by id (a missing template is logged once by the panel manager); true when it opened.
+bool OpenPopup(UiPanelType id);
+// Closes the popup of `id` when it is showing.
+void ClosePopup(UiPanelType id);
+}  // namespace pads
+
+// The hole enters: the upgrade popup opens, then the hole hears EnterUpgradingSite(true); it leaves: the
+// popup closes, however the player left it, then EnterUpgradingSite(false).
 class UpgradingSiteBehavior : public Component {
 public:
-    virtual void HoleEntered() {}
-    virtual void HoleLeft() {}
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 }  // namespace sinkhole

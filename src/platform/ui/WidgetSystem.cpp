@@ -105,12 +105,14 @@ Button* WidgetSystem::ButtonAt(glm::vec2 screen) {
 }
 
 void WidgetSystem::PointerDown(glm::vec2 screen) {
+    primaryDown_ = true;
     pressed_ = ButtonAt(screen);
     pressedRef_ = RefOf<Component>(pressed_);
     if (pressed_ != nullptr) pressed_->PointerDown();
 }
 
 void WidgetSystem::PointerUp(glm::vec2 screen) {
+    primaryDown_ = false;
     Button* button = pressedRef_ ? pressed_ : nullptr;
     pressed_ = nullptr;
     pressedRef_.Reset();

@@ -55,6 +55,8 @@ public:
     void PointerDown(glm::vec2 screen);
     void PointerUp(glm::vec2 screen);
     bool PointerHeld() const { return pressed_ != nullptr; }
+    // The primary pointer is down, wherever it landed (on a button, on the UI or on nothing).
+    bool PrimaryPointerDown() const { return primaryDown_; }
     // A frame's pointer events: the first finger down presses, its release releases; other fingers
     // are left to the game (the joystick). Also takes the frame's content size.
     void HandleInput(const InputFrame& input);
@@ -86,6 +88,7 @@ private:
     Ref<Component> pressedRef_;
     std::int64_t pointerId_ = 0;
     bool pointerDown_ = false;
+    bool primaryDown_ = false;
 };
 
 }  // namespace sinkhole::ui

@@ -1,0 +1,18 @@
+// RewardedAds.h: asking for a rewarded advertisement the way every rewarded button of the game does.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace sinkhole {
+
+class World;
+
+// With advertisements disabled (no-ads bought, or turned off remotely) the reward is granted at once and
+// neither `onStart` nor `onFinish` runs. Otherwise, offline, the no-internet popup opens and nothing is
+// granted. Online the world's ad manager is asked; `onGetReward` runs only once the advertisement was
+// watched to the end. True when an advertisement was asked for.
+bool ShowRewardedAds(World& world, std::string_view placement, std::function<void()> onGetReward,
+                     std::function<void()> onStart, std::function<void()> onFinish);
+
+}  // namespace sinkhole
