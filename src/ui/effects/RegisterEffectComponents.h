@@ -5,6 +5,8 @@ namespace sinkhole {
 
 class ComponentRegistry;
 
+// Names: "EffectOverlay", "FloatingText", "FlyingCoin", "GiftFlight", "TokenFlight", "EffectBurst",
+// "MoneyClaimFx".
 void RegisterEffectComponents(ComponentRegistry& registry);
 
 }  // namespace sinkhole
