@@ -83,7 +83,7 @@ struct StormCase {
 };
 
 TEST(EffectOverlay, AStormCreditsEachCoinsShareOnArrivalInTheCounter) {
-    const StormCase cases[] = {{12000, 1000}, {11999, 999}, {5, 0}, {100, 8}, {1000, 1000.0 / 12}, {0.5, 0}};
+    const StormCase cases[] = {{12000, 1000}, {11999, 999}, {5, 0}, {100, 8}, {30000, 2500}, {1000, 83}, {0.5, 0}};
     for (const StormCase& c : cases) {
         SCOPED_TRACE(c.money);
         EXPECT_DOUBLE_EQ(StormCoinShare(c.money), c.perCoin);
@@ -111,7 +111,7 @@ TEST(EffectOverlay, AStormCreditsEachCoinsShareOnArrivalInTheCounter) {
 }
 
 TEST(EffectOverlay, TheStormsSplitAddsUpAsItShould) {
-    // From 1000 up the twelve shares give the amount back (within rounding); below it 12 x floor(m / 12).
+    // From 12 000 up the twelve shares give the amount back (within rounding); below it 12 x floor(m / 12).
     EXPECT_NEAR(12 * StormCoinShare(1'234'567.89), 1'234'567.89, 1e-6);
     EXPECT_DOUBLE_EQ(12 * StormCoinShare(11'999.99), 11'988.0);
     EXPECT_DOUBLE_EQ(12 * StormCoinShare(100), 96.0);

@@ -23,7 +23,7 @@ inline glm::vec3 TestViewportToWorld(glm::vec3 v) {
 }
 
 struct OverlayFixture {
-    UiFixture ui;
+    UiFixture ui{false};  // the panels are not needed; the overlay reads its own templates
     World& world = ui.world;
     GameData data{DateTime::FromUnixSeconds(1'700'000'000)};
     RuntimeData runtime{data, nullptr, DateTime::FromUnixSeconds(1'700'000'000)};
