@@ -224,6 +224,8 @@ int RunDesktop(const RunContext& context) {
     Uint64 last = SDL_GetPerformanceCounter();
     double tickRemainder = 0;
     int exitCode = 0;
+    bool saveFrame = false;  // F12: the next drawn frame goes to a numbered PNG in the data folder
+    int savedFrames = 0;
 
     while (reason.empty()) {
         int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
@@ -248,6 +250,8 @@ int RunDesktop(const RunContext& context) {
                 game.OnAppEvent(AppEvent::Resume);
             } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F1) {
                 overlay.Toggle();
+            } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F12) {
+                saveFrame = true;
             } else {
                 input.Handle(event, content, windowW, windowH);
             }
@@ -296,6 +300,18 @@ int RunDesktop(const RunContext& context) {
             glViewport(0, 0, drawableW, drawableH);
             ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
+            if (saveFrame) {
+                saveFrame = false;
+                char name[32];
+                std::snprintf(name, sizeof name, "screenshot-%03d.png", ++savedFrames);
+                const std::string path = (context.dataDir / name).string();
+                const std::string error = WriteFramebufferPng(path, drawContent, drawableH);
+                if (error.empty()) {
+                    log::Info("app", "frame saved to ", path);
+                } else {
+                    log::Error("app", error);
+                }
+            }
             if (captureNow) {
                 const std::string error = WriteFramebufferPng(options.screenshot, drawContent, drawableH);
                 if (error.empty()) {
