@@ -20,6 +20,9 @@
 #include "ui/UiBootstrap.h"
 #include "ui/UiFields.h"
 #include "ui/UiRegistry.h"
+#include "ui/effects/RegisterEffectComponents.h"
+#include "ui/popups/RegisterPopupComponents.h"
+#include "ui/screens/RegisterScreenComponents.h"
 
 namespace sinkhole::testing {
 
@@ -66,6 +69,10 @@ struct UiFixture {
         world.SetService<Haptics>(&haptics);
         world.SetService<ISettingSource>(&settings);
         RegisterUiComponents(world.Registry());
+        // The shipped templates name the components of every interface folder.
+        RegisterScreenComponents(world.Registry());
+        RegisterPopupComponents(world.Registry());
+        RegisterEffectComponents(world.Registry());
         auto type = world.Registry().Register<TestPanel>("TestPanel");
         uifields::PanelFields(type);
         type.Custom("id", "a panel id name", [](TestPanel& p, const Json& j) {

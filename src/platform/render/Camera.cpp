@@ -21,7 +21,12 @@ glm::mat4 Camera::View() const {
 }
 
 glm::mat4 Camera::Projection(float aspect) const {
-    return glm::perspective(fovY, aspect, nearPlane, farPlane);
+    // The game lays its world out with +x on the right of a view down +z (the joystick's right moves
+    // the hole along +x). Our maths is right-handed, where that view would show +x on the left, so the
+    // projection mirrors the picture's x; views through it see clockwise triangles as front faces.
+    glm::mat4 projection = glm::perspective(fovY, aspect, nearPlane, farPlane);
+    projection[0] = -projection[0];
+    return projection;
 }
 
 ScreenPoint Camera::WorldToScreen(glm::vec3 world, glm::vec2 viewportSize) const {
@@ -39,7 +44,8 @@ Ray Camera::ScreenToRay(glm::vec2 pixels, glm::vec2 viewportSize) const {
     const glm::vec2 ndc(pixels.x / viewportSize.x * 2.0f - 1.0f, 1.0f - pixels.y / viewportSize.y * 2.0f);
     const float tanHalf = std::tan(fovY * 0.5f);
     const float aspect = viewportSize.x / viewportSize.y;
-    const glm::vec3 local(ndc.x * tanHalf * aspect, ndc.y * tanHalf, -1.0f);
+    // Mirrored like the projection: the picture's right is the camera's -x.
+    const glm::vec3 local(-ndc.x * tanHalf * aspect, ndc.y * tanHalf, -1.0f);
     return {position, glm::normalize(rotation * local)};
 }
 

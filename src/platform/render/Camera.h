@@ -33,6 +33,7 @@ public:
     // Turns the camera to look at a point (world up is +y).
     void LookAt(glm::vec3 target);
     glm::vec3 Forward() const { return rotation * glm::vec3(0, 0, -1); }
+    // The camera's own +x; the mirrored projection shows it on the left of the picture.
     glm::vec3 Right() const { return rotation * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return rotation * glm::vec3(0, 1, 0); }
 

@@ -497,6 +497,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the camera's projection mirrors x (see Camera::Projection)
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? s.shadowMap.Texture() : 0);
@@ -524,6 +525,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glUseProgram(s.present.Id());

@@ -27,7 +27,8 @@ TEST(Camera, TheLookedAtPointIsInTheMiddleOfTheScreen) {
     EXPECT_NEAR(p.depth, glm::length(glm::vec3(0, 12, 8)), 1e-3f);
     // Screen y grows downwards: a point farther up the map (towards -z) is higher on screen.
     EXPECT_LT(c.WorldToScreen({2.0f, 0.0f, -2.0f}, kViewport).pixels.y, 480.0f);
-    EXPECT_GT(c.WorldToScreen({4.0f, 0.0f, 1.0f}, kViewport).pixels.x, 270.0f);
+    // The game's world keeps +x on the right of a view down +z, so this view down -z shows +x on the left.
+    EXPECT_LT(c.WorldToScreen({4.0f, 0.0f, 1.0f}, kViewport).pixels.x, 270.0f);
     EXPECT_FALSE(c.WorldToScreen({2.0f, 20.0f, 20.0f}, kViewport).inFront);
 }
 
@@ -66,10 +67,11 @@ TEST(Frustum, SpheresInsideTouchingAndOutside) {
     for (const Case& k : cases) {
         EXPECT_EQ(f.IntersectsSphere(k.centre, k.radius), k.visible) << k.centre.x << "," << k.centre.z;
     }
-    // A sphere just outside the right edge is culled, a larger one at the same place is not.
+    // A sphere just outside the picture's right edge (world -x in this view) is culled, a larger one at
+    // the same place is not.
     const glm::vec3 edge = *c.ScreenToPlane({kViewport.x, 480}, kViewport);
-    EXPECT_FALSE(f.IntersectsSphere(edge + glm::vec3(1.0f, 0, 0), 0.2f));
-    EXPECT_TRUE(f.IntersectsSphere(edge + glm::vec3(1.0f, 0, 0), 1.2f));
+    EXPECT_FALSE(f.IntersectsSphere(edge + glm::vec3(-1.0f, 0, 0), 0.2f));
+    EXPECT_TRUE(f.IntersectsSphere(edge + glm::vec3(-1.0f, 0, 0), 1.2f));
 }
 
 }  // namespace

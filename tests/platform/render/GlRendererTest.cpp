@@ -266,15 +266,17 @@ TEST_F(GlRendererTest, OutputIsGammaEncodedAndUnlitColoursAreExact) {
 }
 
 TEST_F(GlRendererTest, PropsJustOutsideTheViewStillCastTheirShadowsIntoIt) {
-    // Looking straight down; the sun comes from the left, and a column stands just beyond the left edge.
+    // Looking straight down; the sun comes from beyond the picture's left edge, and a column stands just
+    // beyond that edge.
     RenderWorld world;
-    world.lighting.direction = {1.0f, -1.0f, 0.0f};
     Camera camera;
     camera.position = {0.0f, 30.0f, 0.0f};
     camera.LookAt({0.0f, 0.0f, 0.0f});
     const float edge = camera.ScreenToPlane({0.0f, kHeight * 0.5f}, {kWidth, kHeight})->x;
+    const float beyond = edge < 0.0f ? -1.0f : 1.0f;  // the world's x direction past that edge
+    world.lighting.direction = {-beyond, -1.0f, 0.0f};
     const InstanceId column = world.AddInstance(world.AddMesh(primitives::Cylinder(0.3f, 2.0f)),
-                                                world.AddMaterial({}), At({edge - 1.4f, 1.0f, 0.0f}));
+                                                world.AddMaterial({}), At({edge + beyond * 1.4f, 1.0f, 0.0f}));
     NullRenderer null(RenderQuality::High());
     const FrameStats counted = null.Render(world, camera, context_.OutputViewport());
     EXPECT_EQ(counted.instancesDrawn, 0);
@@ -286,7 +288,7 @@ TEST_F(GlRendererTest, PropsJustOutsideTheViewStillCastTheirShadowsIntoIt) {
     auto lumaAtEdge = [&] {
         renderer.Render(world, camera, context_.OutputViewport());
         const Image image = renderer.Capture(context_.OutputViewport());
-        const glm::vec2 p = camera.WorldToScreen({edge + 0.35f, 0.0f, 0.0f}, {kWidth, kHeight}).pixels;
+        const glm::vec2 p = camera.WorldToScreen({edge - beyond * 0.35f, 0.0f, 0.0f}, {kWidth, kHeight}).pixels;
         return image.MeanLuma(int(p.x) - 2, int(p.y) - 2, int(p.x) + 2, int(p.y) + 2);
     };
     const float shaded = lumaAtEdge();
