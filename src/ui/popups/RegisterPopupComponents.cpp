@@ -2,9 +2,51 @@
 #include "ui/popups/RegisterPopupComponents.h"
 
 #include "platform/runtime/ComponentRegistry.h"
+#include "platform/ui/Label.h"
+#include "ui/QFButton.h"
+#include "ui/UiFields.h"
+#include "ui/popups/DefeatScreen.h"
+#include "ui/popups/PopupNoInternet.h"
+#include "ui/popups/PopupNotification.h"
+#include "ui/popups/PopupSetting.h"
+#include "ui/popups/VictoryScreen.h"
 
 namespace sinkhole {
 
-void RegisterPopupComponents(ComponentRegistry& /*registry*/) {}
+using uifields::ComponentRef;
+
+void RegisterPopupComponents(ComponentRegistry& registry) {
+    auto victory = registry.Register<VictoryScreen>("VictoryScreen");
+    uifields::PanelFields(victory);
+    ComponentRef(registry, "VictoryScreen", "nextLevelButton", &VictoryScreen::nextLevelButton);
+
+    auto defeat = registry.Register<DefeatScreen>("DefeatScreen");
+    uifields::PanelFields(defeat);
+    ComponentRef(registry, "DefeatScreen", "retryButton", &DefeatScreen::retryButton);
+    ComponentRef(registry, "DefeatScreen", "skipLevelButton", &DefeatScreen::skipLevelButton);
+    ComponentRef(registry, "DefeatScreen", "rewardLb", &DefeatScreen::rewardLb);
+
+    auto setting = registry.Register<PopupSetting>("PopupSetting");
+    uifields::PanelFields(setting);
+    setting.ObjectField("vibrateOff", &PopupSetting::vibrateOff)
+        .ObjectField("vibrateOn", &PopupSetting::vibrateOn)
+        .ObjectField("soundOff", &PopupSetting::soundOff)
+        .ObjectField("soundOn", &PopupSetting::soundOn)
+        .ObjectField("musicOff", &PopupSetting::musicOff)
+        .ObjectField("musicOn", &PopupSetting::musicOn);
+    ComponentRef(registry, "PopupSetting", "CloseButton", &PopupSetting::CloseButton);
+    ComponentRef(registry, "PopupSetting", "CloseBG", &PopupSetting::CloseBG);
+    ComponentRef(registry, "PopupSetting", "btnVibrate", &PopupSetting::btnVibrate);
+    ComponentRef(registry, "PopupSetting", "btnSound", &PopupSetting::btnSound);
+    ComponentRef(registry, "PopupSetting", "btnMusic", &PopupSetting::btnMusic);
+    ComponentRef(registry, "PopupSetting", "btnRestorePurchase", &PopupSetting::btnRestorePurchase);
+
+    auto noInternet = registry.Register<PopupNoInternet>("PopupNoInternet");
+    uifields::PanelFields(noInternet);
+
+    auto notification = registry.Register<PopupNotification>("PopupNotification");
+    uifields::PanelFields(notification);
+    ComponentRef(registry, "PopupNotification", "txtMessage", &PopupNotification::txtMessage);
+}
 
 }  // namespace sinkhole
