@@ -1,0 +1,157 @@
+// PadsTest.cpp: the map's upgrading and shop pads with the real hole, real physics and the real upgrade popup:
+// only the hole opens and closes their popups; the hole hears each visit; a purchase grows it at once.
+#include <gtest/gtest.h>
+
+#include "gameplay/ShoppingSiteBehavior.h"
+#include "gameplay/UpgradingSiteBehavior.h"
+#include "gameplay/hole/HoleFixture.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/WidgetSystem.h"
+#include "ui/GUIManager.h"
+#include "ui/QFButton.h"
+#include "ui/UiBootstrap.h"
+#include "ui/UiRegistry.h"
+#include "ui/effects/RegisterEffectComponents.h"
+#include "ui/popups/RegisterPopupComponents.h"
+#include "ui/screens/PlayLoopLinks.h"
+#include "ui/screens/PopupUpgrade.h"
+#include "ui/screens/RegisterScreenComponents.h"
+#include "ui/screens/UpgradeScaleButton.h"
+#include "ui/screens/UpgradeSpeedButton.h"
+
+namespace sinkhole {
+namespace {
+
+// Counts every body that reached the pad's trigger, whatever its tag.
+class TriggerCount final : public Component {
+public:
+    int entered = 0;
+    int left = 0;
+    void OnTriggerEnter(Collider&) override { ++entered; }
+    void OnTriggerExit(Collider&) override { ++left; }
+};
+
+struct PadWorld : testing::HoleWorld {
+    GUIManager* gui = nullptr;
+    Transform* upgradePad = nullptr;
+    Transform* shopPad = nullptr;
+    glm::vec3 away{0.0f};
+
+    PadWorld() {
+        RegisterUiComponents(world.Registry());
+        RegisterScreenComponents(world.Registry());
+        RegisterPopupComponents(world.Registry());
+        RegisterEffectComponents(world.Registry());
+        UiSetup setup;
+        setup.assetsDir = testing::DataDir();
+        setup.withSoundPlayer = false;
+        gui = &BuildUi(world, setup);
+        PlayLoopHooks hooks;
+        hooks.runtime = [this] { return &runtime; };
+        hooks.config = [] { return &testing::ShippedConfig().Game; };
+        SetUpPlayLoopScreens(world, std::move(hooks));
+        upgradePad = &map->GetComponentInChildren<UpgradingSiteBehavior>()->GetTransform();
+        shopPad = &map->GetComponentInChildren<ShoppingSiteBehavior>()->GetTransform();
+        away = HolePosition();
+        hole.behavior->ResetForPlaying();
+        Steps(2);
+    }
+
+    void HoleTo(glm::vec3 at, int steps = 5) {
+        hole.behavior->GetTransform().SetPosition(glm::vec3(at.x, away.y, at.z));
+        Steps(steps);
+    }
+    bool UpgradePopupShowing() const {
+        const UIPanel* popup = gui->GetPanel(UiPanelType::PopupUpgrade);
+        return PopupUpgrade::Instance() != nullptr && popup != nullptr && popup->Object().ActiveSelf();
+    }
+    // The camera's framing offset: (0, -2, 0) once the hole has stood a second on the upgrade or shop pad.
+    float ViewShift() const { return camera.TrackedObjectOffset().y; }
+};
+
+TEST(Pads, APropOrAMoneyBundleCrossingThePadsOpensNothing) {
+    PadWorld w;
+    for (Transform* pad : {w.upgradePad, w.shopPad}) {
+        TriggerCount& count = pad->Object().AddComponent<TriggerCount>();
+        GameObject& prop = w.Prop("traffic_cone", pad->Position() + glm::vec3(0.3f, 0.6f, 0.0f));
+        GameObject& money = w.world.CreateObject("MoneyBundle");
+        money.SetTag("Money");
+        money.GetTransform().SetPosition(pad->Position() + glm::vec3(-0.5f, 0.5f, 0.2f));
+        money.AddComponent<Collider>(physics::Shape::Box({0.25f, 0.08f, 0.14f}));
+        money.AddComponent<Rigidbody>();
+        w.Steps(40);
+        EXPECT_GE(count.entered, 2);  // both bodies reached the trigger
+        w.world.Destroy(prop);
+        w.world.Destroy(money);
+        w.Steps(5);
+    }
+    EXPECT_TRUE(w.gui->ShowingPopups().empty());
+    EXPECT_EQ(w.gui->GetPanel(UiPanelType::PopupUpgrade), nullptr);  // never even made
+    EXPECT_NEAR(w.ViewShift(), 0.0f, 1e-4f);
+}
+
+TEST(Pads, LeavingTheUpgradePadClosesItsPopupAndReturningOpensItAgain) {
+    PadWorld w;
+    w.HoleTo(w.upgradePad->Position(), 60);
+    ASSERT_TRUE(w.UpgradePopupShowing());
+    PopupUpgrade* popup = PopupUpgrade::Instance();
+    EXPECT_EQ(w.gui->GetTopPopup(), popup);
+    EXPECT_NEAR(w.ViewShift(), -2.0f, 0.05f);  // the hole heard it arrived
+
+    w.HoleTo(w.away, 60);
+    EXPECT_FALSE(w.UpgradePopupShowing());
+    EXPECT_TRUE(w.gui->ShowingPopups().empty());
+    EXPECT_NEAR(w.ViewShift(), 0.0f, 0.05f);
+
+    w.HoleTo(w.upgradePad->Position());
+    EXPECT_TRUE(w.UpgradePopupShowing());
+    EXPECT_EQ(PopupUpgrade::Instance(), popup);  // the same panel, reused
+    EXPECT_EQ(popup->CloseButton->ListenerCount(), 1);
+
+    // Closed by hand while standing on the pad: leaving closes nothing twice, returning opens it again.
+    popup->Close();
+    w.HoleTo(w.away);
+    EXPECT_FALSE(w.UpgradePopupShowing());
+    w.HoleTo(w.upgradePad->Position());
+    EXPECT_TRUE(w.UpgradePopupShowing());
+}
+
+TEST(Pads, TheShopPadTellsTheHoleEvenBeforeTheShopExists) {
+    PadWorld w;
+    w.HoleTo(w.shopPad->Position(), 60);
+    EXPECT_NEAR(w.ViewShift(), -2.0f, 0.05f);
+    EXPECT_TRUE(w.gui->ShowingPopups().empty());
+    w.HoleTo(w.away, 60);
+    EXPECT_NEAR(w.ViewShift(), 0.0f, 0.05f);
+}
+
+TEST(Pads, BuyingOnThePadGrowsAndSpeedsUpTheHoleAtOnce) {
+    PadWorld w;
+    const GameConfig& config = testing::ShippedConfig().Game;
+    const double price = config.GetLevelConfigurationDetailedByLevel(1).GetUpgradePriceByLevel(1);
+    w.runtime.Money.Set(2 * price + 1.0);
+    const float speed = w.hole.behavior->Speed();
+    const float scale = w.hole.behavior->Scale();
+    w.HoleTo(w.upgradePad->Position(), 40);
+    ASSERT_TRUE(w.UpgradePopupShowing());
+    PopupUpgrade* popup = PopupUpgrade::Instance();
+    auto& widgets = *ui::WidgetSystem::Of(w.world);
+    widgets.SetContentSize({540.0f, 960.0f});
+
+    const auto tap = [&](const ui::Button& button) {
+        const glm::vec2 at = widgets.ScreenCentre(button);
+        ASSERT_EQ(widgets.ButtonAt(at), &button);
+        widgets.PointerDown(at);
+        widgets.PointerUp(at);
+    };
+    tap(*popup->upgradeSpeedButton->thisButton);
+    EXPECT_FLOAT_EQ(w.hole.behavior->Speed(), config.GetPlayerSpeedByLevel(1));
+    EXPECT_GT(w.hole.behavior->Speed(), speed);
+    tap(*popup->upgradeScaleButton->thisButton);
+    EXPECT_FLOAT_EQ(w.hole.behavior->Scale(), config.GetPlayerScaleByLevel(1));
+    EXPECT_GT(w.hole.behavior->Scale(), scale);
+    EXPECT_EQ(w.runtime.Money.Value(), 2 * price + 1.0 - price - price);
+}
+
+}  // namespace
+}  // namespace sinkhole
