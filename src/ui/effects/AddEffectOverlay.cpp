@@ -26,7 +26,8 @@ void LoadEffectOverlayTemplates(World& world, const std::filesystem::path& asset
 EffectOverlay& AddEffectOverlay(World& world, const EffectOverlaySetup& setup) {
     LoadEffectOverlayTemplates(world, setup.assetsDir);
     const auto source = world.Templates().Find("EffectOverlay");
-    if (source == nullptr) throw DataFileError("ui/EffectOverlay/EffectOverlay.json", "", "no template \"EffectOverlay\"");
+    if (source == nullptr)
+        throw DataFileError("ui/EffectOverlay/EffectOverlay.json", "", "no template \"EffectOverlay\"");
     GameObject& object = world.Instantiate(*source);
     auto* overlay = object.GetComponent<EffectOverlay>();
     if (overlay == nullptr) {

@@ -39,7 +39,8 @@ void Pumpkin(Canvas2D& c, const Rect& sq, glm::vec4 tint) {
     const Unit u{sq.min, sq.Size().x};
     c.FillRect(u.At(0.46f, 0.08f), u.At(0.56f, 0.28f), Tinted(0.25f, 0.55f, 0.15f, tint), u.Len(0.03f));
     c.FillEllipse(u.At(0.5f, 0.58f), glm::vec2(u.Len(0.44f), u.Len(0.36f)), kOutline * tint);
-    c.FillEllipse(u.At(0.5f, 0.58f), glm::vec2(u.Len(0.40f), u.Len(0.32f)), Tinted(0.98f, 0.55f, 0.08f, tint));
+    c.FillEllipse(u.At(0.5f, 0.58f), glm::vec2(u.Len(0.40f), u.Len(0.32f)),
+                  Tinted(0.98f, 0.55f, 0.08f, tint));
     c.FillEllipse(u.At(0.5f, 0.58f), glm::vec2(u.Len(0.14f), u.Len(0.31f)), Tinted(1.0f, 0.68f, 0.20f, tint));
     const glm::vec2 eyeL[3] = {u.At(0.28f, 0.55f), u.At(0.34f, 0.43f), u.At(0.40f, 0.55f)};
     const glm::vec2 eyeR[3] = {u.At(0.60f, 0.55f), u.At(0.66f, 0.43f), u.At(0.72f, 0.55f)};
@@ -71,8 +72,10 @@ void Bat(Canvas2D& c, const Rect& sq, glm::vec4 tint) {
     const Unit u{sq.min, sq.Size().x};
     c.FillEllipse(u.At(0.5f, 0.5f), glm::vec2(u.Len(0.46f)), Tinted(0.55f, 0.30f, 0.80f, tint));
     const glm::vec4 body = kOutline * tint;
-    const glm::vec2 wingL[4] = {u.At(0.44f, 0.42f), u.At(0.10f, 0.34f), u.At(0.20f, 0.62f), u.At(0.44f, 0.58f)};
-    const glm::vec2 wingR[4] = {u.At(0.56f, 0.42f), u.At(0.56f, 0.58f), u.At(0.80f, 0.62f), u.At(0.90f, 0.34f)};
+    const glm::vec2 wingL[4] = {u.At(0.44f, 0.42f), u.At(0.10f, 0.34f), u.At(0.20f, 0.62f),
+                                u.At(0.44f, 0.58f)};
+    const glm::vec2 wingR[4] = {u.At(0.56f, 0.42f), u.At(0.56f, 0.58f), u.At(0.80f, 0.62f),
+                                u.At(0.90f, 0.34f)};
     c.FillConvex(wingL, 4, body);
     c.FillConvex(wingR, 4, body);
     c.FillEllipse(u.At(0.5f, 0.50f), glm::vec2(u.Len(0.10f), u.Len(0.14f)), body);

@@ -230,7 +230,9 @@ bool EffectOverlay::ShowTokenCollected(HalloweenTokenType tokenType, std::functi
     Transform* hole = hooks_.view.hole ? hooks_.view.hole() : nullptr;
     const auto source = GetWorld().Templates().Find(halloweenTokens[static_cast<std::size_t>(index)]);
     if (hole == nullptr || !hooks_.view.CanProject() || source == nullptr) {
-        if (source == nullptr) log::Error("effects", "no token template \"", halloweenTokens[static_cast<std::size_t>(index)], "\"");
+        if (source == nullptr)
+            log::Error("effects", "no token template \"", halloweenTokens[static_cast<std::size_t>(index)],
+                       "\"");
         // No flight to show: the collection still completes.
         if (onComplete) onComplete();
         return true;
@@ -240,7 +242,8 @@ bool EffectOverlay::ShowTokenCollected(HalloweenTokenType tokenType, std::functi
     return true;
 }
 
-GameObject* EffectOverlay::AnimateGift(GameObject& gift, glm::vec2 toCanvasPosition, std::function<void()> onComplete) {
+GameObject* EffectOverlay::AnimateGift(GameObject& gift, glm::vec2 toCanvasPosition,
+                                       std::function<void()> onComplete) {
     StartUp();
     auto* rect = gift.GetComponent<ui::RectTransform>();
     if (rect == nullptr) {

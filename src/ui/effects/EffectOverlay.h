@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include <glm/vec2.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/core/Lifetime.h"
@@ -61,8 +61,8 @@ public:
     std::string fx = "EffectOverlayBurst";
     tween::Curve flyCurve = tween::Curve::EaseInOut(0, 0, 1, 1);
     tween::Curve rotateCurve = tween::Curve::Linear(0, 0, 1, 1);
-    std::array<std::string, 4> halloweenTokens{"EffectOverlayToken1", "EffectOverlayToken2", "EffectOverlayToken3",
-                                               "EffectOverlayToken4"};
+    std::array<std::string, 4> halloweenTokens{"EffectOverlayToken1", "EffectOverlayToken2",
+                                               "EffectOverlayToken3", "EffectOverlayToken4"};
     ui::RectTransform* tokenEndPoint = nullptr;  // the on-screen token counter
     tween::Curve xPositionCurve = tween::Curve::Linear(0, 0, 1, 1);
     tween::Curve yPositionCurve = tween::Curve::Linear(0, 0, 1, 1);

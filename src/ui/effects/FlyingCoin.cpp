@@ -39,7 +39,8 @@ void FlyingCoin::Place(float pathSeconds) {
         position_ = glm::mix(flight_.from, flight_.bend, t);
     } else {
         const float t = flight_.secondLeg > 0.0f
-                            ? tween::Ease(tween::EasingType::OutQuad, (pathSeconds - flight_.firstLeg) / flight_.secondLeg)
+                            ? tween::Ease(tween::EasingType::OutQuad,
+                                          (pathSeconds - flight_.firstLeg) / flight_.secondLeg)
                             : 1.0f;
         position_ = glm::mix(flight_.bend, flight_.to, t);
     }

@@ -55,7 +55,8 @@ void MoneyClaimFx::SpawnIcon(int worth, glm::vec3 offset) {
     World& world = GetWorld();
     const auto source = world.Templates().Find(moneyIconTemplate);
     tween::TweenManager* tweens = tween::TweenSystem::Find(world);
-    const glm::vec3 from = (spawnTrans != nullptr ? spawnTrans->Position() : GetTransform().Position()) + offset;
+    const glm::vec3 from =
+        (spawnTrans != nullptr ? spawnTrans->Position() : GetTransform().Position()) + offset;
     if (source == nullptr || tweens == nullptr) {
         if (source == nullptr) log::Error("effects", "no money icon template \"", moneyIconTemplate, "\"");
         ++inFlight_;
@@ -66,7 +67,8 @@ void MoneyClaimFx::SpawnIcon(int worth, glm::vec3 offset) {
     GameObject& icon = world.Instantiate(*source, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
     icon.GetTransform().SetLocalScale(glm::vec3(0.0f));
     Random& random = random_;
-    const glm::vec3 scatter(Between(random, minRdPos_.x, maxRdPos_.x), Between(random, minRdPos_.y, maxRdPos_.y),
+    const glm::vec3 scatter(Between(random, minRdPos_.x, maxRdPos_.x),
+                            Between(random, minRdPos_.y, maxRdPos_.y),
                             Between(random, minRdPos_.z, maxRdPos_.z));
     const glm::vec3 target = moneyIcon != nullptr ? moneyIcon->Position() : from;
     ++inFlight_;

@@ -1,4 +1,5 @@
-// MoneyClaimFx.h: money icons that pop out of a spawn point, scatter, and fly into a money icon, crediting as they land.
+// MoneyClaimFx.h: money icons that pop out of a spawn point, scatter, and fly into a money icon, crediting as
+// they land.
 #pragma once
 
 #include <functional>

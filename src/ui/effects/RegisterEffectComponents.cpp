@@ -60,7 +60,8 @@ void RegisterOverlay(ComponentRegistry& registry) {
     CurveField(overlay, "rotateCurve", &EffectOverlay::rotateCurve);
     CurveField(overlay, "xPositionCurve", &EffectOverlay::xPositionCurve);
     CurveField(overlay, "yPositionCurve", &EffectOverlay::yPositionCurve);
-    uifields::ComponentRef(registry, "EffectOverlay", "currentMoneyTransform", &EffectOverlay::currentMoneyTransform);
+    uifields::ComponentRef(registry, "EffectOverlay", "currentMoneyTransform",
+                           &EffectOverlay::currentMoneyTransform);
     uifields::ComponentRef(registry, "EffectOverlay", "coinText", &EffectOverlay::coinText);
     uifields::ComponentRef(registry, "EffectOverlay", "moneyImage", &EffectOverlay::moneyImage, false);
     uifields::ComponentRef(registry, "EffectOverlay", "tokenEndPoint", &EffectOverlay::tokenEndPoint, false);

@@ -55,8 +55,9 @@ void TokenFlight::OnFrame(double dt) {
             const EffectView& view = overlay_->View();
             start_ = view.worldToViewport(world_);
             firstControl_ = glm::vec3(1.0f, 1.0f, overlay_->random_.Range(5.0f, 6.0f));
-            secondControl_ = glm::vec3(overlay_->random_.Range(0.1f, 0.2f), overlay_->random_.Range(0.8f, 1.0f),
-                                       overlay_->random_.Range(0.0f, 1.0f));
+            secondControl_ =
+                glm::vec3(overlay_->random_.Range(0.1f, 0.2f), overlay_->random_.Range(0.8f, 1.0f),
+                          overlay_->random_.Range(0.0f, 1.0f));
             const glm::vec2 counter = overlay_->tokenEndPoint != nullptr
                                           ? EffectOverlay::CanvasPositionOf(*overlay_->tokenEndPoint)
                                           : overlay_->CanvasSize();
@@ -104,8 +105,9 @@ void TokenFlight::Show() {
     // Nearer the camera it looks bigger, as the token would in the scene.
     const float nearer = std::clamp(startDepth_ / viewport.z, 0.25f, 4.0f);
     const float size = scale_ * nearer;
-    const float turn = std::abs(std::cos(glm::radians(spin_)));
-    GetTransform().SetLocalScale(glm::vec3(size * turn, size, 1.0f));
+    // Pictures are drawn square and facing the viewer, so the spin is kept (SpinDegrees) but not shown
+    // as a squeeze, which would only shrink the picture.
+    GetTransform().SetLocalScale(glm::vec3(size, size, 1.0f));
     if (rect_ != nullptr) rect_->SetAnchoredPosition(glm::vec2(viewport) * overlay_->CanvasSize());
 }
 

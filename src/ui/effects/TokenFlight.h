@@ -20,7 +20,8 @@ class RectTransform;
 // to two units above it in 0.8 s (OutBack), following the hole. Then, for 1 s eased by the overlay's
 // fly curve, it runs a curve through four viewport points (its own, the top right corner 5-6 units
 // out, a point near the top left close to the camera, and the token counter 6 units out), shrinking to
-// 0.4. It spins about the vertical axis all the while. The widget shows it where the camera sees it.
+// 0.4. It spins about the vertical axis all the while (720 degrees per random period of 0.5 to 8 s,
+// eased by the rotate curve). The widget shows it where the camera sees it, bigger when nearer.
 class TokenFlight final : public Component {
 public:
     static constexpr float kRiseSeconds = 0.8f;

@@ -1,4 +1,5 @@
-// WidgetCopy.h: a drawn copy of a widget subtree (rectangles, images, labels, opacity groups; no buttons or behaviours).
+// WidgetCopy.h: a drawn copy of a widget subtree (rectangles, images, labels, opacity groups; no buttons or
+// behaviours).
 #pragma once
 
 namespace sinkhole {

@@ -83,7 +83,8 @@ struct StormCase {
 };
 
 TEST(EffectOverlay, AStormCreditsEachCoinsShareOnArrivalInTheCounter) {
-    const StormCase cases[] = {{12000, 1000}, {11999, 999}, {5, 0}, {100, 8}, {30000, 2500}, {1000, 83}, {0.5, 0}};
+    const StormCase cases[] = {{12000, 1000}, {11999, 999}, {5, 0},  {100, 8},
+                               {30000, 2500}, {1000, 83},   {0.5, 0}};
     for (const StormCase& c : cases) {
         SCOPED_TRACE(c.money);
         EXPECT_DOUBLE_EQ(StormCoinShare(c.money), c.perCoin);
@@ -176,7 +177,8 @@ TEST(EffectOverlay, ACollectedCoinCreditsTheAmountItShows) {
     // A storm coin reused afterwards shows no amount.
     f.overlay->ShowStormOfcoin(glm::vec2(100, 100), 12000);
     for (FlyingCoin* coin : CoinsInFlight(f.world)) {
-        EXPECT_EQ(coin->Object().GetTransform().Find("Amount")->Object().GetComponent<ui::Label>()->Text(), "");
+        EXPECT_EQ(coin->Object().GetTransform().Find("Amount")->Object().GetComponent<ui::Label>()->Text(),
+                  "");
     }
 }
 

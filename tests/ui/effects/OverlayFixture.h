@@ -45,10 +45,16 @@ struct OverlayFixture {
         overlay = &AddEffectOverlay(world, setup);
     }
 
-    void Seconds(double seconds, double dt = 1.0 / 60.0) { ui.Frames(static_cast<int>(seconds / dt + 0.5), dt); }
+    void Seconds(double seconds, double dt = 1.0 / 60.0) {
+        ui.Frames(static_cast<int>(seconds / dt + 0.5), dt);
+    }
     // Where a world point of the test camera lands on the canvas.
-    glm::vec2 Canvas(glm::vec3 world) const { return glm::vec2(TestWorldToViewport(world)) * overlay->CanvasSize(); }
-    glm::vec2 CounterCentre() const { return EffectOverlay::CanvasPositionOf(*overlay->currentMoneyTransform); }
+    glm::vec2 Canvas(glm::vec3 world) const {
+        return glm::vec2(TestWorldToViewport(world)) * overlay->CanvasSize();
+    }
+    glm::vec2 CounterCentre() const {
+        return EffectOverlay::CanvasPositionOf(*overlay->currentMoneyTransform);
+    }
 };
 
 }  // namespace sinkhole::testing

@@ -19,7 +19,8 @@ using testing::OverlayFixture;
 TEST(OverlayTemplates, EveryTemplateLoadsAndNamesOnlyKnownPictures) {
     OverlayFixture f;
     int seen = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(testing::SourceDir() / "data/ui/EffectOverlay")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(testing::SourceDir() / "data/ui/EffectOverlay")) {
         if (entry.path().extension() != ".json") continue;
         const std::string name = entry.path().stem().string();
         SCOPED_TRACE(name);
@@ -39,7 +40,8 @@ TEST(OverlayTemplates, EveryTemplateLoadsAndNamesOnlyKnownPictures) {
     // The overlay names templates that exist and binds its widgets.
     EffectOverlay& o = *f.overlay;
     EXPECT_TRUE(o.currentMoneyTransform && o.coinText && o.moneyImage && o.tokenEndPoint && o.effectRoot);
-    for (const std::string& name : {o.textEffect, o.coinEffect, o.fx}) EXPECT_NE(f.world.Templates().Find(name), nullptr);
+    for (const std::string& name : {o.textEffect, o.coinEffect, o.fx})
+        EXPECT_NE(f.world.Templates().Find(name), nullptr);
     for (const std::string& name : o.halloweenTokens) EXPECT_NE(f.world.Templates().Find(name), nullptr);
     EXPECT_EQ(o.GetComponent<ui::UiCanvas>()->sortOrder, kEffectOverlaySortOrder);
     EXPECT_GT(kEffectOverlaySortOrder, f.ui.gui->layerPopup->GetComponent<ui::UiCanvas>()->sortOrder);
@@ -79,7 +81,8 @@ TEST(OverlayTemplates, TheCounterAndAmountsAreReadableAtTheSmallestWindow) {
         bool dark = false;
         for (const auto& other : canvas.Calls()) {
             if (&other == call) break;
-            const bool darkColour = other.colour.r + other.colour.g + other.colour.b < 0.6f && other.colour.a > 0.5f;
+            const bool darkColour =
+                other.colour.r + other.colour.g + other.colour.b < 0.6f && other.colour.a > 0.5f;
             if (darkColour && (other.kind == Kind::Rect || other.kind == Kind::Text)) dark = true;
         }
         EXPECT_TRUE(dark);
