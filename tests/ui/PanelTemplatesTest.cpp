@@ -12,6 +12,11 @@
 #include "ui/QFButton.h"
 #include "ui/ScreenDemoShop.h"
 #include "ui/UILoading.h"
+#include "ui/popups/DefeatScreen.h"
+#include "ui/popups/PopupNoInternet.h"
+#include "ui/popups/PopupNotification.h"
+#include "ui/popups/PopupSetting.h"
+#include "ui/popups/VictoryScreen.h"
 
 namespace sinkhole {
 namespace {
@@ -31,6 +36,29 @@ const std::map<std::string, std::function<bool(GameObject&)>>& Checks() {
          [](GameObject& o) {
              auto* p = o.GetComponent<ScreenDemoShop>();
              return p && p->moneyLabel && p->progressBar && p->progressLabel && p->giftButton;
+         }},
+        {"VictoryScreen",
+         [](GameObject& o) {
+             auto* p = o.GetComponent<VictoryScreen>();
+             return p && p->nextLevelButton && p->Animator() && p->Animator()->popup;
+         }},
+        {"DefeatScreen",
+         [](GameObject& o) {
+             auto* p = o.GetComponent<DefeatScreen>();
+             return p && p->retryButton && p->skipLevelButton && p->rewardLb;
+         }},
+        {"PopupSetting",
+         [](GameObject& o) {
+             auto* p = o.GetComponent<PopupSetting>();
+             return p && p->CloseButton && p->CloseBG && p->btnVibrate && p->vibrateOff && p->vibrateOn &&
+                    p->btnSound && p->soundOff && p->soundOn && p->btnMusic && p->musicOff && p->musicOn &&
+                    p->btnRestorePurchase;
+         }},
+        {"PopupNoInternet", [](GameObject& o) { return o.GetComponent<PopupNoInternet>() != nullptr; }},
+        {"PopupNotification",
+         [](GameObject& o) {
+             auto* p = o.GetComponent<PopupNotification>();
+             return p && p->txtMessage;
          }},
         {"UILoading",
          [](GameObject& o) {
