@@ -285,6 +285,8 @@ void GameApp::AddToReport(nlohmann::json& report) const {
     if (const LevelHole* hole = hole_.Get()) {
         const HoleParts& parts = hole->Parts();
         report["hole_scale"] = parts.behavior->Scale();
+        const glm::vec3 at = parts.behavior->GetTransform().Position();
+        report["hole_position"] = {at.x, at.z};
         report["props_held"] = parts.holder != nullptr ? parts.holder->ConsumedObstacles.size() : 0;
         report["props_restored"] = hole->Keeper() != nullptr ? hole->Keeper()->Rescued() : 0;
     }

@@ -219,5 +219,75 @@ TEST_F(DesktopUnderXvfb, SigtermClosesTheWindowInOrder) {
     EXPECT_NE(ReadFile(dir + "/sinkhole.log").find("quit requested (SIGTERM)"), std::string::npos);
 }
 
+// Runs xdotool against the test's X server; returns its output without the trailing newline.
+std::string Xdo(const std::string& display, std::vector<std::string> args) {
+    args.insert(args.begin(), "/usr/bin/xdotool");
+    std::string output;
+    EXPECT_EQ(RunProcess(args, &output, {"DISPLAY=" + display}), 0) << args[1] << ": " << output;
+    while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) output.pop_back();
+    return output;
+}
+
+bool WaitForFile(const std::string& path, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (access(path.c_str(), R_OK) != 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the writer finish
+    return true;
+}
+
+void Pause(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// A player's drag with the mouse, as X delivers it: the hole moves up the map and the picture with it.
+TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed";
+    const std::string dir = MakeTempDir("drag");
+    ChildProcess game = Start(GameArgs(dir, {"--report", dir + "/r.json"}),
+                              {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", kGlRunSanitizer});
+    ASSERT_TRUE(WaitForText(dir + "/sinkhole.log", "level 1 on map_01", 60)) << ReadOutput(game);
+    const std::string window = Xdo(display_, {"search", "--sync", "--name", "Sinkhole"});
+    ASSERT_FALSE(window.empty());
+    Xdo(display_, {"windowfocus", "--sync", window});
+    Pause(1.0);
+    Xdo(display_, {"key", "F12"});
+    ASSERT_TRUE(WaitForFile(dir + "/screenshot-001.png", 10));
+
+    // The first tap starts play; then a drag upwards held for a few seconds.
+    Xdo(display_, {"mousemove", "--window", window, "270", "700", "click", "1"});
+    Pause(1.5);
+    Xdo(display_, {"mousedown", "1"});
+    for (int y = 690; y >= 580; y -= 10) Xdo(display_, {"mousemove", "--window", window, "270", std::to_string(y)});
+    Pause(2.5);
+    Xdo(display_, {"mouseup", "1"});
+    Pause(0.3);
+    Xdo(display_, {"key", "F12"});
+    ASSERT_TRUE(WaitForFile(dir + "/screenshot-002.png", 10));
+    kill(game.pid, SIGTERM);
+    ASSERT_EQ(Wait(game, 20), 0) << ReadOutput(game);
+
+    const auto report = nlohmann::json::parse(ReadFile(dir + "/r.json"));
+    const auto& at = report["game"]["hole_position"];
+    ASSERT_TRUE(at.is_array()) << report.dump();
+    EXPECT_GT(at[1].get<double>(), 10.0) << "the hole starts at z = 5 and should have gone up the map";
+    EXPECT_LT(std::abs(at[0].get<double>()), 1.0) << "a straight drag up keeps the hole on its line";
+
+    // The camera follows: the pit stays in the middle while everything around it changed.
+    const Image before = LoadPng(dir + "/screenshot-001.png");
+    const Image after = LoadPng(dir + "/screenshot-002.png");
+    ASSERT_EQ(before.width, 540);
+    ASSERT_EQ(after.width, 540);
+    for (const Image* image : {&before, &after}) {
+        const unsigned char* pit = image->At(270, 500);
+        EXPECT_LT(pit[0] + pit[1] + pit[2], 120) << "the pit should be in the middle";
+    }
+    long difference = 0;
+    for (std::size_t i = 0; i < before.rgb.size(); ++i) difference += std::abs(before.rgb[i] - after.rgb[i]);
+    EXPECT_GT(difference / static_cast<long>(before.rgb.size()), 10) << "the map should have moved under the hole";
+}
+
 }  // namespace
 }  // namespace sinkhole::test
