@@ -46,7 +46,8 @@ IUpgradeButtonHolder* BaseMixUpgradeButton::Holder() {
 }
 
 double BaseMixUpgradeButton::PriceOf(int statLevel) const {
-    return gameConfig->GetLevelConfigurationDetailedByLevel(runtimeData->Level.Value()).GetUpgradePriceByLevel(statLevel);
+    return gameConfig->GetLevelConfigurationDetailedByLevel(runtimeData->Level.Value())
+        .GetUpgradePriceByLevel(statLevel);
 }
 
 double BaseMixUpgradeButton::NextPrice() const {
@@ -60,7 +61,8 @@ bool BaseMixUpgradeButton::CanUpgradeByMoney() const {
 }
 
 bool BaseMixUpgradeButton::CanUpgradeByAds() const {
-    return runtimeData != nullptr && runtimeData->AdsUpgradeWatchedThisStage.Value() < kMaxAdsUpgradesPerStage;
+    return runtimeData != nullptr &&
+           runtimeData->AdsUpgradeWatchedThisStage.Value() < kMaxAdsUpgradesPerStage;
 }
 
 void BaseMixUpgradeButton::UseOnly(void (BaseMixUpgradeButton::*handler)()) {
@@ -99,7 +101,8 @@ void BaseMixUpgradeButton::UpdateButtonStatus() {
 void BaseMixUpgradeButton::GrayedOutComponent(bool grayedOut) {
     if (moneyText != nullptr)
         moneyText->colour = glm::vec4(kPriceRed, kPriceGreen, kPriceBlue, grayedOut ? kGreyedAlpha : 1.0f);
-    if (moneyPurchaseButtonBackground != nullptr) moneyPurchaseButtonBackground->Object().SetActive(!grayedOut);
+    if (moneyPurchaseButtonBackground != nullptr)
+        moneyPurchaseButtonBackground->Object().SetActive(!grayedOut);
     if (disabledMoneyPurchaseButtonBackground != nullptr)
         disabledMoneyPurchaseButtonBackground->Object().SetActive(grayedOut);
 }

@@ -65,8 +65,8 @@ void MainScreen::Init() {
 }
 
 void MainScreen::TrackFirstLevelBuff(int group, ObservableValue<int>& counter) {
-    trackBuffFirstLevelObservables.Add(
-        counter.Subscribe([this, group](const int& seconds) { SetActive(upgradeButtonGroup[group], seconds >= 1); }));
+    trackBuffFirstLevelObservables.Add(counter.Subscribe(
+        [this, group](const int& seconds) { SetActive(upgradeButtonGroup[group], seconds >= 1); }));
 }
 
 void MainScreen::OnDisappear() {
@@ -139,8 +139,8 @@ void MainScreen::NotifyTokenCollected() {
     how.duration = kTokenPulseSeconds;
     how.ease.type = tween::EasingType::OutBack;
     TweenVec3(
-        GetWorld(), [&pulse] { return pulse.LocalScale(); }, [&pulse](const glm::vec3& s) { pulse.SetLocalScale(s); },
-        glm::vec3(1.0f), how);
+        GetWorld(), [&pulse] { return pulse.LocalScale(); },
+        [&pulse](const glm::vec3& s) { pulse.SetLocalScale(s); }, glm::vec3(1.0f), how);
 }
 
 void MainScreen::ShowSkin() {

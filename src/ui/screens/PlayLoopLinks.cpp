@@ -13,9 +13,12 @@ namespace sinkhole {
 
 const char* HoleStatName(HoleStat stat) {
     switch (stat) {
-        case HoleStat::Speed: return "speed";
-        case HoleStat::Scale: return "scale";
-        case HoleStat::Capacity: return "capacity";
+        case HoleStat::Speed:
+            return "speed";
+        case HoleStat::Scale:
+            return "scale";
+        case HoleStat::Capacity:
+            return "capacity";
     }
     return "?";
 }

@@ -13,7 +13,8 @@ class UpgradeCapacityButton;
 
 // The buttons are evaluated when the popup shows and after each purchase, not when money changes while it
 // is open. Every close (its button, or the hole leaving the pad) asks for an interstitial first.
-class PopupUpgrade final : public Panel<PopupUpgrade, UiPanelType::PopupUpgrade>, public IUpgradeButtonHolder {
+class PopupUpgrade final : public Panel<PopupUpgrade, UiPanelType::PopupUpgrade>,
+                           public IUpgradeButtonHolder {
 public:
     static constexpr const char* kCloseInterPlacement = "CloseUpgrade";
 

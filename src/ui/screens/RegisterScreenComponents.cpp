@@ -28,28 +28,34 @@ template <class T, std::size_t N>
 void ObjectArray(ComponentRegistry& registry, const std::string& typeName, std::string field,
                  std::array<GameObject*, N> T::*member) {
     auto* type = const_cast<ComponentType*>(registry.Find(typeName));  // registered just before, never const
-    type->AddField({std::move(field), "an array of " + std::to_string(N) + " paths to objects of this template",
-                    true, [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
-                        if (!j.is_array() || j.size() != N) return false;
-                        T* self = &static_cast<T&>(c);
-                        for (std::size_t i = 0; i < N; ++i) {
-                            if (!j[i].is_string()) return false;
-                            context.Defer(j[i].get<std::string>(), pointer + "/" + std::to_string(i),
-                                          [self, member, i](GameObject& target) { (self->*member)[i] = &target; });
-                        }
-                        return true;
-                    }});
+    type->AddField(
+        {std::move(field), "an array of " + std::to_string(N) + " paths to objects of this template", true,
+         [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
+             if (!j.is_array() || j.size() != N) return false;
+             T* self = &static_cast<T&>(c);
+             for (std::size_t i = 0; i < N; ++i) {
+                 if (!j[i].is_string()) return false;
+                 context.Defer(j[i].get<std::string>(), pointer + "/" + std::to_string(i),
+                               [self, member, i](GameObject& target) { (self->*member)[i] = &target; });
+             }
+             return true;
+         }});
 }
 
 template <class T>
 void RegisterUpgradeButton(ComponentRegistry& registry, const std::string& name) {
     registry.Register<T>(name)
-        .ObjectField("moneyUpgradeVisual", static_cast<GameObject * T::*>(&BaseMixUpgradeButton::moneyUpgradeVisual))
-        .ObjectField("adsUpgradeVisual", static_cast<GameObject * T::*>(&BaseMixUpgradeButton::adsUpgradeVisual))
+        .ObjectField("moneyUpgradeVisual",
+                     static_cast<GameObject * T::*>(&BaseMixUpgradeButton::moneyUpgradeVisual))
+        .ObjectField("adsUpgradeVisual",
+                     static_cast<GameObject * T::*>(&BaseMixUpgradeButton::adsUpgradeVisual))
         .ObjectField("upgradeFX", static_cast<GameObject * T::*>(&BaseMixUpgradeButton::upgradeFX), false);
-    ComponentRef(registry, name, "thisButton", static_cast<QFButton * T::*>(&BaseMixUpgradeButton::thisButton), false);
-    ComponentRef(registry, name, "levelText", static_cast<ui::Label * T::*>(&BaseMixUpgradeButton::levelText));
-    ComponentRef(registry, name, "moneyText", static_cast<ui::Label * T::*>(&BaseMixUpgradeButton::moneyText));
+    ComponentRef(registry, name, "thisButton",
+                 static_cast<QFButton * T::*>(&BaseMixUpgradeButton::thisButton), false);
+    ComponentRef(registry, name, "levelText",
+                 static_cast<ui::Label * T::*>(&BaseMixUpgradeButton::levelText));
+    ComponentRef(registry, name, "moneyText",
+                 static_cast<ui::Label * T::*>(&BaseMixUpgradeButton::moneyText));
     ComponentRef(registry, name, "moneyPurchaseButtonBackground",
                  static_cast<ui::Image * T::*>(&BaseMixUpgradeButton::moneyPurchaseButtonBackground));
     ComponentRef(registry, name, "disabledMoneyPurchaseButtonBackground",

@@ -6,7 +6,8 @@
 namespace sinkhole {
 
 ScreenInitialScreen* ScreenInitialScreen::Show(bool showGuideForBonusLevel) {
-    return Panel::Show([&](ScreenInitialScreen& screen) { screen.showGuideForBonusLevel_ = showGuideForBonusLevel; });
+    return Panel::Show(
+        [&](ScreenInitialScreen& screen) { screen.showGuideForBonusLevel_ = showGuideForBonusLevel; });
 }
 
 void ScreenInitialScreen::OnAppear() {

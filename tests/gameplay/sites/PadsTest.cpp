@@ -1,11 +1,14 @@
-// PadsTest.cpp: the map's upgrading and shop pads with the real hole, real physics and the real upgrade popup:
-// only the hole opens and closes their popups; the hole hears each visit; a purchase grows it at once.
+// PadsTest.cpp: the map's upgrading and shop pads with the real hole, real physics and the real upgrade
+// popup: only the hole opens and closes their popups; the hole hears each visit; a purchase grows it at once.
 #include <gtest/gtest.h>
 
+#include "gameplay/HalloweenUpgradingSiteBehavior.h"
 #include "gameplay/ShoppingSiteBehavior.h"
 #include "gameplay/UpgradingSiteBehavior.h"
 #include "gameplay/hole/HoleFixture.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/TemplateLibrary.h"
 #include "platform/ui/WidgetSystem.h"
 #include "ui/GUIManager.h"
 #include "ui/QFButton.h"
@@ -31,17 +34,31 @@ public:
     void OnTriggerExit(Collider&) override { ++left; }
 };
 
+// Any panel id, for popups not built yet.
+class StandInPanel final : public UIPanel {
+public:
+    UiPanelType GetId() const override { return id; }
+    UiPanelType id = UiPanelType::None;
+};
+
 struct PadWorld : testing::HoleWorld {
     GUIManager* gui = nullptr;
     Transform* upgradePad = nullptr;
     Transform* shopPad = nullptr;
     glm::vec3 away{0.0f};
 
-    PadWorld() {
+    explicit PadWorld(const std::string& mapTemplate = "map_01") : HoleWorld(mapTemplate) {
         RegisterUiComponents(world.Registry());
         RegisterScreenComponents(world.Registry());
         RegisterPopupComponents(world.Registry());
         RegisterEffectComponents(world.Registry());
+        world.Registry()
+            .Register<StandInPanel>("StandInPanel")
+            .Custom("id", "a panel id name", [](StandInPanel& p, const Json& j) {
+                const auto id = j.is_string() ? UiPanelTypeFromName(j.get<std::string>()) : std::nullopt;
+                if (id) p.id = *id;
+                return id.has_value();
+            });
         UiSetup setup;
         setup.assetsDir = testing::DataDir();
         setup.withSoundPlayer = false;
@@ -64,6 +81,14 @@ struct PadWorld : testing::HoleWorld {
     bool UpgradePopupShowing() const {
         const UIPanel* popup = gui->GetPanel(UiPanelType::PopupUpgrade);
         return PopupUpgrade::Instance() != nullptr && popup != nullptr && popup->Object().ActiveSelf();
+    }
+    // A plain panel for a popup another piece builds.
+    void AddStandInPanel(UiPanelType id) {
+        const std::string name(UiPanelTypeName(id));
+        world.Templates().Load(Json::parse(R"({"name": ")" + name + R"(", "components": [
+            {"type": "RectTransform", "stretch": true}, {"type": "StandInPanel", "id": ")" +
+                                           name + R"("}]})"),
+                               name + ".json");
     }
     // The camera's framing offset: (0, -2, 0) once the hole has stood a second on the upgrade or shop pad.
     float ViewShift() const { return camera.TrackedObjectOffset().y; }
@@ -122,6 +147,22 @@ TEST(Pads, TheShopPadTellsTheHoleEvenBeforeTheShopExists) {
     EXPECT_NEAR(w.ViewShift(), -2.0f, 0.05f);
     EXPECT_TRUE(w.gui->ShowingPopups().empty());
     w.HoleTo(w.away, 60);
+    EXPECT_NEAR(w.ViewShift(), 0.0f, 0.05f);
+}
+
+TEST(Pads, TheSeasonalUpgradePadOpensTheSeasonalPopupNotTheNormalOne) {
+    PadWorld w("halloween_map_01");
+    auto* pad = w.map->GetComponentInChildren<HalloweenUpgradingSiteBehavior>();
+    ASSERT_NE(pad, nullptr);
+    w.AddStandInPanel(UiPanelType::PopupUpgradeHalloween);
+    w.HoleTo(pad->GetTransform().Position(), 60);
+    const UIPanel* seasonal = w.gui->GetPanel(UiPanelType::PopupUpgradeHalloween);
+    ASSERT_NE(seasonal, nullptr);
+    EXPECT_EQ(w.gui->GetTopPopup(), seasonal);
+    EXPECT_EQ(w.gui->GetPanel(UiPanelType::PopupUpgrade), nullptr);
+    EXPECT_NEAR(w.ViewShift(), -2.0f, 0.05f);
+    w.HoleTo(w.away, 60);
+    EXPECT_FALSE(seasonal->Object().ActiveSelf());
     EXPECT_NEAR(w.ViewShift(), 0.0f, 0.05f);
 }
 

@@ -1,4 +1,5 @@
-// InitialScreenTest.cpp: the initial screen's first press starts play once per showing, through the real panels.
+// InitialScreenTest.cpp: the initial screen's first press starts play once per showing, through the real
+// panels.
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"

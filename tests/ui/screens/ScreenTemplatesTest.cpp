@@ -27,8 +27,9 @@ constexpr float kMinTouchPixels = 48.0f;
 constexpr float kMinTextPixels = 18.0f;
 
 bool ButtonBound(const BaseMixUpgradeButton* b) {
-    return b && b->thisButton && b->moneyUpgradeVisual && b->adsUpgradeVisual && b->levelText && b->moneyText &&
-           b->moneyPurchaseButtonBackground && b->disabledMoneyPurchaseButtonBackground && b->upgradeFX;
+    return b && b->thisButton && b->moneyUpgradeVisual && b->adsUpgradeVisual && b->levelText &&
+           b->moneyText && b->moneyPurchaseButtonBackground && b->disabledMoneyPurchaseButtonBackground &&
+           b->upgradeFX;
 }
 
 const std::map<std::string, std::function<bool(GameObject&)>>& Checks() {
@@ -46,15 +47,17 @@ const std::map<std::string, std::function<bool(GameObject&)>>& Checks() {
                  for (GameObject* group : p->upgradeButtonGroup) groups = groups && group;
              }
              return groups && p->levelProgressFill && p->levelText && p->noAdsButton && p->giftButton &&
-                    p->settingButton && p->shopButton && p->halloweenEventButton && p->notifyEventRewardGameObject;
+                    p->settingButton && p->shopButton && p->halloweenEventButton &&
+                    p->notifyEventRewardGameObject;
          }},
         {"PlayScreen", [](GameObject& o) { return o.GetComponent<PlayScreen>() != nullptr; }},
         {"PopupTutorial", [](GameObject& o) { return o.GetComponent<PopupTutorial>() != nullptr; }},
         {"PopupUpgrade",
          [](GameObject& o) {
              auto* p = o.GetComponent<PopupUpgrade>();
-             return p && p->CloseButton && ButtonBound(p->upgradeSpeedButton) && ButtonBound(p->upgradeScaleButton) &&
-                    ButtonBound(p->upgradecapacityButton) && p->Animator();
+             return p && p->CloseButton && ButtonBound(p->upgradeSpeedButton) &&
+                    ButtonBound(p->upgradeScaleButton) && ButtonBound(p->upgradecapacityButton) &&
+                    p->Animator();
          }},
     };
     return checks;

@@ -1,5 +1,6 @@
-// ScreensFixture.h: a world with the whole interface built from the project's data (screens, popups, overlay),
-// plain saved and runtime data, the shipped economy, and recording sound, haptics and advertisements.
+// ScreensFixture.h: a world with the whole interface built from the project's data (screens, popups,
+// overlay), plain saved and runtime data, the shipped economy, and recording sound, haptics and
+// advertisements.
 #pragma once
 
 #include <string>
@@ -43,7 +44,8 @@ public:
 
     void Init() override {}
     void ShowInterstitialAd(std::string_view, Callback, Callback) override {}
-    void ShowRewardedAd(std::string_view placement, Callback onStart, Callback onFinish, Callback onReward) override {
+    void ShowRewardedAd(std::string_view placement, Callback onStart, Callback onFinish,
+                        Callback onReward) override {
         rewarded.emplace_back(placement);
         if (!fill) return;
         if (onStart) onStart();
@@ -120,7 +122,8 @@ struct ScreensFixture {
     void AddStandInPanel(UiPanelType id) {
         const std::string name(UiPanelTypeName(id));
         world.Templates().Load(Json::parse(R"({"name": ")" + name + R"(", "components": [
-            {"type": "RectTransform", "stretch": true}, {"type": "TestPanel", "id": ")" + name + R"("}]})"),
+            {"type": "RectTransform", "stretch": true}, {"type": "TestPanel", "id": ")" +
+                                           name + R"("}]})"),
                                name + ".json");
     }
     TestPanel* StandIn(UiPanelType id) const { return dynamic_cast<TestPanel*>(gui->GetPanel(id)); }

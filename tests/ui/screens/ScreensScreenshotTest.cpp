@@ -34,7 +34,8 @@ template <class Pick>
 int Count(const std::vector<unsigned char>& image, const ui::Rect& r, Pick pick) {
     int count = 0;
     for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y) {
-        for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) count += pick(At(image, x, y));
+        for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
+            count += pick(At(image, x, y));
     }
     return count;
 }

@@ -31,7 +31,8 @@ Popup Open() {
 }
 
 double Price(int level, int statLevel) {
-    return testing::ScreensConfig().Game.GetLevelConfigurationDetailedByLevel(level).GetUpgradePriceByLevel(statLevel);
+    return testing::ScreensConfig().Game.GetLevelConfigurationDetailedByLevel(level).GetUpgradePriceByLevel(
+        statLevel);
 }
 
 void ExpectStates(const Popup& p, State speed, State scale, State capacity) {
