@@ -14,6 +14,8 @@
 #include "ui/AudioAssistant.h"
 #include "ui/QFButton.h"
 #include "ui/UiTweens.h"
+#include "ui/popups/PopupNoInternet.h"
+#include "ui/popups/PopupSetting.h"
 #include "ui/screens/PanelOpening.h"
 #include "ui/screens/PlayLoopLinks.h"
 
@@ -101,7 +103,7 @@ void MainScreen::ShowNoAds() {
 
 void MainScreen::ShowSetting() {
     AudioAssistant::Shot(TypeSound::Button);
-    OpenPanelById(UiPanelType::PopupSetting);
+    PopupSetting::Show();
 }
 
 void MainScreen::ShowGift() {
@@ -147,7 +149,7 @@ void MainScreen::ShowSkin() {
     if (GameManager::NetworkAvailable()) {
         AudioAssistant::Shot(TypeSound::Button);
     } else {
-        OpenPanelById(UiPanelType::PopupNoInternet);
+        PopupNoInternet::Show();
     }
 }
 

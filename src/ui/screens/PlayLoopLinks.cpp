@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
 #include "ui/GUIManager.h"
+#include "ui/effects/EffectOverlay.h"
 #include "ui/screens/MainScreen.h"
 
 namespace sinkhole {
@@ -74,6 +75,8 @@ void PlayLoopLinks::ShowUpgradeFx(HoleStat stat) {
 void PlayLoopLinks::ShowCoinText(bool show) {
     if (hooks_.showCoinText) {
         hooks_.showCoinText(show);
+    } else if (EffectOverlay* overlay = EffectOverlay::Instance()) {
+        overlay->ShowCoinText(show);
     } else if (!saidNoCoinText_) {
         saidNoCoinText_ = true;
         log::Info("screens", "the money counter of the effect overlay is not there yet");

@@ -29,7 +29,7 @@ struct PlayLoopHooks {
     std::function<ISiteVisitor*()> hole;
     // The hole's upgrade effect for a statistic just bought. Empty: logged once.
     std::function<void(HoleStat)> showUpgradeFx;
-    // Shows or hides the effect overlay's money counter. Empty: logged once.
+    // Shows or hides the money counter. Empty: the effect overlay's, when there is one; else logged once.
     std::function<void(bool)> showCoinText;
 };
 

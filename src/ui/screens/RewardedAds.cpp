@@ -6,7 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
 #include "services/ServiceInterfaces.h"
-#include "ui/screens/PanelOpening.h"
+#include "ui/popups/PopupNoInternet.h"
 
 namespace sinkhole {
 
@@ -17,7 +17,7 @@ bool ShowRewardedAds(World& world, std::string_view placement, std::function<voi
         return false;
     }
     if (!GameManager::NetworkAvailable()) {
-        OpenPanelById(UiPanelType::PopupNoInternet);
+        PopupNoInternet::Show();
         return false;
     }
     const GameContext* context = world.GetService<GameContext>();

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/QFButton.h"
+#include "ui/popups/PopupSetting.h"
 #include "ui/screens/MainScreen.h"
 
 namespace sinkhole {
@@ -113,6 +114,12 @@ TEST(MainScreen, MenuButtonsOpenTheirPopupsAndTheShopTellsTheHole) {
         f.StandIn(c.popup)->Close();
     }
     EXPECT_EQ(hole.shop, std::vector<bool>{true});
+    // Settings: the click sound, then the settings popup.
+    f.Frames(3);  // past the sound player's mixing window
+    const int clicks = f.Played("button");
+    ASSERT_TRUE(f.Tap(*screen->settingButton));
+    EXPECT_NE(PopupSetting::Instance(), nullptr);
+    EXPECT_EQ(f.Played("button"), clicks + 1);
     EXPECT_FALSE(screen->notifyEventRewardGameObject->ActiveSelf());
 }
 

@@ -7,6 +7,7 @@
 #include "core/util/NumberFormatter.h"
 #include "platform/ui/Label.h"
 #include "ui/QFButton.h"
+#include "ui/popups/PopupNoInternet.h"
 #include "ui/screens/PopupUpgrade.h"
 #include "ui/screens/UpgradeCapacityButton.h"
 #include "ui/screens/UpgradeScaleButton.h"
@@ -153,7 +154,6 @@ TEST(UpgradePopup, RewardedUpgradeWithAdvertisementsOffOfflineOrAlreadyShowing) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScreensFixture f;
-        f.AddStandInPanel(UiPanelType::PopupNoInternet);
         f.remote.shouldShowAds = c.adsEnabled;
         f.network.online = c.online;
         if (c.adShowing) GameManager::OnAdsShow();
@@ -165,8 +165,7 @@ TEST(UpgradePopup, RewardedUpgradeWithAdvertisementsOffOfflineOrAlreadyShowing) 
         EXPECT_EQ(f.runtime.AdsUpgradeWatchedThisStage.Value(), c.levelsGranted);
         EXPECT_TRUE(f.ads.rewarded.empty());
         EXPECT_EQ(GameManager::AdsShowing(), c.adShowing);  // no start step ran
-        const auto* noInternet = f.StandIn(UiPanelType::PopupNoInternet);
-        EXPECT_EQ(noInternet != nullptr && noInternet->appears > 0, c.noInternetPopup);
+        EXPECT_EQ(PopupNoInternet::Instance() != nullptr, c.noInternetPopup);
         EXPECT_EQ(f.Played("button"), 1);  // the click sound, whatever follows
         EXPECT_EQ(f.haptics.Pulses().size(), 1u);
         if (c.adShowing) GameManager::OnAdsUnShow();
