@@ -5,7 +5,10 @@
 
 namespace sinkhole {
 
-// Reporting to its group when swallowed comes with the collectibles work.
-class EndgameObstacleBehavior : public CollectibleBehavior {};
+// Swallowed: tells the nearest group among its parents, then loses its physics.
+class EndgameObstacleBehavior : public CollectibleBehavior {
+protected:
+    void OnCollected() override;
+};
 
 }  // namespace sinkhole

@@ -5,14 +5,21 @@
 
 namespace sinkhole {
 
-// Counting down and ending the level come with the collectibles work.
+// Counts its direct children when made. When the last one falls in, play ends (the context's hole)
+// and the victory screen, or on a bonus level the bonus reward screen, is asked for: once, however
+// many reports follow.
 class EndgameObstacleGroup : public Component {
 public:
     int obstacleCount = 0;
     bool isBonusLevel = false;
 
     void Init(bool bonusLevel) { isBonusLevel = bonusLevel; }
-    virtual void ObstacleCollected() {}
+    void OnCreate() override;
+    virtual void ObstacleCollected();
+    bool LevelEnded() const { return ended_; }
+
+private:
+    bool ended_ = false;
 };
 
 }  // namespace sinkhole

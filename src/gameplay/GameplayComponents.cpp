@@ -6,8 +6,11 @@
 #include "gameplay/EndgameObstacleGroup.h"
 #include "gameplay/HalloweenUpgradingSiteBehavior.h"
 #include "gameplay/MapController.h"
+#include "gameplay/MoneyBehavior.h"
+#include "gameplay/MoneyHole.h"
 #include "gameplay/MoneyStack.h"
 #include "gameplay/ObstacleBehavior.h"
+#include "gameplay/ParticleController.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/ShoppingSiteBehavior.h"
 #include "gameplay/UpgradingSiteBehavior.h"
@@ -38,8 +41,8 @@ void RegisterGameplayComponents(ComponentRegistry& registry) {
             [](ObstacleBehavior& o, const Json& j) { return scene::ReadColour(j, o.color); }, false)
         .ObjectField("trailFX", &ObstacleBehavior::trailFX, false);
     registry.Register<EndgameObstacleBehavior>("EndgameObstacleBehavior");
+    // The group counts its children itself when it is made.
     registry.Register<EndgameObstacleGroup>("EndgameObstacleGroup")
-        .Optional("obstacleCount", &EndgameObstacleGroup::obstacleCount)
         .Optional("isBonusLevel", &EndgameObstacleGroup::isBonusLevel);
     registry.Register<SellingSiteBehavior>("SellingSiteBehavior")
         .ObjectField("obstacleToTarget", &SellingSiteBehavior::obstacleToTarget, false)
@@ -48,6 +51,12 @@ void RegisterGameplayComponents(ComponentRegistry& registry) {
         .ObjectField("moneyPoolTransform", &SellingSiteBehavior::moneyPoolTransform, false)
         .Optional("moneyObject", &SellingSiteBehavior::moneyObject);
     registry.Register<MoneyStack>("MoneyStack");
+    registry.Register<MoneyBehavior>("MoneyBehavior");
+    registry.Register<ParticleController>("ParticleController");
+    registry.Register<MoneyHole>("MoneyHole")
+        .Optional("moneyTemplate", &MoneyHole::moneyTemplate)
+        .ObjectField("holeVisual", &MoneyHole::holeVisual, false)
+        .ObjectField("moneySpawnPoint", &MoneyHole::moneySpawnPoint, false);
     registry.Register<UpgradingSiteBehavior>("UpgradingSiteBehavior");
     registry.Register<HalloweenUpgradingSiteBehavior>("HalloweenUpgradingSiteBehavior");
     registry.Register<ShoppingSiteBehavior>("ShoppingSiteBehavior");

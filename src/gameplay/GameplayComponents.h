@@ -6,7 +6,7 @@ namespace sinkhole {
 class ComponentRegistry;
 
 // Registers ObstacleBehavior, EndgameObstacleBehavior, EndgameObstacleGroup, SellingSiteBehavior,
-// MoneyStack, UpgradingSiteBehavior, HalloweenUpgradingSiteBehavior, ShoppingSiteBehavior,
+// MoneyStack, MoneyBehavior, MoneyHole, ParticleController, UpgradingSiteBehavior, HalloweenUpgradingSiteBehavior, ShoppingSiteBehavior,
 // ConsumedObstacleHolder and MapController with their template fields.
 void RegisterGameplayComponents(ComponentRegistry& registry);
 

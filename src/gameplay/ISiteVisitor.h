@@ -1,16 +1,26 @@
 // ISiteVisitor.h: what a map's pads tell the hole that drove onto them; the hole component implements it.
 #pragma once
 
+#include <functional>
+
+#include <glm/vec3.hpp>
+
 namespace sinkhole {
+
+class ObstacleBehavior;
 
 // A pad finds this on the object of the "Player" collider that entered its trigger. Each call comes in
 // pairs: true when the hole arrives, false when it leaves.
 class ISiteVisitor {
 public:
+    using SoldCallback = std::function<void(ObstacleBehavior&)>;
+
     virtual ~ISiteVisitor() = default;
     virtual void EnterSellingSite(bool enter) = 0;
     virtual void EnterShoppingSite(bool enter) = 0;
     virtual void EnterUpgradingSite(bool enter) = 0;
+    // The selling pad: hand the held props one by one to `target`; `sold` hears each one as it lands.
+    virtual void StartSellObstacleRoutine(glm::vec3 /*target*/, SoldCallback /*sold*/) {}
 };
 
 }  // namespace sinkhole

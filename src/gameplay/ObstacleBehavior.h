@@ -8,18 +8,26 @@
 
 namespace sinkhole {
 
-// Pricing from the level record (SetObstacleValue) and the sale trail come with the collectibles work.
+// Priced when it starts, from the level of the saved user record, and never again. Swallowed, it loses
+// its physics and shrinks to 0.12; the holder keeps it inactive until it is sold.
 class ObstacleBehavior : public CollectibleBehavior {
 public:
+    static constexpr float kSwallowedScale = 0.12f;
+
     ItemTier itemTier = ItemTier::TIER1;
     int itemIndex = 0;  // index of the prop's template in obstacle.json (saved with the level)
     glm::vec4 color{1.0f};  // colour of the sparks when the prop is sold
     GameObject* trailFX = nullptr;  // the trail shown once the prop is sold
 
     double Price() const { return price_; }
-    virtual void SetObstacleValue() {}
+    // Capacity units and progress weight: 1, 2 or 3.
+    int Units() const { return static_cast<int>(itemTier) + 1; }
+    void OnStart() override;
+    virtual void SetObstacleValue();
+    void ShowTrail();
 
 protected:
+    void OnCollected() override;
     double price_ = 0.0;
 };
 

@@ -3,16 +3,27 @@
 
 #include <vector>
 
+#include "gameplay/MoneyBehavior.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldCodec.h"
 
 namespace sinkhole {
 
 class MoneyStack;
+class ObstacleBehavior;
+class ParticleController;
 
-// Selling the held props and turning them into money bundles come with the holder and selling work.
+// Its trigger reacts only to the hole's "Player" collider: arriving starts the hole's selling routine
+// aimed at `obstacleToTarget` and tells the hole it is on the pad; leaving tells it it left. Each prop
+// that lands becomes a bundle worth its price, flown onto the least-filled pile. Bundles are pooled
+// (50 made when the pad starts) and all live under `moneyPoolTransform`.
 class SellingSiteBehavior : public Component {
 public:
+    static constexpr int kPoolSize = 50;
+    static constexpr float kLegSeconds = 0.5f;
+    static constexpr float kPileBaseLift = 0.3f;
+    static constexpr float kPileStep = 0.11f;
+
     Transform* obstacleToTarget = nullptr;
     Transform* moneyFromTarget = nullptr;
     Transform* moneyToTarget = nullptr;
@@ -20,8 +31,27 @@ public:
     TemplateRef moneyObject;
     // The pad's money piles: the MoneyStack components among its children, found when it is made.
     std::vector<MoneyStack*> moneyStacks;
+    ParticleController* particleController = nullptr;
+    MoneyPoolStack moneyPool;
 
     void OnCreate() override;
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    // A sold prop landed: a bundle of its price sets off for the least-filled pile.
+    void OnObstacleSold(ObstacleBehavior& prop);
+    // The pile with the fewest bundles, the earliest on a tie; null when the pad has none.
+    MoneyStack* LeastFilledPile() const;
+    // The value of every active bundle of this pad (flying or lying).
+    double CalculateMoneyValueOfMoneyOnMap() const;
+    // Credits every active bundle to Money (no selling buff) and deactivates it.
+    void CollectAllMoneyOnMap();
+
+private:
+    MoneyBehavior* TakeBundle();
+    MoneyBehavior* MakeBundle();
+    Transform& PoolParent();
 };
 
 }  // namespace sinkhole

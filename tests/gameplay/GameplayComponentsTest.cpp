@@ -57,13 +57,14 @@ TEST_F(GameplayComponentsTest, MapControllerFindsItsPointsPadsAndGround) {
 TEST_F(GameplayComponentsTest, PropAndGroupFieldsBind) {
     GameObject& prop = Make(R"({"name": "Crate", "components": [
         {"type": "ObstacleBehavior", "itemTier": "TIER3", "itemIndex": 7, "color": [0.5, 0.25, 0, 1]},
-        {"type": "EndgameObstacleGroup", "obstacleCount": 4, "isBonusLevel": true}]})");
+        {"type": "EndgameObstacleGroup", "isBonusLevel": true}],
+        "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}]})");
     const auto* obstacle = prop.GetComponent<ObstacleBehavior>();
     EXPECT_EQ(obstacle->itemTier, ItemTier::TIER3);
     EXPECT_EQ(obstacle->itemIndex, 7);
     EXPECT_EQ(obstacle->color, glm::vec4(0.5f, 0.25f, 0, 1));
     EXPECT_EQ(obstacle->Price(), 0.0);
-    EXPECT_EQ(prop.GetComponent<EndgameObstacleGroup>()->obstacleCount, 4);
+    EXPECT_EQ(prop.GetComponent<EndgameObstacleGroup>()->obstacleCount, 4) << "one per direct child";
     EXPECT_TRUE(prop.GetComponent<EndgameObstacleGroup>()->isBonusLevel);
 }
 

@@ -6,8 +6,11 @@
 #include "core/config/GameConfig.h"
 #include "core/game/RuntimeData.h"
 #include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/GameLedger.h"
+#include "gameplay/GameplayContext.h"
 #include "gameplay/hole/CameraController.h"
 #include "gameplay/hole/HoleCover.h"
+#include "gameplay/hole/HoleDetection.h"
 #include "gameplay/hole/Movement.h"
 #include "platform/log/Log.h"
 #include "platform/physics/CharacterMover.h"
@@ -27,6 +30,20 @@ void HoleBehavior::OnCreate() {
     if (consumedObstacleHolder == nullptr)
         consumedObstacleHolder = GetComponentInChildren<ConsumedObstacleHolder>();
     if (holeCover == nullptr) holeCover = GetComponentInChildren<HoleCover>();
+    if (holeDetection == nullptr) holeDetection = GetComponentInChildren<HoleDetection>();
+    if (consumedObstacleHolder != nullptr) {
+        consumedObstacleHolder->hole = this;
+        if (holeDetection != nullptr && !consumedObstacleHolder->onCaught) {
+            HoleDetection* mouth = holeDetection;
+            consumedObstacleHolder->onCaught = [mouth](GameObject& body) { mouth->MarkSwallowed(body); };
+        }
+        if (!sellObstacleRoutineFactory) {
+            ConsumedObstacleHolder* holder = consumedObstacleHolder;
+            sellObstacleRoutineFactory = [holder](glm::vec3 target, SoldCallback sold) {
+                return holder->SellObstacleRoutine(target, std::move(sold));
+            };
+        }
+    }
 }
 
 CameraController* HoleBehavior::Camera() const {
@@ -51,6 +68,10 @@ void HoleBehavior::OnStart() {
         camera->SetCameraView(CameraController::CameraView::PlayerFollowView);
     }
     StartRoutine(ReleaseMoneyRoutine());
+    if (GameplayContext* context = GameplayContext::Of(GetWorld()); context != nullptr && context->ledger != nullptr) {
+        const Ref<HoleBehavior> self(this);
+        context->ledger->queued = [self] { return self ? self->QueuedMoneyValue() : 0.0; };
+    }
     ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()));
 }
 
@@ -142,6 +163,8 @@ void HoleBehavior::ResetForNewMap(Transform& start) {
         camera->SetCameraView(CameraController::CameraView::PlayerFollowView);
     }
     StartRoutine(EnableMovementRoutine());
+    if (holeDetection != nullptr) holeDetection->Forget();
+    if (consumedObstacleHolder != nullptr) consumedObstacleHolder->ResetForNewLevel();
     if (runtimeData_ != nullptr)
         ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()));
 }
@@ -180,6 +203,45 @@ void HoleBehavior::AddMoneyToQueue(double amount) {
     moneyList_.push_back(amount);
 }
 
+double HoleBehavior::QueuedMoneyValue() const {
+    double value = 0.0;
+    for (const double amount : moneyList_) value += amount;
+    return value;
+}
+
+int HoleBehavior::CatchFallingBodies() const {
+    if (holeDetection == nullptr || consumedObstacleHolder == nullptr) return 0;
+    // Through the mouth, or still in it but already below the ground: either way on its way down. Copied
+    // first, as each catch takes the body off the mouth's lists.
+    std::vector<GameObject*> falling;
+    for (const Ref<GameObject>& body : holeDetection->Swallowed()) {
+        if (GameObject* object = body.Get()) falling.push_back(object);
+    }
+    for (const Ref<GameObject>& body : holeDetection->Over()) {
+        GameObject* object = body.Get();
+        if (object != nullptr && object->GetTransform().Position().y < holeDetection->swallowedBelow)
+            falling.push_back(object);
+    }
+    int caught = 0;
+    for (GameObject* object : falling) {
+        if (object->ActiveInHierarchy() && consumedObstacleHolder->Catch(*object)) ++caught;
+    }
+    return caught;
+}
+
+double HoleBehavior::CalculateMoneyValueOfObjectsConsumed() const {
+    if (consumedObstacleHolder == nullptr) return 0.0;
+    const int caught = CatchFallingBodies();
+    if (caught > 0) log::Info("hole", caught, " bodies on their way down counted as held");
+    double queued = QueuedMoneyValue();
+    if (runtimeData_ != nullptr && runtimeData_->SellingBuffCounter.Value() > 0) queued *= static_cast<double>(1.2f);
+    return consumedObstacleHolder->CalculateMoneyValueOfObjectsConsumed() + queued;
+}
+
+void HoleBehavior::SellAllObstaclesCollected() {
+    if (consumedObstacleHolder != nullptr) consumedObstacleHolder->SellAllObstaclesCollected();
+}
+
 void HoleBehavior::CollectMoney(double amount) {
     if (runtimeData_ == nullptr) return;
     // The buff factor is a single-precision 1.2, widened: 10 credits 12.000000476837158.
@@ -194,7 +256,12 @@ Routine HoleBehavior::ReleaseMoneyRoutine() {
         if (moneyList_.empty()) continue;
         const double amount = moneyList_.front();
         moneyList_.pop_front();
+        const double before = runtimeData_ != nullptr ? runtimeData_->Money.Value() : 0.0;
+        const bool buffed = runtimeData_ != nullptr && runtimeData_->SellingBuffCounter.Value() > 0;
         CollectMoney(amount);
+        GameplayContext* context = GameplayContext::Of(GetWorld());
+        if (context != nullptr && context->ledger != nullptr && runtimeData_ != nullptr)
+            context->ledger->MoneyCredited(amount, runtimeData_->Money.Value() - before, buffed);
     }
 }
 

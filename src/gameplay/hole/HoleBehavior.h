@@ -7,6 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/level/ILevelHole.h"
+#include "gameplay/IPlayerHole.h"
 #include "gameplay/ISiteVisitor.h"
 #include "platform/core/Lifetime.h"
 #include "platform/runtime/Component.h"
@@ -20,6 +22,7 @@ class Collider;
 class ConsumedObstacleHolder;
 class GameConfig;
 class HoleCover;
+class HoleDetection;
 class Movement;
 class ObstacleBehavior;
 class RuntimeData;
@@ -27,7 +30,7 @@ class RuntimeData;
 // The single entry point to the hole. Init() hands it the active mode's runtime data and the game
 // configuration before it starts; the camera controller is CameraController::Instance() unless set.
 // Statistics are recomputed only while IsPlaying is set; ResetForPlaying begins play.
-class HoleBehavior : public Component, public ISiteVisitor {
+class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole, public ILevelHole {
 public:
     static constexpr int kUnlimitedCapacity = 999;
     static constexpr float kMoverRadiusPerScale = 0.5f;
@@ -37,11 +40,13 @@ public:
     static constexpr float kFullPulseSeconds = 0.5f;
 
     Movement* movement = nullptr;
+    Transform* obstacleToSellSpawnPosition = nullptr;
     Transform* holeScaler = nullptr;
     Transform* playerFollowVCamTarget = nullptr;
     Collider* holeBorderCollider = nullptr;
     ConsumedObstacleHolder* consumedObstacleHolder = nullptr;
     HoleCover* holeCover = nullptr;
+    HoleDetection* holeDetection = nullptr;
     CharacterMover* characterController = nullptr;
     CameraController* cameraController = nullptr;
 
@@ -49,7 +54,7 @@ public:
 
     int Capacity() const { return capacity_; }
     float Speed() const { return speed_; }
-    float Scale() const { return scale_; }
+    float Scale() const override { return scale_; }
     bool IsFull() const { return isFull_; }
     bool IsPlaying() const { return isPlaying_; }
 
@@ -62,17 +67,29 @@ public:
     // The visual size: scaler, mover radius and camera distance; Scale itself is unchanged.
     void ScaleHole(float factor);
 
-    void SetControllable(bool controllable);
+    void SetControllable(bool controllable) override;
     void EnterSellingSite(bool enter) override;
     void EnterShoppingSite(bool enter) override;
     void EnterUpgradingSite(bool enter) override;
-    // Places the hole on a freshly loaded map: the camera snaps there instead of gliding.
-    void ResetForNewMap(Transform& start);
-    void ResetForPlaying();
-    void CleanupForNewMapTransition();
+    // Places the hole on a freshly loaded map: the camera snaps there instead of gliding; the holder
+    // starts the new level empty.
+    void ResetForNewMap(Transform& start) override;
+    void ResetForPlaying() override;
+    void CleanupForNewMapTransition() override;
+
+    // What a level in progress is worth beyond Money when it is saved: the held props, those flying to
+    // the pad and the money waiting in the credit queue (as it would be credited now). Bodies already
+    // through the mouth are caught first, so they count as held, never as props standing below the map.
+    double CalculateMoneyValueOfObjectsConsumed() const override;
+    // The level ends: every held prop is sold at once (no selling buff).
+    void SellAllObstaclesCollected() override;
+    // Catches every body the mouth has swallowed that has not landed in the holder yet; returns how many.
+    int CatchFallingBodies() const;
 
     // Money that fell in is credited one amount per 0.02 s, oldest first.
-    void AddMoneyToQueue(double amount);
+    void AddMoneyToQueue(double amount) override;
+    double QueuedMoneyValue() const;
+    Transform* SellSpawnPoint() const override { return obstacleToSellSpawnPosition; }
     std::size_t QueuedMoney() const { return moneyList_.size(); }
     // Credits now, 1.2 times under the selling buff; `onMoneyCollected` hears the credited amount.
     void CollectMoney(double amount);
@@ -81,10 +98,10 @@ public:
     // Selling: the holder supplies the routine that hands props to the selling pad. Starting while a
     // selling routine exists halts it and lets that same routine go on (with its first target and
     // callback); the lid is held open while selling. Stopping forgets the routine and lets the lid go.
-    using SoldCallback = std::function<void(ObstacleBehavior&)>;
+    using SoldCallback = ISiteVisitor::SoldCallback;
     using SellRoutineFactory = std::function<Routine(glm::vec3 target, SoldCallback sold)>;
     SellRoutineFactory sellObstacleRoutineFactory;
-    void StartSellObstacleRoutine(glm::vec3 target, SoldCallback sold);
+    void StartSellObstacleRoutine(glm::vec3 target, SoldCallback sold) override;
     void StopSellObstacleRoutine();
     bool IsSelling() const;
 
@@ -96,7 +113,7 @@ public:
     // The 5 s walk: to the map's end in 1 s (the bridge is built at 0.5 s), then in 3 s to the next
     // map's start while the visual size goes to the scale curve at 7, then 1 s of rest and `done`.
     void MoveToNewMap(Transform& endPoint, Transform& nextStartPoint, std::function<void()> buildBridge,
-                      std::function<void()> done);
+                      std::function<void()> done) override;
 
     void OnCreate() override;
     void OnStart() override;

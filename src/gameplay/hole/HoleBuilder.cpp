@@ -84,12 +84,17 @@ HoleParts BuildHole(World& world, glm::vec3 position) {
     lid.holeCoverOpenTransform = &open.GetTransform();
     lid.holeCoverCloseTransform = &closed.GetTransform();
 
-    // Swallowed bodies end up here; catching and stacking them is the holder's own business.
-    GameObject& holderObject =
-        Child(world, "Holder", rootTransform, hole_layers::kHole, glm::vec3(0.0f, -3.0f, 0.0f));
+    // Swallowed bodies land in the holder's catch volume, wider than the mouth and just below it, so a
+    // body has left the mouth before it is caught.
+    GameObject& holderObject = Child(world, "Holder", scalerTransform, hole_layers::kCatch,
+                                     glm::vec3(0.0f, HoleShape::kCatchTop - HoleShape::kCatchHeight * 0.5f, 0.0f));
+    holderObject.AddComponent<Collider>(physics::Shape::Cylinder(HoleShape::kCatchRadius, HoleShape::kCatchHeight),
+                                        true);
     ConsumedObstacleHolder& holder = holderObject.AddComponent<ConsumedObstacleHolder>();
     holder.consumedObstacleContainer =
         &Child(world, "Container", holderObject.GetTransform(), hole_layers::kHole, glm::vec3(0.0f));
+    GameObject& sellSpawn =
+        Child(world, "SellSpawn", rootTransform, hole_layers::kHole, glm::vec3(0.0f, 1.0f, 0.0f));
 
     GameObject& cameraTarget =
         Child(world, "CameraTarget", rootTransform, hole_layers::kHole, glm::vec3(0.0f));
@@ -103,6 +108,8 @@ HoleParts BuildHole(World& world, glm::vec3 position) {
     behavior.holeBorderCollider = &rim;
     behavior.holeCover = &lid;
     behavior.consumedObstacleHolder = &holder;
+    behavior.holeDetection = &mouth;
+    behavior.obstacleToSellSpawnPosition = &sellSpawn.GetTransform();
     Movement& movement = root.AddComponent<Movement>();
     behavior.movement = &movement;
 

@@ -13,7 +13,7 @@ class HoleDetection;
 class Movement;
 class World;
 
-// The parts of a built hole (the holder hangs under the root, below the ground). Everything that grows with
+// The parts of a built hole (the holder with its catch volume hangs under the scaler, below the mouth). Everything that grows with
 // the hole hangs under the scaler; the mouth and rim have radius 1 in the scaler's units. The root is the one
 // object tagged "Player" and carries the one collider with that tag (the mover).
 struct HoleParts {
@@ -32,6 +32,10 @@ struct HoleShape {
     // Deep enough that a body leaves the mouth only once it is below the ground slab.
     static constexpr float kMouthBottom = -1.5f;
     static constexpr float kMouthTop = 1.0f;
+    // The holder's catch volume, in the scaler's units: its top a little below the mouth's bottom.
+    static constexpr float kCatchTop = -1.6f;
+    static constexpr float kCatchHeight = 2.4f;
+    static constexpr float kCatchRadius = 2.0f;
     static constexpr float kMoverHeight = 2.0f;
     static constexpr float kMoverLift = 0.1f;  // gap between the mover's foot and the ground
 };

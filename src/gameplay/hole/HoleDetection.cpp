@@ -15,31 +15,45 @@ namespace {
 void Wake(Collider& body) {
     if (Rigidbody* rigidbody = body.AttachedRigidbody()) rigidbody->WakeUp();
 }
+bool Holds(const std::vector<Ref<GameObject>>& list, const GameObject& body) {
+    return std::any_of(list.begin(), list.end(), [&body](const Ref<GameObject>& r) { return r.Get() == &body; });
+}
+void Push(Collider& body, bool push) {
+    if (auto* collectible = body.Object().GetComponent<CollectibleBehavior>()) collectible->AddForceDownward(push);
+}
 }  // namespace
 
 void HoleDetection::OnTriggerEnter(Collider& other) {
     if (groundCollider != nullptr) IgnoreCollision(other, *groundCollider, true);
     if (holeBorderCollider != nullptr) IgnoreCollision(other, *holeBorderCollider, false);
     Wake(other);
-    over_.push_back(&other.Object());
+    Push(other, true);
+    std::erase_if(over_, [](const Ref<GameObject>& r) { return r.Get() == nullptr; });
+    if (!Holds(over_, other.Object())) over_.push_back(Ref<GameObject>(&other.Object()));
 }
 
 void HoleDetection::OnTriggerExit(Collider& other) {
     if (groundCollider != nullptr) IgnoreCollision(other, *groundCollider, false);
     if (holeBorderCollider != nullptr) IgnoreCollision(other, *holeBorderCollider, true);
     Wake(other);
-    const GameObject* body = &other.Object();
-    if (auto at = std::find(over_.begin(), over_.end(), body); at != over_.end()) over_.erase(at);
-    if (other.GetTransform().Position().y < swallowedBelow && !WasSwallowed(*body))
-        swallowed_.push_back(body);
+    Push(other, false);
+    GameObject& body = other.Object();
+    std::erase_if(over_, [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
+    if (other.GetTransform().Position().y < swallowedBelow && !WasSwallowed(body))
+        swallowed_.push_back(Ref<GameObject>(&body));
+}
+
+void HoleDetection::MarkSwallowed(GameObject& body) {
+    std::erase_if(over_, [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
+    if (!WasSwallowed(body)) swallowed_.push_back(Ref<GameObject>(&body));
 }
 
 bool HoleDetection::WasSwallowed(const GameObject& body) const {
-    return std::find(swallowed_.begin(), swallowed_.end(), &body) != swallowed_.end();
+    return Holds(swallowed_, body);
 }
 
 bool HoleDetection::IsOverMouth(const GameObject& body) const {
-    return std::find(over_.begin(), over_.end(), &body) != over_.end();
+    return Holds(over_, body);
 }
 
 int HoleDetection::IgnoreRimForCollectibles(GameObject& root, Collider& rim) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 
 namespace sinkhole {
 
@@ -11,7 +12,8 @@ class Collider;
 
 // A trigger at the hole's mouth (on the mouth layer, so only collectibles reach it). A body that enters
 // stops meeting the map's ground and starts meeting the rim; one that leaves gets the ground back and
-// passes through the rim again. Which bodies then fall is up to their size against the rim.
+// passes through the rim again. Which bodies then fall is up to their size against the rim. A collectible
+// is pushed down while it is over the mouth.
 class HoleDetection : public Component {
 public:
     Collider* groundCollider = nullptr;  // the current map's ground
@@ -24,6 +26,13 @@ public:
     void OnTriggerExit(Collider& other) override;
     bool WasSwallowed(const GameObject& body) const;
     bool IsOverMouth(const GameObject& body) const;
+    // The holder caught the body (which left the physics world without a trigger exit): it is swallowed
+    // and no longer over the mouth.
+    void MarkSwallowed(GameObject& body);
+    // Bodies that went through the mouth this level (gone ones read null).
+    const std::vector<Ref<GameObject>>& Swallowed() const { return swallowed_; }
+    // Bodies over the mouth now.
+    const std::vector<Ref<GameObject>>& Over() const { return over_; }
     // A new level: nothing is over the mouth or swallowed yet.
     void Forget() {
         over_.clear();
@@ -35,8 +44,8 @@ public:
     static int IgnoreRimForCollectibles(GameObject& root, Collider& rim);
 
 private:
-    std::vector<const GameObject*> over_;
-    std::vector<const GameObject*> swallowed_;
+    std::vector<Ref<GameObject>> over_;
+    std::vector<Ref<GameObject>> swallowed_;
 };
 
 }  // namespace sinkhole

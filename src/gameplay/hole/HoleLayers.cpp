@@ -12,6 +12,7 @@ void Configure(PhysicsSystem& physics) {
     for (int layer = 0; layer < physics::kLayerCount; ++layer) {
         physics.SetLayersCollide(kMouth, layer, layer == kCollectible);
         physics.SetLayersCollide(kRim, layer, layer == kCollectible);
+        physics.SetLayersCollide(kCatch, layer, layer == kCollectible);
     }
     physics.SetLayersCollide(kHole, kCollectible, false);
     physics.SetLayersCollide(kHole, kHole, false);

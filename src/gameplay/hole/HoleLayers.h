@@ -14,8 +14,9 @@ constexpr int kCollectible = 8;  // props, end-of-level props and money: the onl
 constexpr int kHole = 9;  // the hole's mover: stopped by walls, seen by pads, never pushes props
 constexpr int kMouth = 10;  // the mouth volume
 constexpr int kRim = 11;  // the rim the bodies over the mouth stand on
+constexpr int kCatch = 12;  // the holder's catch volume below the mouth
 
-// Sets which of the hole's layers meet which: the mouth and the rim meet only collectibles, the mover
+// Sets which of the hole's layers meet which: the mouth, the rim and the catch volume meet only collectibles, the mover
 // meets the map but neither collectibles nor its own parts.
 void Configure(PhysicsSystem& physics);
 // Puts every object under `root` (itself included) that carries a CollectibleBehavior, with its

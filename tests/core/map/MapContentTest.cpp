@@ -11,12 +11,17 @@
 #include "core/map/PropFactory.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/HalloweenUpgradingSiteBehavior.h"
+#include "gameplay/EndgameObstacleBehavior.h"
+#include "gameplay/EndgameObstacleGroup.h"
 #include "gameplay/MapController.h"
+#include "gameplay/MoneyBehavior.h"
 #include "gameplay/ObstacleBehavior.h"
+#include "gameplay/ParticleController.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/ShoppingSiteBehavior.h"
 #include "gameplay/UpgradingSiteBehavior.h"
 #include "platform/physics/Collider.h"
+#include "platform/runtime/TemplateLibrary.h"
 #include "platform/scene/GroundPatch.h"
 #include "platform/scene/MeshRenderer.h"
 
@@ -66,9 +71,9 @@ TEST(MapContent, EveryMapHoldsWhatALevelNeeds) {
         EXPECT_EQ(map.upgradePad->Object().GetComponent<HalloweenUpgradingSiteBehavior>() != nullptr,
                   name.rfind("halloween", 0) == 0);
         EXPECT_EQ(map.GetComponentInChildren<ShoppingSiteBehavior>() != nullptr, true);
-        auto* holder = map.GetComponentInChildren<ConsumedObstacleHolder>();
-        ASSERT_NE(holder, nullptr);
-        EXPECT_LT(holder->GetTransform().Position().y, 0.0f) << "the holder sits under the ground";
+        EXPECT_EQ(map.GetComponentInChildren<ConsumedObstacleHolder>(), nullptr) << "the holder is the hole's";
+        EXPECT_EQ(map.sellingSite->moneyObject.name, "money_bundle");
+        EXPECT_NE(map.sellingSite->particleController, nullptr);
         EXPECT_EQ(map.endPoint->Position().z - map.startPoint->Position().z,
                   map.levelTransitionEndPoint->Position().z + map::kExitInset - map.startPoint->Position().z);
         // Walls on all four edges, each a collider.
@@ -171,6 +176,29 @@ TEST(MapContent, PropsStandInsideTheWallsClearOfPadsExitAndEachOther) {
         EXPECT_LT(meanZ[1], meanZ[2]) << "the biggest deepest in";
         w.world.Destroy(map.Object());
         w.world.FlushDestroyed();
+    }
+}
+
+TEST(MapContent, TheBundleAndTheEndOfLevelPropsAreSwallowableBodies) {
+    MapWorld w;
+    GameObject& bundle = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
+    EXPECT_TRUE(bundle.CompareTag("Money"));
+    EXPECT_EQ(bundle.Layer(), 8);
+    EXPECT_NE(bundle.GetComponent<MoneyBehavior>(), nullptr);
+    EXPECT_NE(bundle.GetComponent<Collider>(), nullptr);
+
+    const std::string& name = ShippedConfig().Game.endgameObstacles;
+    ASSERT_NE(w.world.Templates().Find(name), nullptr) << name;
+    GameObject& group = w.world.Instantiate(*w.world.Templates().Find(name));
+    auto* counter = group.GetComponent<EndgameObstacleGroup>();
+    ASSERT_NE(counter, nullptr);
+    const auto props = group.GetComponentsInChildren<EndgameObstacleBehavior>();
+    EXPECT_EQ(counter->obstacleCount, static_cast<int>(props.size()));
+    EXPECT_GE(props.size(), 3u);
+    for (EndgameObstacleBehavior* prop : props) {
+        EXPECT_EQ(prop->Object().Layer(), 8);
+        EXPECT_NE(prop->GetComponent<Collider>(), nullptr);
+        EXPECT_LT(glm::length(prop->GetTransform().LocalPosition()), map::kExitClearRadius);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HoleFixture.h"
+#include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/PropKeeper.h"
 
@@ -34,19 +35,19 @@ TEST(HoleDrive, AtUpgradeZeroASweepOfTheFirstLevelSwallowsOnlySmallPropsAndLoses
     w.Steer(0, 0);
     w.Steps(100);
 
-    int swallowed = 0;
-    for (const ObstacleBehavior* prop : props.GetComponentsInChildren<ObstacleBehavior>()) {
-        const float y = prop->GetTransform().Position().y;
-        if (w.hole.mouth->WasSwallowed(prop->Object())) {
-            ++swallowed;
-            EXPECT_LT(y, -1.0f);
-            EXPECT_NE(prop->itemTier, ItemTier::TIER3) << prop->Object().Name() << " fits no upgrade-0 hole";
-        } else {
-            EXPECT_GT(y, -0.6f) << prop->Object().Name() << " sank into the map";
-        }
+    // What went through the mouth now lies in the holder; what did not still stands on the map.
+    for (const ObstacleBehavior* prop : props.GetComponentsInChildren<ObstacleBehavior>())
+        EXPECT_GT(prop->GetTransform().Position().y, -0.6f) << prop->Object().Name() << " sank into the map";
+    const auto& held = w.hole.holder->ConsumedObstacles;
+    EXPECT_GT(held.size(), 0u);
+    for (const Ref<GameObject>& prop : held) {
+        ASSERT_NE(prop.Get(), nullptr);
+        EXPECT_TRUE(w.hole.mouth->WasSwallowed(*prop));
+        EXPECT_NE(prop->GetComponent<ObstacleBehavior>()->itemTier, ItemTier::TIER3)
+            << prop->Name() << " fits no upgrade-0 hole";
     }
-    EXPECT_GT(swallowed, 0);
     EXPECT_EQ(keeper.Rescued(), 0);
+    EXPECT_TRUE(w.ledger.Check().empty());
 }
 
 }  // namespace

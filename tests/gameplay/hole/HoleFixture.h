@@ -9,6 +9,8 @@
 #include "core/data/GameData.h"
 #include "core/game/RuntimeData.h"
 #include "core/map/MapFixture.h"
+#include "gameplay/GameLedger.h"
+#include "gameplay/GameplayContext.h"
 #include "gameplay/MapController.h"
 #include "gameplay/hole/CameraController.h"
 #include "gameplay/hole/HoleBehavior.h"
@@ -19,6 +21,7 @@
 #include "platform/input/FloatingJoystick.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/CameraDirector.h"
+#include "platform/time/Random.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace sinkhole::testing {
@@ -33,15 +36,29 @@ struct HoleWorld : MapWorld {
     MapController* map = nullptr;
     Collider* ground = nullptr;
     HoleParts hole;
+    // What the collectibles, the holder and the pads read from the game; the ledger checks the books.
+    GameLedger ledger;
+    Random random{7};
+    GameplayContext context;
 
     explicit HoleWorld(const std::string& mapTemplate = "map_01") {
+        context.game = &ShippedConfig().Game;
+        context.halloweenGame = &ShippedConfig().HalloweenGame;
+        context.runtime = &runtime;
+        context.savedLevel = [this] { return data.User.Level; };
+        context.ledger = &ledger;
+        context.random = &random;
+        world.SetService<GameplayContext>(&context);
         map = &builder.BuildMap(mapTemplate);
         ground = map->groundCollider->GetComponent<Collider>();
         hole = BuildHole(world, map->levelTransitionStartPoint->Position());
         hole.behavior->Init(runtime, ShippedConfig().Game);
         hole.movement->joystick = &joystick;
         hole.mouth->groundCollider = ground;
+        context.holeBorder = hole.rim;
+        context.hole = hole.behavior;
     }
+    ~HoleWorld() { world.SetService<GameplayContext>(nullptr); }
 
     // Puts one prop on the map and makes it a body the hole can swallow.
     GameObject& Prop(const std::string& propTemplate, glm::vec3 position) {

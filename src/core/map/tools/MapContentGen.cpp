@@ -16,6 +16,7 @@
 #include "core/config/PropDescription.h"
 #include "core/map/MapLayoutRules.h"
 #include "core/map/PropFactory.h"
+#include "gameplay/hole/HoleLayers.h"
 #include "platform/time/Random.h"
 
 namespace sinkhole {
@@ -23,6 +24,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
+
+constexpr const char* kMoneyBundle = "money_bundle";
+constexpr const char* kEndgameGroup = "endgame_group";
+constexpr int kEndgameProps = 5;
 
 Json V(float x, float y, float z) {
     return Json::array({x, y, z});
@@ -191,11 +196,15 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
     stacks.push_back(Json{{"name", "MoneyFrom"}, {"position", V(0, 1.0f, -0.8f)}});
     stacks.push_back(Json{{"name", "MoneyTo"}, {"position", V(0, 2.0f, 0.4f)}});
     stacks.push_back(Json{{"name", "MoneyPool"}});
+    stacks.push_back(Json{{"name", "Sparks"},
+                          {"position", V(0, 0.6f, 0)},
+                          {"components", Json::array({Json{{"type", "ParticleController"}}})}});
     Json selling{{"type", "SellingSiteBehavior"},
                  {"obstacleToTarget", "SellingSite/Drop"},
                  {"moneyFromTarget", "SellingSite/MoneyFrom"},
                  {"moneyToTarget", "SellingSite/MoneyTo"},
-                 {"moneyPoolTransform", "SellingSite/MoneyPool"}};
+                 {"moneyPoolTransform", "SellingSite/MoneyPool"},
+                 {"moneyObject", kMoneyBundle}};
     Json upgrade{{"type", seasonal ? "HalloweenUpgradingSiteBehavior" : "UpgradingSiteBehavior"}};
 
     const float groundHalfX = half + map::kGroundMargin;
@@ -222,12 +231,6 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
         Json{{"name", "LevelStartPoint"}, {"position", V(map::kStart.x, 0, map::kStart.y)}},
         Json{{"name", "LevelEndPoint"}, {"position", V(0, 0, length - map::kExitInset)}},
         Json{{"name", "ObstacleHolder"}},
-        Json{{"name", "ConsumedObstacleHolder"},
-             {"position", V(map::kStart.x, -3.0f, map::kStart.y)},
-             {"components",
-              Json::array({Json{{"type", "ConsumedObstacleHolder"},
-                                {"consumedObstacleContainer", "ConsumedObstacleHolder/Container"}}})},
-             {"children", Json::array({Json{{"name", "Container"}}})}},
         Json{{"name", "Decorations"}, {"children", decor.children}},
     });
     Json controller{{"type", "MapController"},
@@ -604,6 +607,45 @@ void Write(const fs::path& path, const Json& json) {
     out << "\n";
 }
 
+// A bundle of notes: a small box on the collectible layer, tagged "Money", that the selling pad pools.
+Json MoneyBundle() {
+    return Json{
+        {"name", kMoneyBundle},
+        {"tag", "Money"},
+        {"layer", hole_layers::kCollectible},
+        {"components", Json::array({Collider(Json{{"kind", "box"}, {"size", V(0.5f, 0.16f, 0.28f)}}),
+                                    Json{{"type", "Rigidbody"}, {"mass", 0.2f}},
+                                    Json{{"type", "MoneyBehavior"}}})},
+        {"children", Json::array({Piece("Notes", BoxMesh(0.5f, 0.16f, 0.28f), "#2f9e44", 0, 0, 0),
+                                  Piece("Band", BoxMesh(0.12f, 0.17f, 0.29f), "#ffd43b", 0, 0, 0)})}};
+}
+
+// The end-of-level props: five gold trophies in an arc at the exit, small enough for a new hole.
+Json EndgameGroup() {
+    Json children = Json::array();
+    constexpr float kPi = 3.14159265f;
+    for (int i = 0; i < kEndgameProps; ++i) {
+        const float angle = kPi * (0.15f + 0.7f * static_cast<float>(i) / (kEndgameProps - 1));
+        const float x = std::cos(angle) * 2.6f;
+        const float z = -std::sin(angle) * 2.0f + 1.0f;
+        children.push_back(Json{
+            {"name", "Trophy" + std::to_string(i)},
+            {"position", V(x, 0, z)},
+            {"tag", "Endgame"},
+            {"layer", hole_layers::kCollectible},
+            {"components",
+             Json::array({Collider(Json{{"kind", "cylinder"}, {"radius", 0.3f}, {"height", 0.9f}}, V(0, 0.45f, 0)),
+                          Json{{"type", "Rigidbody"}, {"mass", 1.0f}},
+                          Json{{"type", "EndgameObstacleBehavior"}}})},
+            {"children", Json::array({Piece("Base", CylMesh(0.3f, 0.2f, 16), "#5c3d1e", 0, 0.1f, 0),
+                                      Piece("Stem", CylMesh(0.08f, 0.35f, 10), "#fcc419", 0, 0.37f, 0),
+                                      Piece("Cup", SphereMesh(0.24f), "#fcc419", 0, 0.7f, 0)})}});
+    }
+    return Json{{"name", kEndgameGroup},
+                {"components", Json::array({Json{{"type", "EndgameObstacleGroup"}}})},
+                {"children", std::move(children)}};
+}
+
 Json BridgePiece() {
     return Json{
         {"name", "bridge_piece"},
@@ -678,6 +720,10 @@ int Run(const fs::path& data) {
         Write(data / "layouts" / (name + ".json"), layout);
     }
     Write(data / "maps" / "bridge_piece.json", BridgePiece());
+    Write(data / "maps" / (std::string(kMoneyBundle) + ".json"), MoneyBundle());
+    if (config.Game.endgameObstacles != kEndgameGroup || config.HalloweenGame.endgameObstacles != kEndgameGroup)
+        std::cerr << "note: the configuration names end-of-level props other than '" << kEndgameGroup << "'\n";
+    Write(data / "maps" / (std::string(kEndgameGroup) + ".json"), EndgameGroup());
     std::cout << "wrote maps and layouts under " << data.string() << "\n";
     return 0;
 }

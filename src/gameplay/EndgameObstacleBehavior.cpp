@@ -1,0 +1,22 @@
+// EndgameObstacleBehavior.cpp: an end-of-level prop reporting to its group.
+#include "gameplay/EndgameObstacleBehavior.h"
+
+#include "gameplay/EndgameObstacleGroup.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/World.h"
+#include "ui/AudioAssistant.h"
+
+namespace sinkhole {
+
+void EndgameObstacleBehavior::OnCollected() {
+    AudioAssistant::Shot(TypeSound::EAT);
+    if (auto* group = GetComponentInParent<EndgameObstacleGroup>()) group->ObstacleCollected();
+    World& world = GetWorld();
+    if (Rigidbody* body = GetComponent<Rigidbody>()) world.Destroy(*body);
+    if (Collider* collider = GetComponent<Collider>()) world.Destroy(*collider);
+    thisRigidbody = nullptr;
+    thisCollider = nullptr;
+}
+
+}  // namespace sinkhole

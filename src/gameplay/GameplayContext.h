@@ -1,0 +1,36 @@
+// GameplayContext.h: what the map-side gameplay components take from the running game, as one world service.
+#pragma once
+
+#include <functional>
+
+namespace sinkhole {
+
+class Collider;
+class GameConfig;
+class GameLedger;
+class IPlayerHole;
+class Random;
+class RuntimeData;
+class World;
+
+// Set with World::SetService<GameplayContext> by whoever builds the level (the game, or a test). Every
+// member may be null or empty: the components then do without (no price, no progress, no screen).
+struct GameplayContext {
+    const GameConfig* game = nullptr;
+    const GameConfig* halloweenGame = nullptr;
+    RuntimeData* runtime = nullptr;  // the active mode's; replace it when the mode switches
+    // The level of the saved user record: a prop is priced by it when it starts.
+    std::function<int()> savedLevel;
+    // True while the seasonal level manager runs the scene (the holder then reads the seasonal levels).
+    std::function<bool()> isHalloween;
+    Collider* holeBorder = nullptr;  // the hole's rim: collectibles pass through it until over the mouth
+    IPlayerHole* hole = nullptr;
+    // The last end-of-level prop fell in: the victory screen (false) or the bonus reward screen (true).
+    std::function<void(bool bonusLevel)> showLevelEnd;
+    GameLedger* ledger = nullptr;
+    Random* random = nullptr;  // the game's seeded draws; components keep their own when null
+
+    static GameplayContext* Of(World& world);
+};
+
+}  // namespace sinkhole

@@ -1,0 +1,20 @@
+// IPlayerHole.h: what the holder and the end-of-level props ask of the player's hole; the hole component
+// implements it.
+#pragma once
+
+namespace sinkhole {
+
+class Transform;
+
+class IPlayerHole {
+public:
+    virtual ~IPlayerHole() = default;
+    // A money bundle fell in: its value waits in the credit queue.
+    virtual void AddMoneyToQueue(double amount) = 0;
+    // The last end-of-level prop fell in: play ends.
+    virtual void CleanupForNewMapTransition() = 0;
+    // Where a sold prop reappears before it flies to the pad (null: the hole's own position).
+    virtual Transform* SellSpawnPoint() const = 0;
+};
+
+}  // namespace sinkhole

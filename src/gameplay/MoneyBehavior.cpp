@@ -1,0 +1,38 @@
+// MoneyBehavior.cpp: a bundle's flight set-up, its release onto the pile and its return to the pool.
+#include "gameplay/MoneyBehavior.h"
+
+#include "gameplay/MoneyStack.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/World.h"
+
+namespace sinkhole {
+
+void MoneyBehavior::Init(double value, MoneyStack* stack) {
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetKinematic(true);
+    if (Collider* collider = GetComponent<Collider>()) collider->SetTrigger(true);
+    currentMoneyStack_ = Ref<MoneyStack>(stack);
+    value_ = value;
+    if (stack != nullptr) stack->AddMoneyToStack();
+}
+
+void MoneyBehavior::Active() {
+    isCollected_ = false;
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetKinematic(false);
+    if (Collider* collider = GetComponent<Collider>()) collider->SetTrigger(false);
+    // A pooled bundle left the physics world when it was parked, and with it the rim it passed through.
+    IgnoreHoleBorder();
+}
+
+void MoneyBehavior::OnCollected() {
+    Object().SetActive(false);
+    if (MoneyStack* stack = currentMoneyStack_.Get()) stack->RemoveMoneyFromStack();
+    currentMoneyStack_ = nullptr;
+    if (MoneyPool != nullptr) {
+        MoneyPool->push_back(Ref<MoneyBehavior>(this));
+    } else {
+        GetWorld().Destroy(Object());
+    }
+}
+
+}  // namespace sinkhole

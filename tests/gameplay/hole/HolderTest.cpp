@@ -1,0 +1,183 @@
+// HolderTest.cpp: swallowed props and money landing in the holder on a real map under real physics:
+// units, progress, the lid, each body taken once, the level reset and what a save counts.
+#include <gtest/gtest.h>
+
+#include "HoleFixture.h"
+#include "core/config/GameConfig.h"
+#include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/MoneyBehavior.h"
+#include "gameplay/ObstacleBehavior.h"
+#include "gameplay/hole/HoleCover.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/TemplateLibrary.h"
+
+namespace sinkhole {
+namespace {
+
+float TierOneShare() {
+    const LevelConfigurationDetailed level = testing::ShippedConfig().Game.GetLevelConfigurationDetailedByLevel(1);
+    return 1.0f / static_cast<float>(level.tierOneObstacleCount + 2 * level.tierTwoObstacleCount +
+                                     3 * level.tierThreeObstacleCount);
+}
+
+// Steps until `done` holds or `steps` ran out; true when it held.
+template <class F>
+bool StepUntil(testing::HoleWorld& w, int steps, F done) {
+    for (int i = 0; i < steps; ++i) {
+        if (done()) return true;
+        w.Steps(1);
+    }
+    return done();
+}
+
+TEST(Holder, ATierOnePropFallingThroughRaisesProgressByItsShareOnceAndIsHeldAsOneUnit) {
+    testing::HoleWorld w;
+    w.hole.behavior->ResetForPlaying();
+    ConsumedObstacleHolder& holder = *w.hole.holder;
+    GameObject& cone = w.Prop("traffic_cone", w.HolePosition());
+    ASSERT_TRUE(StepUntil(w, 150, [&] { return holder.consumedObstacleCount.Value() > 0; }));
+    EXPECT_FLOAT_EQ(holder.baseLevelProgressPerObstacle, TierOneShare());
+    EXPECT_FLOAT_EQ(w.runtime.LevelProgressPercentage.Value(), TierOneShare());
+    EXPECT_EQ(holder.consumedObstacleCount.Value(), 1);
+    ASSERT_EQ(holder.ConsumedObstacles.size(), 1u);
+    EXPECT_EQ(holder.ConsumedObstacles.back().Get(), &cone);
+    EXPECT_FALSE(cone.ActiveSelf());
+    EXPECT_EQ(cone.GetComponent<Rigidbody>(), nullptr) << "a held prop takes no part in physics";
+    EXPECT_TRUE(w.hole.mouth->WasSwallowed(cone));
+    EXPECT_GT(cone.GetComponent<ObstacleBehavior>()->Price(), 0.0);
+
+    // The volume reporting it again changes nothing.
+    EXPECT_FALSE(holder.Catch(cone));
+    w.Steps(20);
+    EXPECT_EQ(holder.consumedObstacleCount.Value(), 1);
+    EXPECT_FLOAT_EQ(w.runtime.LevelProgressPercentage.Value(), TierOneShare());
+    EXPECT_TRUE(w.ledger.Check().empty());
+}
+
+TEST(Holder, NineteenOfTwentyUnitsAndATierThreePropMakeTwentyTwoAndCloseTheLid) {
+    testing::HoleWorld w;
+    const GameConfig& game = testing::ShippedConfig().Game;
+    int level = 0;
+    while (level < 40 && static_cast<int>(game.GetPlayerCapacityByLevel(level)) != 20) ++level;
+    ASSERT_LT(level, 40) << "no capacity level gives 20";
+    w.runtime.CapacityLevel.Set(level);
+    w.runtime.ScaleLevel.Set(13);  // wide enough for a bus
+    w.Steps(1);
+    HoleBehavior& hole = *w.hole.behavior;
+    hole.ResetForPlaying();
+    ASSERT_EQ(hole.Capacity(), 20);
+    ConsumedObstacleHolder& holder = *w.hole.holder;
+    const glm::vec3 aside = w.HolePosition() + glm::vec3(8, 0, 8);
+    for (int i = 0; i < 19; ++i) ASSERT_TRUE(holder.Catch(w.Prop("traffic_cone", aside + glm::vec3(0, i * 2.0f, 0))));
+    EXPECT_EQ(holder.consumedObstacleCount.Value(), 19);
+    EXPECT_FALSE(hole.IsFull());
+    EXPECT_TRUE(w.hole.lid->IsOpen());
+
+    w.Prop("bus", w.HolePosition());
+    ASSERT_TRUE(StepUntil(w, 200, [&] { return holder.consumedObstacleCount.Value() > 19; }));
+    EXPECT_EQ(holder.consumedObstacleCount.Value(), 22);
+    EXPECT_TRUE(hole.IsFull());
+    EXPECT_FALSE(w.hole.lid->IsOpen());
+    EXPECT_TRUE(w.ledger.Check().empty());
+}
+
+TEST(Holder, ABundleIsCreditedOnceHoweverOftenItIsReportedAndGoesBackToItsPool) {
+    testing::HoleWorld w;
+    w.Steps(1);
+    MoneyPoolStack pool;
+    GameObject& object = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
+    auto& bundle = *object.GetComponent<MoneyBehavior>();
+    bundle.MoneyPool = &pool;
+    bundle.Init(40.0, nullptr);
+    bundle.Active();
+    EXPECT_TRUE(w.hole.holder->Catch(object));
+    EXPECT_FALSE(w.hole.holder->Catch(object));
+    EXPECT_EQ(w.hole.behavior->QueuedMoney(), 1u);
+    EXPECT_FALSE(object.ActiveSelf());
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool.front().Get(), &bundle);
+    w.Steps(5);
+    EXPECT_EQ(w.runtime.Money.Value(), 40.0);
+    EXPECT_TRUE(w.ledger.Check().empty());
+
+    // Without a pool a collected bundle is destroyed.
+    GameObject& loose = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
+    loose.GetComponent<MoneyBehavior>()->Init(5.0, nullptr);
+    EXPECT_TRUE(w.hole.holder->Catch(loose));
+    EXPECT_TRUE(loose.Destroyed());
+}
+
+TEST(Holder, ANewLevelStartsEmptySellingWhatWasSwallowedOnTheWayFirst) {
+    testing::HoleWorld w;
+    w.Steps(1);
+    ConsumedObstacleHolder& holder = *w.hole.holder;
+    GameObject& car = w.Prop("car", w.HolePosition() + glm::vec3(6, 0, 6));
+    w.Steps(1);
+    ASSERT_TRUE(holder.Catch(car));
+    const double price = car.GetComponent<ObstacleBehavior>()->Price();
+    ASSERT_GT(price, 0.0);
+    const double money = w.runtime.Money.Value();
+
+    GameObject& start = w.world.CreateObject("Start");
+    w.hole.behavior->ResetForNewMap(start.GetTransform());
+    EXPECT_EQ(holder.consumedObstacleCount.Value(), 0);
+    EXPECT_TRUE(holder.ConsumedObstacles.empty());
+    EXPECT_EQ(w.runtime.Money.Value(), money + price);
+    EXPECT_TRUE(car.Destroyed());
+    EXPECT_EQ(w.ledger.PropsSold(), 1);
+    EXPECT_TRUE(w.ledger.Check().empty());
+}
+
+TEST(Holder, ASaveCountsHeldPropsQueuedMoneyAndBodiesStillFallingAsHeldNotStanding) {
+    testing::HoleWorld w;
+    w.hole.behavior->ResetForPlaying();
+    ConsumedObstacleHolder& holder = *w.hole.holder;
+    GameObject& held = w.Prop("car", w.HolePosition() + glm::vec3(6, 0, 6));
+    w.Steps(1);
+    ASSERT_TRUE(holder.Catch(held));
+
+    // A cone dropped through the mouth, caught by the save before it reaches the catch volume.
+    GameObject& falling = w.Prop("traffic_cone", w.HolePosition());
+    ASSERT_TRUE(StepUntil(w, 150, [&] { return falling.GetTransform().Position().y < -1.05f; }));
+    ASSERT_EQ(holder.ConsumedObstacles.size(), 1u) << "the cone should still be falling";
+    GameObject& bundle = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
+    bundle.GetComponent<MoneyBehavior>()->Init(25.0, nullptr);
+    ASSERT_TRUE(holder.Catch(bundle));  // queued, not credited yet
+    const double expected = held.GetComponent<ObstacleBehavior>()->Price() +
+                            falling.GetComponent<ObstacleBehavior>()->Price() + 25.0;
+    const float progressBefore = w.runtime.LevelProgressPercentage.Value();
+
+    EXPECT_DOUBLE_EQ(w.hole.behavior->CalculateMoneyValueOfObjectsConsumed(), expected);
+    EXPECT_EQ(holder.ConsumedObstacles.size(), 2u);
+    EXPECT_FALSE(falling.GetTransform().IsChildOf(*w.map->obstacleHolderTransform))
+        << "a standing-prop save would list it below the ground";
+    EXPECT_FLOAT_EQ(w.runtime.LevelProgressPercentage.Value(), progressBefore + TierOneShare());
+
+    // Under the selling buff the queue is worth what it would credit.
+    w.runtime.SellingBuffCounter.Set(5);
+    EXPECT_DOUBLE_EQ(w.hole.behavior->CalculateMoneyValueOfObjectsConsumed(),
+                     expected - 25.0 + 25.0 * static_cast<double>(1.2f));
+    EXPECT_TRUE(w.ledger.Check().empty());
+}
+
+TEST(Collectible, ThePushRoutineStopsOnceItsBodyIsGoneAndASwallowedPropIsNotPushed) {
+    testing::HoleWorld w;
+    GameObject& cone = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(6, 0, 6));
+    GameObject& hydrant = w.Prop("fire_hydrant", w.HolePosition() + glm::vec3(-6, 0, 6));
+    w.Steps(1);
+    auto& prop = *cone.GetComponent<ObstacleBehavior>();
+    prop.AddForceDownward(true);
+    EXPECT_TRUE(prop.IsPushing());
+    w.world.Destroy(*cone.GetComponent<Rigidbody>());  // gone while the routine waits to wake it
+    w.Steps(60);
+    EXPECT_FALSE(prop.IsPushing());
+
+    auto& other = *hydrant.GetComponent<ObstacleBehavior>();
+    other.Collected();
+    other.AddForceDownward(true);
+    EXPECT_FALSE(other.IsPushing());
+    w.Steps(30);
+}
+
+}  // namespace
+}  // namespace sinkhole
