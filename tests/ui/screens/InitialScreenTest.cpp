@@ -26,6 +26,8 @@ TEST(InitialScreen, TheFirstPressStartsPlayOnceAndTheMainScreenReplacesIt) {
     EXPECT_EQ(f.startPlays, 0);
 
     ui::WidgetSystem& widgets = f.Widgets();
+    // The same press also takes the joystick: the screen lets it through.
+    EXPECT_FALSE(widgets.BlocksPointer({270, 600}));
     widgets.PointerDown({270, 600});
     f.Frames(5);  // held for several frames
     EXPECT_EQ(f.startPlays, 1);
