@@ -35,9 +35,17 @@ TEST(GiftFlight, ADrawnCopyFliesToItsTargetAndLandsOnceWithABurst) {
     EXPECT_EQ(start, glm::vec2(640, 760));
     const glm::vec2 target(300, 400);
     int landed = 0;
-    GameObject* copy = f.overlay->AnimateGift(gift, target, [&] { ++landed; });
+    glm::vec2 landedAt(0.0f);
+    float landedScale = 0.0f;
+    GiftFlight* flight = nullptr;
+    GameObject* copy = f.overlay->AnimateGift(gift, target, [&] {
+        ++landed;
+        landedAt = flight->Position();
+        landedScale = flight->Scale();
+    });
     ASSERT_NE(copy, nullptr);
-    auto* flight = copy->GetComponent<GiftFlight>();
+    const Ref<GameObject> copyRef = RefOf(*copy);
+    flight = copy->GetComponent<GiftFlight>();
     ASSERT_NE(flight, nullptr);
     EXPECT_TRUE(copy->GetTransform().IsChildOf(f.overlay->GetTransform()));
     EXPECT_EQ(copy->GetComponent<ui::Button>(), nullptr);
@@ -53,11 +61,11 @@ TEST(GiftFlight, ADrawnCopyFliesToItsTargetAndLandsOnceWithABurst) {
     EXPECT_EQ(landed, 0);
     f.Seconds(0.4);
     EXPECT_EQ(landed, 1);
-    EXPECT_EQ(flight->Position(), target);
-    EXPECT_FLOAT_EQ(flight->Scale(), 0.7f);
+    EXPECT_EQ(landedAt, target);
+    EXPECT_FLOAT_EQ(landedScale, 0.7f);
     EXPECT_TRUE(gift.ActiveSelf()) << "the original is left alone";
     EXPECT_EQ(gift.GetTransform().LocalPosition(), glm::vec3(100, -200, 0));
-    EXPECT_TRUE(copy->Destroyed());
+    EXPECT_EQ(copyRef.Get(), nullptr) << "the copy is gone once it landed";
     ASSERT_EQ(f.world.FindObjectsOfType<EffectBurst>().size(), 1u);
 
     f.Seconds(2.1);
