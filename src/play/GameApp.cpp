@@ -37,6 +37,7 @@
 #include "ui/effects/RegisterEffectComponents.h"
 #include "ui/popups/RegisterPopupComponents.h"
 #include "ui/screens/RegisterScreenComponents.h"
+#include "ui/screens/ScreenInitialScreen.h"
 
 namespace sinkhole {
 namespace {
@@ -104,6 +105,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     context_.analytics = services_.analytics.get();
     context_.cloud = services_.cloud.get();
     context_.notifications = services_.notifications.get();
+    context_.showInitialScreen = [] { ScreenInitialScreen::Show(false); };
 
     world_ = std::make_unique<World>();
     physics_ = std::make_unique<PhysicsSystem>(*world_);
@@ -175,8 +177,9 @@ void GameApp::BuildGameplay(World& world) {
     setup.cameras = &cameras_;
     setup.joystick = &joystick_;
     setup.renderWorld = renderWorld_.get();
+    setup.viewCamera = &viewCamera_;
+    setup.seed = setup_.seed;
     BuildPlayScene(world, setup);
-    log::Info("game", "the first tap starts play (a stand-in for the initial screen)");
 }
 
 GameManager* GameApp::Manager() const {
@@ -205,19 +208,6 @@ void GameApp::FindPlay() {
         hole_ = Ref<LevelHole>(hole);
         break;
     }
-    waitingForFirstTap_ = hole_.Get() != nullptr;
-}
-
-void GameApp::StartOnFirstTap(const InputFrame& input) {
-    if (!waitingForFirstTap_) return;
-    for (const PointerEvent& pointer : input.pointers) {
-        if (pointer.phase != PointerPhase::Down) continue;
-        LevelManager* level = Level();
-        if (level == nullptr || !level->Started()) return;
-        waitingForFirstTap_ = false;
-        level->StartPlay();
-        return;
-    }
 }
 
 double GameApp::TimeScale() const {
@@ -240,7 +230,6 @@ void GameApp::OnInput(const InputFrame& given) {
     if (setup_.drawInterface) {
         if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_)) widgets->HandleInput(input);
     }
-    StartOnFirstTap(input);
     joystick_.Feed(input);
 }
 
@@ -253,11 +242,12 @@ void GameApp::Update(double dt, double unscaledDt) {
     gameSeconds_ += dt;
     world_->Update(dt, unscaledDt);
     cameras_.Update(static_cast<float>(dt));
+    viewCamera_ = cameras_.Output();
 }
 
 void GameApp::Draw(DrawContext& draw) {
     render::IRenderer* renderer = draw.Renderer();
-    if (renderer != nullptr && renderWorld_ != nullptr) renderer->Render(*renderWorld_, cameras_.Output(), draw.SceneViewport());
+    if (renderer != nullptr && renderWorld_ != nullptr) renderer->Render(*renderWorld_, viewCamera_, draw.SceneViewport());
     if (hole_.Get() != nullptr) joystick_.Draw(draw.Canvas());
     if (setup_.drawInterface) {
         if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_))

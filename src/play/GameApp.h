@@ -113,7 +113,6 @@ private:
     void BuildSplash(World& world);
     void BuildGameplay(World& world);
     void FindPlay();
-    void StartOnFirstTap(const InputFrame& input);
 
     GameAppSetup setup_;
     std::unique_ptr<IPreferenceStore> store_;
@@ -129,12 +128,12 @@ private:
     std::unique_ptr<render::RenderWorld> renderWorld_;
     std::unique_ptr<scene::RenderSync> renderSync_;
     render::CameraDirector cameras_;
+    render::Camera viewCamera_;  // the director's output of the last frame: drawn with, projected through
     FloatingJoystick joystick_;
     std::int64_t fixedSteps_ = 0;
     double gameSeconds_ = 0;
     Ref<LevelHole> hole_;
     Ref<LevelManager> level_;
-    bool waitingForFirstTap_ = false;
     InputFrame ownInput_;  // the autopilot's copy, kept so its storage is reused
     mutable int statsObjects_ = -1;
     mutable int statsComponents_ = 0;

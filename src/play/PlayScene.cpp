@@ -1,18 +1,69 @@
 // PlayScene.cpp: putting the gameplay scene together.
 #include "play/PlayScene.h"
 
+#include "platform/core/DataFileError.h"
 #include "core/config/ConfigManager.h"
 #include "core/game/GameManager.h"
+#include "core/level/LevelManager.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/Movement.h"
 #include "gameplay/hole/PropKeeper.h"
 #include "play/HoleOpeningSync.h"
 #include "play/LevelHole.h"
 #include "play/PlayCameraRig.h"
+#include "play/PlayFlowServices.h"
+#include "platform/log/Log.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
+#include "ui/effects/AddEffectOverlay.h"
+#include "ui/screens/PlayLoopLinks.h"
 
 namespace sinkhole {
+namespace {
+
+EffectOverlay* AddOverlay(World& world, const PlaySceneSetup& setup, const PlaySceneParts& parts) {
+    EffectOverlaySetup overlay;
+    overlay.assetsDir = setup.assetsDir;
+    GameManager* game = setup.game;
+    overlay.hooks.runtime = [game] { return game->RuntimeData.get(); };
+    const render::Camera* camera = setup.viewCamera;
+    const float aspect = setup.viewAspect;
+    overlay.hooks.view = EffectViewOf([camera] { return camera; }, [aspect] { return aspect; });
+    Ref<HoleBehavior> hole(parts.hole.behavior);
+    overlay.hooks.view.hole = [hole]() -> Transform* {
+        HoleBehavior* behavior = hole.Get();
+        return behavior != nullptr ? &behavior->GetTransform() : nullptr;
+    };
+    overlay.hooks.isHalloween = [] { return false; };
+    overlay.hooks.seed = setup.seed;
+    try {
+        return &AddEffectOverlay(world, overlay);
+    } catch (const DataFileError& error) {
+        log::Error("game", "no effect overlay: ", error.what());
+        return nullptr;
+    }
+}
+
+void LinkScreens(World& world, const PlaySceneSetup& setup, const PlaySceneParts& parts) {
+    PlayLoopHooks hooks;
+    Ref<LevelManager> level(parts.level.manager);
+    hooks.startPlay = [level] {
+        if (LevelManager* manager = level.Get()) manager->StartPlay();
+    };
+    GameManager* game = setup.game;
+    hooks.runtime = [game] { return game->RuntimeData.get(); };
+    const GameConfig* economy = &setup.config->Game;
+    hooks.config = [economy] { return economy; };
+    Ref<HoleBehavior> hole(parts.hole.behavior);
+    hooks.hole = [hole]() -> ISiteVisitor* { return hole.Get(); };
+    Ref<EffectOverlay> overlay(parts.overlay);
+    hooks.showCoinText = [overlay](bool show) {
+        if (EffectOverlay* effects = overlay.Get()) effects->ShowCoinText(show);
+    };
+    SetUpPlayLoopScreens(world, std::move(hooks));
+}
+
+}  // namespace
 
 PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
     PlaySceneParts parts;
@@ -34,7 +85,10 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
     if (setup.renderWorld != nullptr && behavior.holeScaler != nullptr)
         root.AddComponent<HoleOpeningSync>(*setup.renderWorld, *behavior.holeScaler);
 
-    parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole);
+    parts.flow = &world.CreateObject("PlayFlow").AddComponent<PlayFlowServices>();
+    parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
+    parts.overlay = AddOverlay(world, setup, parts);
+    LinkScreens(world, setup, parts);
     return parts;
 }
 

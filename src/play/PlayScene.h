@@ -1,6 +1,7 @@
 // PlayScene.h: builds the gameplay scene: the hole, its cameras and the level flow on the shipped maps.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "core/level/LevelSceneBuilder.h"
@@ -14,6 +15,7 @@ class GameManager;
 class LevelHole;
 class World;
 namespace render {
+class Camera;
 class CameraDirector;
 class RenderWorld;
 }  // namespace render
@@ -25,16 +27,25 @@ struct PlaySceneSetup {
     render::CameraDirector* cameras = nullptr;
     FloatingJoystick* joystick = nullptr;  // null: the hole is not steered
     render::RenderWorld* renderWorld = nullptr;  // null: nothing is drawn (headless)
+    const render::Camera* viewCamera = nullptr;  // the camera the frame is drawn with (outlives the scene)
+    float viewAspect = 9.0f / 16.0f;
+    std::uint64_t seed = 1;
 };
+
+class EffectOverlay;
+class PlayFlowServices;
 
 struct PlaySceneParts {
     HoleParts hole;
     LevelHole* levelHole = nullptr;
+    PlayFlowServices* flow = nullptr;
+    EffectOverlay* overlay = nullptr;  // null when its templates are missing (logged)
     LevelSceneParts level;
 };
 
-// Needs the world's physics and tween systems and a started game manager with its runtime data bound.
-// Throws what loading the map content throws.
+// Needs the world's physics and tween systems, a started game manager with its runtime data bound, and
+// the interface BuildUi made with the screen, popup and effect registrars. Sets the play-loop screens'
+// links to this scene's level, hole and overlay. Throws what loading the map content throws.
 PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup);
 
 }  // namespace sinkhole

@@ -158,8 +158,8 @@ TEST(Executable, OffscreenScreenshotShowsTheGameWithoutAnXServer) {
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
     // Past the loading cover: the first map's grey ground all round and the hole's dark pit in the middle.
-    const unsigned char* ground = image.At(270, 900);
-    EXPECT_GT(ground[0], 80) << "the ground near the bottom should be lit";
+    const unsigned char* ground = image.At(150, 640);
+    EXPECT_GT(ground[0], 80) << "the ground below the hole should be lit";
     EXPECT_LT(std::abs(ground[0] - ground[2]), 40) << "the first map's ground is grey, not the loading blue";
     int dark = 0;
     for (int y = image.height / 3; y < 2 * image.height / 3; ++y) {
@@ -257,7 +257,9 @@ TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     ASSERT_TRUE(WaitForFile(dir + "/screenshot-001.png", 10));
 
     // The first tap starts play; then a drag upwards held for a few seconds.
-    Xdo(display_, {"mousemove", "--window", window, "270", "700", "click", "1"});
+    Xdo(display_, {"mousemove", "--window", window, "270", "700", "mousedown", "1"});
+    Pause(0.2);
+    Xdo(display_, {"mouseup", "1"});
     Pause(1.5);
     Xdo(display_, {"mousedown", "1"});
     for (int y = 690; y >= 580; y -= 10) Xdo(display_, {"mousemove", "--window", window, "270", std::to_string(y)});

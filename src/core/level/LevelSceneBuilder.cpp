@@ -12,7 +12,8 @@
 namespace sinkhole {
 
 LevelSceneParts BuildLevelScene(World& world, GameManager& game, const ConfigManager& config,
-                                const std::filesystem::path& dataDir, ILevelHole* hole) {
+                                const std::filesystem::path& dataDir, ILevelHole* hole,
+                                ILevelFlowServices* services) {
     if (world.Registry().Find("MapController") == nullptr) RegisterMapComponents(world.Registry());
     GameObject& object = world.CreateObject("LevelManager");
     LevelSceneParts parts;
@@ -25,7 +26,7 @@ LevelSceneParts BuildLevelScene(World& world, GameManager& game, const ConfigMan
     LevelManager::Setup setup;
     setup.context = context;
     setup.loader = parts.loader;
-    setup.services = &parts.root->services;
+    setup.services = services != nullptr ? services : &parts.root->services;
     setup.saveAll = [&game] { return game.SaveData(); };
     setup.game = &game;
     parts.manager = &object.AddComponent<LevelManager>(std::move(setup));

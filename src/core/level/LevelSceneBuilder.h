@@ -32,8 +32,10 @@ struct LevelSceneParts {
 
 // Registers the map components and loads the map content into the world (once per world), makes the
 // hole from the player template unless one is given, and adds the loader and the manager, which load
-// the saved level on the scene's first frame. Throws what loading the content throws.
+// the saved level on the scene's first frame. The flow calls `services` (null: the root's stand-ins),
+// which must live as long as the scene. Throws what loading the content throws.
 LevelSceneParts BuildLevelScene(World& world, GameManager& game, const ConfigManager& config,
-                                const std::filesystem::path& dataDir, ILevelHole* hole = nullptr);
+                                const std::filesystem::path& dataDir, ILevelHole* hole = nullptr,
+                                ILevelFlowServices* services = nullptr);
 
 }  // namespace sinkhole

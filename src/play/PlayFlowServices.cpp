@@ -1,0 +1,38 @@
+// PlayFlowServices.cpp: the level flow's calls to the screens, the camera and the music.
+#include "play/PlayFlowServices.h"
+
+#include "gameplay/hole/CameraController.h"
+#include "ui/AudioAssistant.h"
+#include "ui/popups/VictoryScreen.h"
+#include "ui/screens/MainScreen.h"
+#include "ui/screens/ScreenInitialScreen.h"
+
+namespace sinkhole {
+
+void PlayFlowServices::ShowInitialScreen(bool bonusGuide) {
+    ++calls.initialScreen;
+    if (bonusGuide) ++calls.initialScreenWithBonusGuide;
+    ScreenInitialScreen::Show(bonusGuide);
+}
+
+void PlayFlowServices::ShowMainScreen() {
+    ++calls.mainScreen;
+    MainScreen::Show();
+}
+
+void PlayFlowServices::CloseVictoryScreens() {
+    ++calls.closeVictory;
+    VictoryScreen::Unshow();
+}
+
+void PlayFlowServices::SetBonusPreviewCamera(bool preview) {
+    ++calls.bonusCamera;
+    if (CameraController* camera = CameraController::Instance()) camera->SetupCameraForBonusLevelPreview(preview);
+}
+
+void PlayFlowServices::PlayMainMusic() {
+    ++calls.mainMusic;
+    if (AudioAssistant* sound = AudioAssistant::Instance()) sound->PlayMainGameMusic();
+}
+
+}  // namespace sinkhole
