@@ -109,5 +109,51 @@ TEST(ScreensScreenshot, InitialMainAndUpgradeScreensHaveReadableTextAt540x960) {
     }
 }
 
+// The three states say what they are in words, not only by colour: a price, "FREE" with the advertisement
+// sign, or the greyed price over "NOT ENOUGH".
+TEST(ScreensScreenshot, UpgradeButtonStatesAreTellableWithoutColour) {
+    testing::OffscreenUi gl;
+    if (!gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << gl.Error();
+    testing::ScreensFixture f;
+    auto& system = f.Widgets();
+    const auto price = [](int statLevel) {
+        return testing::ScreensConfig().Game.GetLevelConfigurationDetailedByLevel(1).GetUpgradePriceByLevel(
+            statLevel);
+    };
+    // Speed affordable; scale and capacity dearer, with every advertisement upgrade of the level used.
+    f.runtime.ScaleLevel.Set(6);
+    f.runtime.CapacityLevel.Set(6);
+    f.runtime.Money.Set(price(1));
+    ASSERT_LT(price(1), price(7));
+    f.runtime.AdsUpgradeWatchedThisStage.Set(BaseMixUpgradeButton::kMaxAdsUpgradesPerStage);
+    PopupUpgrade* popup = PopupUpgrade::Show();
+    ASSERT_NE(popup, nullptr);
+    f.Frames(40);
+    gl.Draw(system);
+    {
+        const auto image = gl.Pixels();
+        Save("screens-upgrade-disabled.png");
+        const auto dark = [](Pixel p) { return p.r < 90 && p.g < 90 && p.b < 90; };
+        const ui::Rect note = ScreenRectOf(system, *popup, "Box/Scale/Buy/Money/DisabledBg/Note");
+        EXPECT_GT(Count(image, note, dark), Area(note) / 30);
+        const ui::Rect speedBuy = ScreenRectOf(system, *popup, "Box/Speed/Buy");
+        EXPECT_EQ(Count(image, speedBuy, dark), 0);  // the affordable one has no such line
+    }
+
+    popup->Close();
+    f.runtime.Money.Set(0.0);
+    f.runtime.AdsUpgradeWatchedThisStage.Set(0);
+    PopupUpgrade::Show();
+    f.Frames(40);
+    gl.Draw(system);
+    const auto image = gl.Pixels();
+    Save("screens-upgrade-ads.png");
+    for (const char* card : {"Box/Speed", "Box/Scale", "Box/Capacity"}) {
+        SCOPED_TRACE(card);
+        const ui::Rect free = ScreenRectOf(system, *popup, (std::string(card) + "/Buy/Ads/Text").c_str());
+        EXPECT_GT(Count(image, free, White), Area(free) / 20);
+    }
+}
+
 }  // namespace
 }  // namespace sinkhole
