@@ -511,9 +511,19 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
 
     // Props first: the ground then only shades what they leave uncovered, and the pit only the opening.
     s.DrawProps(world, camera, false);
-    for (const Ground& g : world.grounds) {
-        if (g.visible) s.DrawGround(g, world.hole);
+    // Patches may overlap (a map's ground runs on under the next map's preview); each later patch is
+    // pushed a little deeper, so the earlier one, the map being played, shows where they meet instead of
+    // the two fighting over the same depth.
+    for (std::size_t i = 0; i < world.grounds.size(); ++i) {
+        const Ground& g = world.grounds[i];
+        if (!g.visible) continue;
+        if (i > 0) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.0f, 4.0f * static_cast<float>(i));
+        }
+        s.DrawGround(g, world.hole);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     if (holeOpen) s.DrawHole(world, viewProj);
     s.DrawProps(world, camera, true);
     s.DrawParticles(world, camera, viewProj);

@@ -297,6 +297,40 @@ TEST_F(GlRendererTest, PropsJustOutsideTheViewStillCastTheirShadowsIntoIt) {
     EXPECT_LT(shaded, open * 0.85f) << "shaded " << shaded << " open " << open;
 }
 
+TEST_F(GlRendererTest, WhereTwoGroundPatchesOverlapTheFirstOneShows) {
+    // A map's ground runs on under the next map's preview: far from the camera the two would fight over
+    // the same depth in stripes; the patch listed first must win everywhere they overlap.
+    RenderWorld world;
+    world.grounds.resize(2);
+    world.grounds[0].centre = {0.0f, 30.0f};
+    world.grounds[0].halfSize = {28.0f, 46.0f};
+    world.grounds[0].colourA = world.grounds[0].colourB = {0.5f, 0.5f, 0.5f};
+    world.grounds[1].centre = {0.0f, 121.0f};
+    world.grounds[1].halfSize = {45.0f, 77.0f};
+    world.grounds[1].colourA = world.grounds[1].colourB = {0.1f, 0.6f, 0.1f};
+    world.grounds[1].tileSize = 4.0f;
+    // The follow camera's view of a grown hole well up the first map.
+    Camera camera;
+    camera.fovY = glm::radians(80.0f);
+    camera.position = {0.0f, 10.2f, 23.6f};
+    camera.LookAt({0.0f, 0.0f, 30.0f});
+    GlRenderer renderer(RenderQuality::Low());
+    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+    renderer.SetOutputFramebuffer(output_);
+    renderer.Render(world, camera, context_.OutputViewport());
+    const Image image = renderer.Capture(context_.OutputViewport());
+    int green = 0, samples = 0;
+    for (float z = 46.0f; z <= 75.0f; z += 1.0f) {
+        for (float x = -6.0f; x <= 6.0f; x += 1.5f) {
+            const glm::vec2 p = camera.WorldToScreen({x, 0.0f, z}, {kWidth, kHeight}).pixels;
+            const glm::vec4 c = image.At(int(p.x), int(p.y));
+            ++samples;
+            if (c.g > c.r + 0.1f) ++green;
+        }
+    }
+    EXPECT_EQ(green, 0) << samples << " samples of the overlap";
+}
+
 TEST_F(GlRendererTest, PresentsIntoAMultisampledWindow) {
     // Windows are often made with multisampling; the finished frame must still land in them.
     FixedScene scene;
