@@ -1,4 +1,4 @@
-// ILevelManager.h: what the game manager needs of the playable scene's level manager.
+// ILevelManager.h: what the game manager and the interface need of the playable scene's level manager.
 #pragma once
 
 namespace sinkhole {
@@ -10,6 +10,8 @@ public:
     virtual ~ILevelManager() = default;
     virtual bool IsHalloween() const = 0;
     virtual void SaveTemporalProgress() = 0;
+    // The level is won: the hole walks on to the next map (the bonus map when asked and available).
+    virtual void EndCurrentLevel(bool loadBonusLevel) = 0;
 };
 
 }  // namespace sinkhole

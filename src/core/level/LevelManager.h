@@ -51,7 +51,7 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
-    virtual void EndCurrentLevel(bool loadBonusLevel = false);
+    void EndCurrentLevel(bool loadBonusLevel = false) override;
     virtual void LoadNextLevel(bool firstTimeLoad = false, bool loadBonusLevel = false);
     bool IsHalloween() const override { return false; }
     void SaveTemporalProgress() override;

@@ -106,6 +106,7 @@ Button* WidgetSystem::ButtonAt(glm::vec2 screen) {
 
 void WidgetSystem::PointerDown(glm::vec2 screen) {
     primaryDown_ = true;
+    ++primaryPresses_;
     pressed_ = ButtonAt(screen);
     pressedRef_ = RefOf<Component>(pressed_);
     if (pressed_ != nullptr) pressed_->PointerDown();

@@ -57,6 +57,9 @@ public:
     bool PointerHeld() const { return pressed_ != nullptr; }
     // The primary pointer is down, wherever it landed (on a button, on the UI or on nothing).
     bool PrimaryPointerDown() const { return primaryDown_; }
+    // How many times the primary pointer went down so far: a press released within the same frame
+    // still moves it.
+    unsigned PrimaryPresses() const { return primaryPresses_; }
     // A frame's pointer events: the first finger down presses, its release releases; other fingers
     // are left to the game (the joystick). Also takes the frame's content size.
     void HandleInput(const InputFrame& input);
@@ -89,6 +92,7 @@ private:
     std::int64_t pointerId_ = 0;
     bool pointerDown_ = false;
     bool primaryDown_ = false;
+    unsigned primaryPresses_ = 0;
 };
 
 }  // namespace sinkhole::ui

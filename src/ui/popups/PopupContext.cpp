@@ -3,7 +3,7 @@
 
 #include "core/game/GameContext.h"
 #include "core/game/GameManager.h"
-#include "core/level/LevelManager.h"
+#include "core/game/ILevelManager.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
 
@@ -25,9 +25,7 @@ IAdManager* Ads(const World& world) {
 }
 
 bool EndCurrentLevel(GameManager& game, bool loadBonusLevel) {
-    // The game manager knows its level manager only as the saving interface, which has no way to end a
-    // level yet: the playable scene's manager is a LevelManager.
-    auto* manager = dynamic_cast<LevelManager*>(game.LevelManager);
+    ILevelManager* manager = game.LevelManager;
     if (manager == nullptr) {
         log::Warn("ui", "no level manager in play: the level is not ended");
         return false;

@@ -5,14 +5,20 @@
 
 namespace sinkhole {
 
-// Every frame while switched on: when play has not been started yet and the primary pointer is down, it
+// Every frame while switched on: when play has not been started yet and the primary pointer is down, or
+// went down since the component was switched on (a tap pressed and released between two frames), it
 // starts play (PlayLoopLinks::StartPlay). Switching the component off (the screen hiding) re-arms it.
 class OnTouchScreenBehavior final : public Component {
 public:
     bool load = false;
 
+    void OnEnable() override;
     void OnFrame(double dt) override;
     void OnDisable() override;
+
+private:
+    unsigned pressesSeen_ = 0;
+    bool pressesKnown_ = false;
 };
 
 }  // namespace sinkhole

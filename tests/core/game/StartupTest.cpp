@@ -118,6 +118,7 @@ class StampingLevelManager final : public ILevelManager {
 public:
     StampingLevelManager(GameManager& gm, bool halloween) : gm_(gm), halloween_(halloween) {}
     bool IsHalloween() const override { return halloween_; }
+    void EndCurrentLevel(bool) override {}
     void SaveTemporalProgress() override {
         ++calls;
         if (halloween_) {

@@ -71,5 +71,17 @@ TEST(InitialScreen, OneShowingNeverStartsTwiceWhileNothingReplacesIt) {
     EXPECT_EQ(f.startPlays, 2);
 }
 
+TEST(InitialScreen, ATapPressedAndReleasedBetweenTwoFramesStillStartsPlay) {
+    // A mouse click arrives as a press and a release in the same frame's input.
+    ScreensFixture f;
+    ASSERT_NE(ScreenInitialScreen::Show(false), nullptr);
+    f.Frames(1);
+    ui::WidgetSystem& widgets = f.Widgets();
+    widgets.PointerDown({270, 600});
+    widgets.PointerUp({270, 600});
+    f.Frames(1);
+    EXPECT_EQ(f.startPlays, 1);
+}
+
 }  // namespace
 }  // namespace sinkhole
