@@ -2,6 +2,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/WorldImpl.h"
@@ -29,7 +30,10 @@ void PhysicsWorld::Simulate() {
     impl_->movedBefore.swap(impl_->moved);
     impl_->moved.clear();
     // No sub-stepping and no interpolation: exactly one step of the fixed length.
+    const auto start = std::chrono::steady_clock::now();
     impl_->Bullet().stepSimulation(kStepSeconds, 0, kStepSeconds);
+    impl_->bulletNanoseconds +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     ++impl_->steps;
     impl_->CollectChanged();
     impl_->CollectTriggerPairs();
@@ -41,6 +45,9 @@ void PhysicsWorld::SendTriggerEvents() {
 
 std::uint64_t PhysicsWorld::StepCount() const {
     return impl_->steps;
+}
+double PhysicsWorld::BulletStepSeconds() const {
+    return static_cast<double>(impl_->bulletNanoseconds) * 1e-9;
 }
 const std::vector<BodyId>& PhysicsWorld::ChangedBodies() const {
     return impl_->changed;

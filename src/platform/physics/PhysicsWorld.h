@@ -36,6 +36,8 @@ public:
     void Simulate();
     void SendTriggerEvents();
     std::uint64_t StepCount() const;
+    // Wall time spent inside Bullet's own step, summed over every step so far (for measuring).
+    double BulletStepSeconds() const;
     // The dynamic bodies whose pose the last step changed (awake ones, and ones that fell asleep in it),
     // in a fixed order. Bodies destroyed since may be listed: check IsValid.
     const std::vector<BodyId>& ChangedBodies() const;

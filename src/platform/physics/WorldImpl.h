@@ -105,6 +105,7 @@ public:
     TriggerPairs triggers;
     TriggerListener* listener = nullptr;
     std::uint64_t steps = 0;
+    std::int64_t bulletNanoseconds = 0;  // summed over every step, inside Bullet's own step
     bool eventsPending = false;  // the last step's events are not delivered yet
     int triggerBodies = 0;  // bodies with the trigger flag in the world; none means no pairs to look for
     std::vector<std::unique_ptr<BodyRecord>> records;

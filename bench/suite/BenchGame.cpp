@@ -1,0 +1,147 @@
+// BenchGame.cpp: the measured game's setup, the sweeping pilot and the timed frame runner.
+#include "suite/BenchGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/hole/HoleBehavior.h"
+#include "platform/app/DrawContext.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/runtime/World.h"
+#include "core/level/LevelManager.h"
+#include "play/LevelHole.h"
+#include "services/RemoteConfigManager.h"
+
+namespace sinkhole::bench {
+
+std::filesystem::path ShippedData() {
+    return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
+}
+
+bool Playing(GameApp& game) {
+    const LevelHole* hole = game.Hole();
+    return hole != nullptr && hole->Parts().behavior != nullptr && hole->Parts().behavior->IsPlaying();
+}
+
+void SweepPilot::Steer(GameApp& game, InputFrame& input) {
+    ++frame_;
+    input.stickX = 0;
+    input.stickY = 0;
+    if (pressed_) {
+        input.pointers.push_back({PointerPhase::Up, -1, 270, 600});
+        pressed_ = false;
+        return;
+    }
+    if (game.Hole() == nullptr) return;
+    if (!Playing(game)) {
+        // A press now and then: the first one starts play, later ones close what the level shows.
+        if (frame_ % 30 == 0) {
+            input.pointers.push_back({PointerPhase::Down, -1, 270, 600});
+            pressed_ = true;
+        }
+        return;
+    }
+    constexpr int kLegFrames = 150;
+    constexpr float kGoldenAngle = 2.39996323f;
+    if (++legFrames_ >= kLegFrames) {
+        legFrames_ = 0;
+        heading_ += kGoldenAngle;
+    }
+    input.stickX = std::sin(heading_);
+    input.stickY = std::cos(heading_);
+}
+
+std::unique_ptr<GameApp> MakeBenchGame(const BenchGameOptions& options, SweepPilot& pilot) {
+    GameAppSetup setup;
+    setup.assetsDir = ShippedData();
+    setup.dataDir = options.dataDir;
+    setup.startLevel = options.level;
+    setup.render = options.render;
+    setup.drawInterface = true;
+    setup.seed = 1;
+    setup.adjustServices = [](GameServiceSet& services) {
+        if (services.remoteConfig) services.remoteConfig->shouldShowAds = false;
+    };
+    setup.autopilot = pilot.AsAutopilot();
+    return std::make_unique<GameApp>(std::move(setup));
+}
+
+// The game as the loop sees it, with its fixed steps timed.
+class FrameTimer::Timed final : public IGame {
+public:
+    Timed(GameApp& game, double& fixedSeconds) : game_(game), fixedSeconds_(fixedSeconds) {}
+    double TimeScale() const override { return game_.TimeScale(); }
+    void OnAppEvent(AppEvent event) override { game_.OnAppEvent(event); }
+    void OnInput(const InputFrame& input) override { game_.OnInput(input); }
+    void FixedStep(double seconds) override {
+        const auto start = Clock::now();
+        game_.FixedStep(seconds);
+        fixedSeconds_ += SecondsSince(start);
+    }
+    void Update(double dt, double unscaledDt) override { game_.Update(dt, unscaledDt); }
+    void Draw(DrawContext& draw) override { game_.Draw(draw); }
+    bool WantsQuit() const override { return game_.WantsQuit(); }
+
+private:
+    GameApp& game_;
+    double& fixedSeconds_;
+};
+
+FrameTimer::FrameTimer(GameApp& game, double frameSeconds)
+    : game_(game),
+      timed_(std::make_unique<Timed>(game, fixedSeconds_)),
+      loop_(*timed_),
+      frameTicks_(SecondsToTicks(frameSeconds)) {
+    frames_.reserve(1 << 16);
+    bulletAtStart_ = BulletSeconds();
+}
+
+FrameTimer::~FrameTimer() = default;
+
+double FrameTimer::BulletSeconds() const {
+    PhysicsSystem* physics = PhysicsOf(game_.GetWorld());
+    return physics != nullptr ? physics->Physics().BulletStepSeconds() - bulletAtStart_ : 0.0;
+}
+
+double FrameTimer::RunFrame() {
+    const auto start = Clock::now();
+    loop_.RunFrame(frameTicks_, input_);
+    const double cost = SecondsSince(start);
+    if (recording_) frames_.push_back(cost);
+    return cost;
+}
+
+bool FrameTimer::RunUntil(const std::function<bool()>& done, double maxGameSeconds) {
+    const double end = GameSeconds() + maxGameSeconds;
+    while (!done()) {
+        if (GameSeconds() >= end) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+bool PlayLevelThrough(GameApp& game, FrameTimer& timer, double maxGameSeconds) {
+    const double end = timer.GameSeconds() + maxGameSeconds;
+    if (!timer.RunUntil([&] { return Playing(game); }, maxGameSeconds)) return false;
+    const int finished = game.LevelsFinished();
+    const double playStart = timer.GameSeconds();
+    bool ended = false;
+    while (game.LevelsFinished() == finished) {
+        if (timer.GameSeconds() >= end) return false;
+        if (!ended && timer.GameSeconds() - playStart >= kSweepSecondsPerLevel) {
+            if (LevelManager* level = game.Level()) level->EndCurrentLevel();
+            ended = true;
+        }
+        timer.RunFrame();
+    }
+    return timer.RunUntil([&] { return Playing(game); }, end - timer.GameSeconds());
+}
+
+double FrameTimer::Percentile(double p) {
+    if (frames_.empty()) return 0;
+    std::sort(frames_.begin(), frames_.end());
+    const auto at = static_cast<std::size_t>(std::clamp(p, 0.0, 1.0) * static_cast<double>(frames_.size() - 1));
+    return frames_[at];
+}
+
+}  // namespace sinkhole::bench

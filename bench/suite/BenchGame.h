@@ -1,0 +1,96 @@
+// BenchGame.h: the shipped game set up for measuring: its data, no advertisements, a pilot at the controls,
+// and a frame runner that times the fixed steps, the update and Bullet's share of each step.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/app/FrameLoop.h"
+#include "play/GameApp.h"
+
+namespace sinkhole::bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::filesystem::path ShippedData();
+
+// Plays as a player with a joystick would: taps while the hole waits for its first press, then steers in long
+// straight sweeps that turn by the golden angle every few seconds, so the hole crosses the whole map.
+class SweepPilot {
+public:
+    void Steer(GameApp& game, InputFrame& input);
+    std::function<void(GameApp&, InputFrame&)> AsAutopilot() {
+        return [this](GameApp& game, InputFrame& input) { Steer(game, input); };
+    }
+
+private:
+    std::int64_t frame_ = 0;
+    bool pressed_ = false;
+    float heading_ = 0.0f;
+    int legFrames_ = 0;
+};
+
+struct BenchGameOptions {
+    int level = 1;                     // a fresh start at this level
+    bool render = false;               // keep a render world (off: the headless game)
+    std::filesystem::path dataDir;     // empty: saves in memory
+};
+
+// The game with the shipped data and advertisements turned off, driven by `pilot`.
+std::unique_ptr<GameApp> MakeBenchGame(const BenchGameOptions& options, SweepPilot& pilot);
+
+// Runs frames of a fixed length through the drivers' frame loop and keeps, per frame, the time of input,
+// fixed steps and update together; it also sums the fixed steps' time and Bullet's time inside them.
+class FrameTimer {
+public:
+    explicit FrameTimer(GameApp& game, double frameSeconds = 1.0 / 60.0);
+    ~FrameTimer();
+    FrameTimer(const FrameTimer&) = delete;
+    FrameTimer& operator=(const FrameTimer&) = delete;
+
+    // One frame; returns its cost in seconds.
+    double RunFrame();
+    // Frames until `done` says so or `maxGameSeconds` of game time passed; false when the limit hit.
+    bool RunUntil(const std::function<bool()>& done, double maxGameSeconds);
+
+    void Record(bool on) { recording_ = on; }
+    // Recorded frame costs, in seconds (sorted by Percentile).
+    std::vector<double>& Frames() { return frames_; }
+    double Percentile(double p);
+    double FixedStepSeconds() const { return fixedSeconds_; }
+    double BulletSeconds() const;
+    double GameSeconds() const { return TicksToSeconds(loop_.Stats().simulatedTicks); }
+    FrameLoop& Loop() { return loop_; }
+
+private:
+    class Timed;
+    GameApp& game_;
+    std::unique_ptr<Timed> timed_;
+    FrameLoop loop_;
+    Ticks frameTicks_;
+    InputFrame input_;
+    std::vector<double> frames_;
+    bool recording_ = false;
+    double fixedSeconds_ = 0;
+    double bulletAtStart_ = 0;
+};
+
+// True once the hole is on the map and playing.
+bool Playing(GameApp& game);
+
+// How long the sweeping pilot plays a level before the level is ended for it (it cannot finish one).
+inline constexpr double kSweepSecondsPerLevel = 45.0;
+
+// Plays the current level to its end and on until the next level is playing. The sweeping pilot cannot
+// finish a level, so after kSweepSecondsPerLevel of play the level flow is told to end it, as the victory
+// screen's continue would. False when that did not happen within `maxGameSeconds`.
+bool PlayLevelThrough(GameApp& game, FrameTimer& timer, double maxGameSeconds = 600.0);
+
+}  // namespace sinkhole::bench

@@ -1,0 +1,52 @@
+// OffscreenGl.h: SDL's off-screen video driver with a GL 3.3 core context, the 3D renderer and ImGui with the
+// game's fonts: everything a window would give the game to draw a frame, with no window shown.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/GlRenderer.h"
+
+struct SDL_Window;
+struct ImFont;
+
+namespace sinkhole {
+class GameApp;
+}
+
+namespace sinkhole::bench {
+
+class OffscreenGl {
+public:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    OffscreenGl();
+    ~OffscreenGl();
+    OffscreenGl(const OffscreenGl&) = delete;
+    OffscreenGl& operator=(const OffscreenGl&) = delete;
+
+    bool Ok() const { return ok_; }
+    const std::string& Error() const { return error_; }
+
+    // A new 3D renderer (each game gets its own, as each run of the game would).
+    void ResetRenderer();
+    render::GlRenderer* Renderer() { return renderer_.get(); }
+
+    // Draws the game's frame (scene and interface) and waits for the GL to finish it. Returns the triangles
+    // the scene sent to the GL (shadow pass included).
+    long DrawFrame(GameApp& game, double realSeconds);
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<render::GlRenderer> renderer_;
+    ImFont* regular_ = nullptr;
+    ImFont* bold_ = nullptr;
+    unsigned query_ = 0;
+    bool imgui_ = false;
+    bool ok_ = false;
+    std::string error_;
+};
+
+}  // namespace sinkhole::bench

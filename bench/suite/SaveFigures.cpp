@@ -1,0 +1,53 @@
+// SaveFigures.cpp: what saving everything costs on the SQLite store with the level's full snapshot of props.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/game/GameManager.h"
+#include "suite/BenchGame.h"
+#include "suite/Parts.h"
+
+namespace sinkhole::bench {
+
+std::vector<Figure> MeasureSave() {
+    const char* name = "GameManager.SaveData (Database.SaveData), full snapshot, median";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sinkhole-bench-save-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::vector<Figure> figures;
+    {
+        SweepPilot pilot;
+        std::unique_ptr<GameApp> game = MakeBenchGame({1, false, dir}, pilot);
+        FrameTimer timer(*game);
+        GameManager* manager = game->Manager();
+        if (!timer.RunUntil([&] { return Playing(*game); }, 60.0) || manager == nullptr) {
+            figures.push_back(Failed(name, "the level never started"));
+        } else {
+            timer.RunUntil([] { return false; }, 5.0);  // a few props swallowed, the rest standing
+            constexpr int kSaves = 41;
+            std::vector<double> times;
+            times.reserve(kSaves);
+            bool saved = true;
+            for (int i = 0; i < kSaves; ++i) {
+                const auto start = Clock::now();
+                saved = manager->SaveData() && saved;
+                times.push_back(SecondsSince(start) * 1e3);
+            }
+            std::sort(times.begin(), times.end());
+            const auto& snapshot = manager->TemporalData.obstaclesData;
+            const std::size_t props = snapshot ? snapshot->size() : 0;
+            figures.push_back(JustShown(name, Format(times[times.size() / 2], 3) + " ms (" + std::to_string(props) +
+                                                  " props, p90 " + Format(times[times.size() * 9 / 10], 3) + " ms" +
+                                                  (saved ? "" : ", a save failed") + ")"));
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return figures;
+}
+
+}  // namespace sinkhole::bench
