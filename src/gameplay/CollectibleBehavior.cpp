@@ -1,4 +1,5 @@
-// CollectibleBehavior.cpp: finding the body, passing through the rim, the downward push and the collect guard.
+// CollectibleBehavior.cpp: finding the body, passing through the rim, the downward push and the collect
+// guard.
 #include "gameplay/CollectibleBehavior.h"
 
 #include "gameplay/GameplayContext.h"
@@ -58,7 +59,8 @@ void CollectibleBehavior::AddForceDownward(bool addForce) {
 }
 
 Routine CollectibleBehavior::PushRoutine() {
-    if (Rigidbody* body = Body()) body->AddForce(glm::vec3(0.0f, -kPushAcceleration, 0.0f), physics::ForceMode::Acceleration);
+    if (Rigidbody* body = Body())
+        body->AddForce(glm::vec3(0.0f, -kPushAcceleration, 0.0f), physics::ForceMode::Acceleration);
     co_await WaitSeconds{Draws().Range(kFirstWakeMin, kFirstWakeMax)};
     // The body may be gone by now (swallowed, or its map replaced): then there is nothing left to wake.
     while (Rigidbody* body = Body()) {

@@ -1,4 +1,5 @@
-// ConsumedObstacleHolder.cpp: catching, stacking and counting swallowed bodies, and handing props back for sale.
+// ConsumedObstacleHolder.cpp: catching, stacking and counting swallowed bodies, and handing props back for
+// sale.
 #include "gameplay/ConsumedObstacleHolder.h"
 
 #include <algorithm>
@@ -143,7 +144,8 @@ void ConsumedObstacleHolder::ResetForNewLevel() {
     GameplayContext* context = Context();
     if (context == nullptr || context->runtime == nullptr) return;
     const bool seasonal = context->isHalloween && context->isHalloween();
-    const GameConfig* config = seasonal && context->halloweenGame != nullptr ? context->halloweenGame : context->game;
+    const GameConfig* config =
+        seasonal && context->halloweenGame != nullptr ? context->halloweenGame : context->game;
     if (config == nullptr || config->LevelConfigList.empty()) return;
     const LevelConfigurationDetailed level =
         config->GetLevelConfigurationDetailedByLevel(context->runtime->Level.Value());
@@ -200,7 +202,8 @@ Routine ConsumedObstacleHolder::SellObstacleRoutine(glm::vec3 target, ISiteVisit
     }
 }
 
-void ConsumedObstacleHolder::Launch(ObstacleBehavior& prop, glm::vec3 target, const ISiteVisitor::SoldCallback& sold) {
+void ConsumedObstacleHolder::Launch(ObstacleBehavior& prop, glm::vec3 target,
+                                    const ISiteVisitor::SoldCallback& sold) {
     GameObject& object = prop.Object();
     Transform& t = object.GetTransform();
     t.SetParent(nullptr, true);
@@ -218,7 +221,8 @@ void ConsumedObstacleHolder::Launch(ObstacleBehavior& prop, glm::vec3 target, co
         Landed(prop, sold);
         return;
     }
-    tween::Scale(*tweens, object, t.LocalScale() * kSellGrowth, kSellFlightSeconds).Ease(tween::EasingType::Linear);
+    tween::Scale(*tweens, object, t.LocalScale() * kSellGrowth, kSellFlightSeconds)
+        .Ease(tween::EasingType::Linear);
     const glm::quat turn = Transform::EulerToQuat(Draws().InsideUnitSphere() * 360.0f);
     tween::Rotate(*tweens, object, turn, kSellFlightSeconds);
     const Ref<ConsumedObstacleHolder> self(this);
@@ -233,7 +237,8 @@ void ConsumedObstacleHolder::Launch(ObstacleBehavior& prop, glm::vec3 target, co
 }
 
 void ConsumedObstacleHolder::Landed(ObstacleBehavior& prop, const ISiteVisitor::SoldCallback& sold) {
-    std::erase_if(flying_, [&prop](const Ref<ObstacleBehavior>& p) { return p.Get() == &prop || p.Get() == nullptr; });
+    std::erase_if(flying_,
+                  [&prop](const Ref<ObstacleBehavior>& p) { return p.Get() == &prop || p.Get() == nullptr; });
     QFVibrate::Haptic(GetWorld(), QfHapticTypes::RigidImpact);
     AudioAssistant::Shot(TypeSound::MONEYOUT);
     if (sold) sold(prop);

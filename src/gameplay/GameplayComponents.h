@@ -6,8 +6,9 @@ namespace sinkhole {
 class ComponentRegistry;
 
 // Registers ObstacleBehavior, EndgameObstacleBehavior, EndgameObstacleGroup, SellingSiteBehavior,
-// MoneyStack, MoneyBehavior, MoneyHole, ParticleController, UpgradingSiteBehavior, HalloweenUpgradingSiteBehavior, ShoppingSiteBehavior,
-// ConsumedObstacleHolder and MapController with their template fields.
+// MoneyStack, MoneyBehavior, MoneyHole, ParticleController, UpgradingSiteBehavior,
+// HalloweenUpgradingSiteBehavior, ShoppingSiteBehavior, ConsumedObstacleHolder and MapController with their
+// template fields.
 void RegisterGameplayComponents(ComponentRegistry& registry);
 
 }  // namespace sinkhole

@@ -41,7 +41,8 @@ void MoneyHole::ThrowOne() {
     World& world = GetWorld();
     const auto source = world.Templates().Find(moneyTemplate.name);
     if (source == nullptr) {
-        log::Warn("bonus", "money spout '", Object().Name(), "' has no bundle template '", moneyTemplate.name, "'");
+        log::Warn("bonus", "money spout '", Object().Name(), "' has no bundle template '", moneyTemplate.name,
+                  "'");
         return;
     }
     Transform& spawn = moneySpawnPoint != nullptr ? *moneySpawnPoint : GetTransform();
@@ -54,8 +55,9 @@ void MoneyHole::ThrowOne() {
     bundle->Init(kBundleValue, nullptr);
     ++thrown_;
     const float duration = random_.Range(0.7f, 1.5f);
-    const glm::vec3 to = GetTransform().Position() +
-                         glm::vec3(random_.Range(-1.0f, 1.0f), random_.Range(0.0f, 1.0f), random_.Range(-1.0f, 1.0f));
+    const glm::vec3 to =
+        GetTransform().Position() +
+        glm::vec3(random_.Range(-1.0f, 1.0f), random_.Range(0.0f, 1.0f), random_.Range(-1.0f, 1.0f));
     const float height = random_.Range(1.5f, 4.0f);
     tween::TweenManager* tweens = tween::TweenSystem::Find(world);
     if (tweens == nullptr) {
@@ -64,10 +66,13 @@ void MoneyHole::ThrowOne() {
         return;
     }
     const Ref<MoneyBehavior> thrown(bundle);
-    tween::Jump(*tweens, object, to, height, 1, duration).Ease(tween::EasingType::Linear).OnComplete([thrown] {
-        if (MoneyBehavior* landed = thrown.Get()) landed->Active();
-    });
-    tween::RotateLocal(*tweens, object, Transform::EulerToQuat(random_.InsideUnitSphere() * 360.0f), duration);
+    tween::Jump(*tweens, object, to, height, 1, duration)
+        .Ease(tween::EasingType::Linear)
+        .OnComplete([thrown] {
+            if (MoneyBehavior* landed = thrown.Get()) landed->Active();
+        });
+    tween::RotateLocal(*tweens, object, Transform::EulerToQuat(random_.InsideUnitSphere() * 360.0f),
+                       duration);
 }
 
 }  // namespace sinkhole

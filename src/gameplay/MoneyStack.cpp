@@ -7,7 +7,8 @@ namespace sinkhole {
 
 void MoneyStack::RemoveMoneyFromStack() {
     --onStack_;
-    if (onStack_ < 0) log::Warn("selling", "oh no: pile '", Object().Name(), "' counts ", onStack_, " bundles");
+    if (onStack_ < 0)
+        log::Warn("selling", "oh no: pile '", Object().Name(), "' counts ", onStack_, " bundles");
 }
 
 }  // namespace sinkhole

@@ -46,8 +46,8 @@ void MoneyTween::OnMoneyChange(bool changed) {
         Show(Saved());
         return;
     }
-    count_ = tweens->To<double>([this] { return currentMoney_; }, [this](const double& v) { Show(v); }, Saved(),
-                                kCountSeconds);
+    count_ = tweens->To<double>([this] { return currentMoney_; }, [this](const double& v) { Show(v); },
+                                Saved(), kCountSeconds);
     count_.Ease(tween::EasingType::Linear);
     tween::BindTo(count_, *this);
 }

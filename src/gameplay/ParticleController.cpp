@@ -14,8 +14,8 @@ std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 std::uint32_t KeyOf(glm::vec4 c) {
-    return (std::uint32_t{Byte(c.r)} << 24) | (std::uint32_t{Byte(c.g)} << 16) | (std::uint32_t{Byte(c.b)} << 8) |
-           Byte(c.a);
+    return (std::uint32_t{Byte(c.r)} << 24) | (std::uint32_t{Byte(c.g)} << 16) |
+           (std::uint32_t{Byte(c.b)} << 8) | Byte(c.a);
 }
 }  // namespace
 

@@ -48,7 +48,8 @@ MoneyBehavior* SellingSiteBehavior::MakeBundle() {
     World& world = GetWorld();
     const auto source = world.Templates().Find(moneyObject.name);
     if (source == nullptr) {
-        log::Warn("selling", "pad '", Object().Name(), "' has no money bundle template '", moneyObject.name, "'");
+        log::Warn("selling", "pad '", Object().Name(), "' has no money bundle template '", moneyObject.name,
+                  "'");
         return nullptr;
     }
     GameObject& object = world.Instantiate(*source, &PoolParent());
@@ -75,7 +76,8 @@ void SellingSiteBehavior::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag("Player")) return;
     ISiteVisitor* visitor = VisitorOn(other.Object());
     if (visitor == nullptr) return;
-    const glm::vec3 target = obstacleToTarget != nullptr ? obstacleToTarget->Position() : GetTransform().Position();
+    const glm::vec3 target =
+        obstacleToTarget != nullptr ? obstacleToTarget->Position() : GetTransform().Position();
     const Ref<SellingSiteBehavior> self(this);
     visitor->StartSellObstacleRoutine(target, [self](ObstacleBehavior& prop) {
         if (SellingSiteBehavior* pad = self.Get()) pad->OnObstacleSold(prop);
@@ -102,20 +104,22 @@ void SellingSiteBehavior::OnObstacleSold(ObstacleBehavior& prop) {
     MoneyBehavior* bundle = TakeBundle();
     if (bundle == nullptr) {
         // No bundle can be made: the sale is paid at once rather than lost.
-        if (GameplayContext* context = GameplayContext::Of(GetWorld()); context != nullptr && context->runtime)
+        if (GameplayContext* context = GameplayContext::Of(GetWorld());
+            context != nullptr && context->runtime)
             context->runtime->Money.Set(context->runtime->Money.Value() + prop.Price());
         return;
     }
     GameObject& object = bundle->Object();
     Transform& t = object.GetTransform();
-    const glm::vec3 from = moneyFromTarget != nullptr ? moneyFromTarget->Position() : GetTransform().Position();
+    const glm::vec3 from =
+        moneyFromTarget != nullptr ? moneyFromTarget->Position() : GetTransform().Position();
     t.SetPositionAndRotation(from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     object.SetActive(true);
     bundle->Init(prop.Price(), pile);
 
     const glm::vec3 via = moneyToTarget != nullptr ? moneyToTarget->Position() : from;
     const float count = pile != nullptr ? static_cast<float>(pile->MoneyObjectsOnStack()) : 1.0f;
-    const glm::vec3 base = pile != nullptr ? pile->GetTransform().Position()
+    const glm::vec3 base = pile != nullptr               ? pile->GetTransform().Position()
                            : obstacleToTarget != nullptr ? obstacleToTarget->Position()
                                                          : GetTransform().Position();
     const glm::vec3 onPile = base + glm::vec3(0.0f, kPileBaseLift + kPileStep * count, 0.0f);

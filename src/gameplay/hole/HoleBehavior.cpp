@@ -68,7 +68,8 @@ void HoleBehavior::OnStart() {
         camera->SetCameraView(CameraController::CameraView::PlayerFollowView);
     }
     StartRoutine(ReleaseMoneyRoutine());
-    if (GameplayContext* context = GameplayContext::Of(GetWorld()); context != nullptr && context->ledger != nullptr) {
+    if (GameplayContext* context = GameplayContext::Of(GetWorld());
+        context != nullptr && context->ledger != nullptr) {
         const Ref<HoleBehavior> self(this);
         context->ledger->queued = [self] { return self ? self->QueuedMoneyValue() : 0.0; };
     }
@@ -234,7 +235,8 @@ double HoleBehavior::CalculateMoneyValueOfObjectsConsumed() const {
     const int caught = CatchFallingBodies();
     if (caught > 0) log::Info("hole", caught, " bodies on their way down counted as held");
     double queued = QueuedMoneyValue();
-    if (runtimeData_ != nullptr && runtimeData_->SellingBuffCounter.Value() > 0) queued *= static_cast<double>(1.2f);
+    if (runtimeData_ != nullptr && runtimeData_->SellingBuffCounter.Value() > 0)
+        queued *= static_cast<double>(1.2f);
     return consumedObstacleHolder->CalculateMoneyValueOfObjectsConsumed() + queued;
 }
 

@@ -86,10 +86,11 @@ HoleParts BuildHole(World& world, glm::vec3 position) {
 
     // Swallowed bodies land in the holder's catch volume, wider than the mouth and just below it, so a
     // body has left the mouth before it is caught.
-    GameObject& holderObject = Child(world, "Holder", scalerTransform, hole_layers::kCatch,
-                                     glm::vec3(0.0f, HoleShape::kCatchTop - HoleShape::kCatchHeight * 0.5f, 0.0f));
-    holderObject.AddComponent<Collider>(physics::Shape::Cylinder(HoleShape::kCatchRadius, HoleShape::kCatchHeight),
-                                        true);
+    GameObject& holderObject =
+        Child(world, "Holder", scalerTransform, hole_layers::kCatch,
+              glm::vec3(0.0f, HoleShape::kCatchTop - HoleShape::kCatchHeight * 0.5f, 0.0f));
+    holderObject.AddComponent<Collider>(
+        physics::Shape::Cylinder(HoleShape::kCatchRadius, HoleShape::kCatchHeight), true);
     ConsumedObstacleHolder& holder = holderObject.AddComponent<ConsumedObstacleHolder>();
     holder.consumedObstacleContainer =
         &Child(world, "Container", holderObject.GetTransform(), hole_layers::kHole, glm::vec3(0.0f));

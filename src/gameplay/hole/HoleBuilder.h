@@ -13,9 +13,9 @@ class HoleDetection;
 class Movement;
 class World;
 
-// The parts of a built hole (the holder with its catch volume hangs under the scaler, below the mouth). Everything that grows with
-// the hole hangs under the scaler; the mouth and rim have radius 1 in the scaler's units. The root is the one
-// object tagged "Player" and carries the one collider with that tag (the mover).
+// The parts of a built hole (the holder with its catch volume hangs under the scaler, below the mouth).
+// Everything that grows with the hole hangs under the scaler; the mouth and rim have radius 1 in the scaler's
+// units. The root is the one object tagged "Player" and carries the one collider with that tag (the mover).
 struct HoleParts {
     HoleBehavior* behavior = nullptr;
     Movement* movement = nullptr;

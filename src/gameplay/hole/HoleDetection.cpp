@@ -16,10 +16,12 @@ void Wake(Collider& body) {
     if (Rigidbody* rigidbody = body.AttachedRigidbody()) rigidbody->WakeUp();
 }
 bool Holds(const std::vector<Ref<GameObject>>& list, const GameObject& body) {
-    return std::any_of(list.begin(), list.end(), [&body](const Ref<GameObject>& r) { return r.Get() == &body; });
+    return std::any_of(list.begin(), list.end(),
+                       [&body](const Ref<GameObject>& r) { return r.Get() == &body; });
 }
 void Push(Collider& body, bool push) {
-    if (auto* collectible = body.Object().GetComponent<CollectibleBehavior>()) collectible->AddForceDownward(push);
+    if (auto* collectible = body.Object().GetComponent<CollectibleBehavior>())
+        collectible->AddForceDownward(push);
 }
 }  // namespace
 
@@ -38,13 +40,15 @@ void HoleDetection::OnTriggerExit(Collider& other) {
     Wake(other);
     Push(other, false);
     GameObject& body = other.Object();
-    std::erase_if(over_, [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
+    std::erase_if(over_,
+                  [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
     if (other.GetTransform().Position().y < swallowedBelow && !WasSwallowed(body))
         swallowed_.push_back(Ref<GameObject>(&body));
 }
 
 void HoleDetection::MarkSwallowed(GameObject& body) {
-    std::erase_if(over_, [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
+    std::erase_if(over_,
+                  [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
     if (!WasSwallowed(body)) swallowed_.push_back(Ref<GameObject>(&body));
 }
 

@@ -16,8 +16,8 @@ constexpr int kMouth = 10;  // the mouth volume
 constexpr int kRim = 11;  // the rim the bodies over the mouth stand on
 constexpr int kCatch = 12;  // the holder's catch volume below the mouth
 
-// Sets which of the hole's layers meet which: the mouth, the rim and the catch volume meet only collectibles, the mover
-// meets the map but neither collectibles nor its own parts.
+// Sets which of the hole's layers meet which: the mouth, the rim and the catch volume meet only collectibles,
+// the mover meets the map but neither collectibles nor its own parts.
 void Configure(PhysicsSystem& physics);
 // Puts every object under `root` (itself included) that carries a CollectibleBehavior, with its
 // children, on the collectible layer. Returns how many collectibles it found.

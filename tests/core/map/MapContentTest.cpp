@@ -10,9 +10,9 @@
 #include "core/map/MapLayoutRules.h"
 #include "core/map/PropFactory.h"
 #include "gameplay/ConsumedObstacleHolder.h"
-#include "gameplay/HalloweenUpgradingSiteBehavior.h"
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/EndgameObstacleGroup.h"
+#include "gameplay/HalloweenUpgradingSiteBehavior.h"
 #include "gameplay/MapController.h"
 #include "gameplay/MoneyBehavior.h"
 #include "gameplay/ObstacleBehavior.h"
@@ -71,7 +71,8 @@ TEST(MapContent, EveryMapHoldsWhatALevelNeeds) {
         EXPECT_EQ(map.upgradePad->Object().GetComponent<HalloweenUpgradingSiteBehavior>() != nullptr,
                   name.rfind("halloween", 0) == 0);
         EXPECT_EQ(map.GetComponentInChildren<ShoppingSiteBehavior>() != nullptr, true);
-        EXPECT_EQ(map.GetComponentInChildren<ConsumedObstacleHolder>(), nullptr) << "the holder is the hole's";
+        EXPECT_EQ(map.GetComponentInChildren<ConsumedObstacleHolder>(), nullptr)
+            << "the holder is the hole's";
         EXPECT_EQ(map.sellingSite->moneyObject.name, "money_bundle");
         EXPECT_NE(map.sellingSite->particleController, nullptr);
         EXPECT_EQ(map.endPoint->Position().z - map.startPoint->Position().z,

@@ -15,7 +15,8 @@ namespace sinkhole {
 namespace {
 
 float TierOneShare() {
-    const LevelConfigurationDetailed level = testing::ShippedConfig().Game.GetLevelConfigurationDetailedByLevel(1);
+    const LevelConfigurationDetailed level =
+        testing::ShippedConfig().Game.GetLevelConfigurationDetailedByLevel(1);
     return 1.0f / static_cast<float>(level.tierOneObstacleCount + 2 * level.tierTwoObstacleCount +
                                      3 * level.tierThreeObstacleCount);
 }
@@ -68,7 +69,8 @@ TEST(Holder, NineteenOfTwentyUnitsAndATierThreePropMakeTwentyTwoAndCloseTheLid) 
     ASSERT_EQ(hole.Capacity(), 20);
     ConsumedObstacleHolder& holder = *w.hole.holder;
     const glm::vec3 aside = w.HolePosition() + glm::vec3(8, 0, 8);
-    for (int i = 0; i < 19; ++i) ASSERT_TRUE(holder.Catch(w.Prop("traffic_cone", aside + glm::vec3(0, i * 2.0f, 0))));
+    for (int i = 0; i < 19; ++i)
+        ASSERT_TRUE(holder.Catch(w.Prop("traffic_cone", aside + glm::vec3(0, i * 2.0f, 0))));
     EXPECT_EQ(holder.consumedObstacleCount.Value(), 19);
     EXPECT_FALSE(hole.IsFull());
     EXPECT_TRUE(w.hole.lid->IsOpen());

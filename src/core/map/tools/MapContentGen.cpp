@@ -609,15 +609,14 @@ void Write(const fs::path& path, const Json& json) {
 
 // A bundle of notes: a small box on the collectible layer, tagged "Money", that the selling pad pools.
 Json MoneyBundle() {
-    return Json{
-        {"name", kMoneyBundle},
-        {"tag", "Money"},
-        {"layer", hole_layers::kCollectible},
-        {"components", Json::array({Collider(Json{{"kind", "box"}, {"size", V(0.5f, 0.16f, 0.28f)}}),
-                                    Json{{"type", "Rigidbody"}, {"mass", 0.2f}},
-                                    Json{{"type", "MoneyBehavior"}}})},
-        {"children", Json::array({Piece("Notes", BoxMesh(0.5f, 0.16f, 0.28f), "#2f9e44", 0, 0, 0),
-                                  Piece("Band", BoxMesh(0.12f, 0.17f, 0.29f), "#ffd43b", 0, 0, 0)})}};
+    return Json{{"name", kMoneyBundle},
+                {"tag", "Money"},
+                {"layer", hole_layers::kCollectible},
+                {"components",
+                 Json::array({Collider(Json{{"kind", "box"}, {"size", V(0.5f, 0.16f, 0.28f)}}),
+                              Json{{"type", "Rigidbody"}, {"mass", 0.2f}}, Json{{"type", "MoneyBehavior"}}})},
+                {"children", Json::array({Piece("Notes", BoxMesh(0.5f, 0.16f, 0.28f), "#2f9e44", 0, 0, 0),
+                                          Piece("Band", BoxMesh(0.12f, 0.17f, 0.29f), "#ffd43b", 0, 0, 0)})}};
 }
 
 // The end-of-level props: five gold trophies in an arc at the exit, small enough for a new hole.
@@ -634,9 +633,9 @@ Json EndgameGroup() {
             {"tag", "Endgame"},
             {"layer", hole_layers::kCollectible},
             {"components",
-             Json::array({Collider(Json{{"kind", "cylinder"}, {"radius", 0.3f}, {"height", 0.9f}}, V(0, 0.45f, 0)),
-                          Json{{"type", "Rigidbody"}, {"mass", 1.0f}},
-                          Json{{"type", "EndgameObstacleBehavior"}}})},
+             Json::array(
+                 {Collider(Json{{"kind", "cylinder"}, {"radius", 0.3f}, {"height", 0.9f}}, V(0, 0.45f, 0)),
+                  Json{{"type", "Rigidbody"}, {"mass", 1.0f}}, Json{{"type", "EndgameObstacleBehavior"}}})},
             {"children", Json::array({Piece("Base", CylMesh(0.3f, 0.2f, 16), "#5c3d1e", 0, 0.1f, 0),
                                       Piece("Stem", CylMesh(0.08f, 0.35f, 10), "#fcc419", 0, 0.37f, 0),
                                       Piece("Cup", SphereMesh(0.24f), "#fcc419", 0, 0.7f, 0)})}});
@@ -721,8 +720,10 @@ int Run(const fs::path& data) {
     }
     Write(data / "maps" / "bridge_piece.json", BridgePiece());
     Write(data / "maps" / (std::string(kMoneyBundle) + ".json"), MoneyBundle());
-    if (config.Game.endgameObstacles != kEndgameGroup || config.HalloweenGame.endgameObstacles != kEndgameGroup)
-        std::cerr << "note: the configuration names end-of-level props other than '" << kEndgameGroup << "'\n";
+    if (config.Game.endgameObstacles != kEndgameGroup ||
+        config.HalloweenGame.endgameObstacles != kEndgameGroup)
+        std::cerr << "note: the configuration names end-of-level props other than '" << kEndgameGroup
+                  << "'\n";
     Write(data / "maps" / (std::string(kEndgameGroup) + ".json"), EndgameGroup());
     std::cout << "wrote maps and layouts under " << data.string() << "\n";
     return 0;

@@ -1,0 +1,179 @@
+// SellingTest.cpp: the selling pad on a real map: held props fly out last first and become bundles on the
+// piles, sweeping them credits exactly their prices; the pool, the piles and the money left on the pad.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "HoleFixture.h"
+#include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/MoneyBehavior.h"
+#include "gameplay/MoneyHole.h"
+#include "gameplay/MoneyStack.h"
+#include "gameplay/ObstacleBehavior.h"
+#include "gameplay/ParticleController.h"
+#include "gameplay/SellingSiteBehavior.h"
+
+namespace sinkhole {
+namespace {
+
+std::vector<MoneyBehavior*> ActiveBundles(const SellingSiteBehavior& pad) {
+    std::vector<MoneyBehavior*> out;
+    for (Transform* child : pad.moneyPoolTransform->Children()) {
+        if (!child->Object().ActiveSelf()) continue;
+        if (auto* bundle = child->Object().GetComponent<MoneyBehavior>()) out.push_back(bundle);
+    }
+    return out;
+}
+
+int PileIndex(const SellingSiteBehavior& pad, const MoneyStack* pile) {
+    for (std::size_t i = 0; i < pad.moneyStacks.size(); ++i) {
+        if (pad.moneyStacks[i] == pile) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST(Selling, OnThePadEveryHeldPropBecomesABundleLastSwallowedFirstAndSweepingCreditsExactlyTheirPrices) {
+    testing::HoleWorld w;
+    HoleBehavior& hole = *w.hole.behavior;
+    w.Steps(1);
+    hole.ResetForPlaying();
+    SellingSiteBehavior& pad = *w.map->sellingSite;
+    ASSERT_EQ(pad.moneyPool.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
+
+    // Swallowed in this order: a cone, a car, a bus.
+    const glm::vec3 aside = w.HolePosition() + glm::vec3(8, 0, 12);
+    std::vector<GameObject*> props = {&w.Prop("traffic_cone", aside),
+                                      &w.Prop("car", aside + glm::vec3(0, 3, 0)),
+                                      &w.Prop("bus", aside + glm::vec3(0, 6, 0))};
+    w.Steps(1);
+    double prices = 0.0;
+    std::vector<double> price;
+    for (GameObject* prop : props) {
+        ASSERT_TRUE(w.hole.holder->Catch(*prop));
+        price.push_back(prop->GetComponent<ObstacleBehavior>()->Price());
+        prices += price.back();
+    }
+    ASSERT_LT(price[0], price[1]);
+    ASSERT_LT(price[1], price[2]);
+    const double before = w.runtime.Money.Value();
+
+    hole.GetTransform().SetPosition(w.map->sellingPad->Position());
+    w.Steps(5);
+    EXPECT_TRUE(hole.IsSelling() || w.hole.holder->FlyingCount() == 3);
+    EXPECT_TRUE(w.hole.holder->ConsumedObstacles.empty());
+    EXPECT_EQ(w.hole.holder->consumedObstacleCount.Value(), 0);
+    EXPECT_EQ(w.hole.holder->FlyingCount(), 3);
+
+    // All landed and turned into bundles, still in the air towards their piles: the first sold (the bus,
+    // swallowed last) went to the first pile.
+    w.Steps(62);
+    std::map<int, double> byPile;
+    for (MoneyBehavior* bundle : ActiveBundles(pad))
+        byPile[PileIndex(pad, bundle->CurrentMoneyStack())] = bundle->Value();
+    ASSERT_EQ(byPile.size(), 3u);
+    EXPECT_EQ(byPile[0], price[2]);
+    EXPECT_EQ(byPile[1], price[1]);
+    EXPECT_EQ(byPile[2], price[0]);
+    EXPECT_EQ(pad.particleController->Bursts(), 3);
+    EXPECT_EQ(w.hole.holder->FlyingCount(), 0);
+    EXPECT_DOUBLE_EQ(pad.CalculateMoneyValueOfMoneyOnMap(), prices);
+
+    // Sweep the piles (whatever fell straight into the hole on the pad is already on its way).
+    w.Steps(60);
+    for (MoneyStack* pile : pad.moneyStacks) {
+        hole.GetTransform().SetPosition(pile->GetTransform().Position());
+        w.Steps(60);
+    }
+    w.Steps(20);
+    EXPECT_TRUE(ActiveBundles(pad).empty());
+    EXPECT_DOUBLE_EQ(w.runtime.Money.Value(), before + prices);
+    EXPECT_EQ(pad.moneyPool.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
+    for (MoneyStack* pile : pad.moneyStacks) EXPECT_EQ(pile->MoneyObjectsOnStack(), 0);
+    EXPECT_TRUE(w.ledger.Check().empty()) << w.ledger.Check().front();
+    EXPECT_EQ(w.ledger.PropsSold(), 3);
+}
+
+TEST(Selling, BundlesGoToTheLeastFilledPileEarliestFirstAndAPadWithoutPilesStillPays) {
+    testing::HoleWorld w;
+    w.Steps(1);
+    SellingSiteBehavior& pad = *w.map->sellingSite;
+    GameObject& cone = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(8, 0, 12));
+    w.Steps(1);
+    auto& prop = *cone.GetComponent<ObstacleBehavior>();
+    for (int i = 0; i < 4; ++i) pad.OnObstacleSold(prop);
+    ASSERT_EQ(pad.moneyStacks.size(), 3u);
+    EXPECT_EQ(pad.moneyStacks[0]->MoneyObjectsOnStack(), 2);
+    EXPECT_EQ(pad.moneyStacks[1]->MoneyObjectsOnStack(), 1);
+    EXPECT_EQ(pad.moneyStacks[2]->MoneyObjectsOnStack(), 1);
+    EXPECT_EQ(pad.LeastFilledPile(), pad.moneyStacks[1]);
+
+    // The money left on the pad at the level's end is paid without the selling buff.
+    w.runtime.SellingBuffCounter.Set(10);
+    EXPECT_DOUBLE_EQ(pad.CalculateMoneyValueOfMoneyOnMap(), 4 * prop.Price());
+    pad.CollectAllMoneyOnMap();
+    EXPECT_DOUBLE_EQ(w.runtime.Money.Value(), 4 * prop.Price());
+    EXPECT_EQ(pad.CalculateMoneyValueOfMoneyOnMap(), 0.0);
+
+    pad.moneyStacks.clear();
+    EXPECT_EQ(pad.LeastFilledPile(), nullptr);
+    pad.OnObstacleSold(prop);
+    w.Steps(60);
+    EXPECT_DOUBLE_EQ(pad.CalculateMoneyValueOfMoneyOnMap(), prop.Price());
+}
+
+TEST(Selling, LeavingThePadMidSaleStopsTheRoutineButWhatFliesStillLandsAsMoney) {
+    testing::HoleWorld w;
+    HoleBehavior& hole = *w.hole.behavior;
+    w.Steps(1);
+    hole.ResetForPlaying();
+    SellingSiteBehavior& pad = *w.map->sellingSite;
+    const glm::vec3 aside = w.HolePosition() + glm::vec3(8, 0, 12);
+    for (int i = 0; i < 30; ++i) w.Prop("traffic_cone", aside + glm::vec3(0, 1.0f * i, 0));
+    w.Steps(1);
+    for (ObstacleBehavior* prop :
+         w.map->obstacleHolderTransform->Object().GetComponentsInChildren<ObstacleBehavior>())
+        ASSERT_TRUE(w.hole.holder->Catch(prop->Object()));
+
+    hole.GetTransform().SetPosition(w.map->sellingPad->Position());
+    w.Steps(6);
+    hole.GetTransform().SetPosition(w.map->sellingPad->Position() + glm::vec3(0, 0, 15));
+    w.Steps(2);
+    EXPECT_FALSE(hole.IsSelling());
+    const int left = w.hole.holder->HeldCount();
+    const int flying = w.hole.holder->FlyingCount();
+    EXPECT_GT(left, 0);
+    EXPECT_GT(flying, 0);
+    w.Steps(150);
+    EXPECT_EQ(w.hole.holder->HeldCount(), left);
+    EXPECT_EQ(static_cast<int>(ActiveBundles(pad).size()), flying);
+    EXPECT_TRUE(w.ledger.Check().empty());
+}
+
+TEST(MoneySpout, OneThrowIsTwentyBundlesOfFiftyThatTheHoleCanSwallowAndThatAreThenDestroyed) {
+    testing::HoleWorld w;
+    GameObject& spoutObject = w.world.CreateObject("Spout");
+    spoutObject.GetTransform().SetPosition(w.HolePosition() + glm::vec3(0, 0, 10));
+    GameObject& visual = w.world.CreateObject("Visual", &spoutObject.GetTransform());
+    visual.GetTransform().SetLocalScale(glm::vec3(0.0f));
+    auto& spout = spoutObject.AddComponent<MoneyHole>();
+    spout.moneyTemplate.name = "money_bundle";
+    spout.holeVisual = &visual;
+    w.Steps(1);
+    spout.SpawnMoney();
+    w.Steps(60);
+    EXPECT_NEAR(visual.GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    w.Steps(200);
+    EXPECT_EQ(spout.Thrown(), MoneyHole::kBundlesPerThrow);
+    const auto bundles = spoutObject.GetComponentsInChildren<MoneyBehavior>();
+    ASSERT_EQ(bundles.size(), 20u);
+    for (MoneyBehavior* bundle : bundles) {
+        EXPECT_EQ(bundle->Value(), MoneyHole::kBundleValue);
+        EXPECT_EQ(bundle->MoneyPool, nullptr);
+    }
+    EXPECT_NEAR(visual.GetTransform().LocalScale().x, 0.0f, 1e-4f);
+    ASSERT_TRUE(w.hole.holder->Catch(bundles.front()->Object()));
+    EXPECT_TRUE(bundles.front()->Object().Destroyed());
+}
+
+}  // namespace
+}  // namespace sinkhole
