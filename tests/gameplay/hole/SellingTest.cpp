@@ -9,9 +9,11 @@
 #include "gameplay/MoneyBehavior.h"
 #include "gameplay/MoneyHole.h"
 #include "gameplay/MoneyStack.h"
+#include "gameplay/MoneyTween.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/ParticleController.h"
 #include "gameplay/SellingSiteBehavior.h"
+#include "platform/ui/Label.h"
 
 namespace sinkhole {
 namespace {
@@ -173,6 +175,34 @@ TEST(MoneySpout, OneThrowIsTwentyBundlesOfFiftyThatTheHoleCanSwallowAndThatAreTh
     EXPECT_NEAR(visual.GetTransform().LocalScale().x, 0.0f, 1e-4f);
     ASSERT_TRUE(w.hole.holder->Catch(bundles.front()->Object()));
     EXPECT_TRUE(bundles.front()->Object().Destroyed());
+}
+
+TEST(MoneyLabel, ShowsTheSavedMoneyAndCountsToItOnAChangeButNotOnAStop) {
+    testing::HoleWorld w;
+    w.data.User.Money = 1200;
+    GameObject& object = w.world.CreateObject("MoneyLabel");
+    auto& text = object.AddComponent<ui::Label>();
+    auto& label = object.AddComponent<MoneyTween>();
+    label.moneyText = &text;
+    label.user = &w.data.User;
+    w.Steps(1);
+    EXPECT_EQ(label.Shown(), 1200.0);
+    const std::string shown = text.Text();
+    EXPECT_FALSE(shown.empty());
+
+    w.data.User.Money = 2200;
+    label.OnMoneyChange(true);
+    w.Steps(5);  // halfway through the 0.2 s count
+    EXPECT_GT(label.Shown(), 1200.0);
+    EXPECT_LT(label.Shown(), 2200.0);
+    label.OnMoneyChange(false);  // stops where it is
+    const double stopped = label.Shown();
+    w.Steps(20);
+    EXPECT_EQ(label.Shown(), stopped);
+    label.OnMoneyChange(true);
+    w.Steps(20);
+    EXPECT_EQ(label.Shown(), 2200.0);
+    EXPECT_NE(text.Text(), shown);
 }
 
 }  // namespace
