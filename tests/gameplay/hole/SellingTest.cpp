@@ -145,9 +145,44 @@ TEST(Selling, LeavingThePadMidSaleStopsTheRoutineButWhatFliesStillLandsAsMoney) 
     const int flying = w.hole.holder->FlyingCount();
     EXPECT_GT(left, 0);
     EXPECT_GT(flying, 0);
-    w.Steps(150);
+    // What a save counts at any moment: held and flying props, then bundles on their way to the piles.
+    const double price = w.hole.holder->CalculateMoneyValueOfObjectsConsumed() / (left + flying);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(hole.CalculateMoneyValueOfObjectsConsumed() + pad.CalculateMoneyValueOfMoneyOnMap(),
+                         30 * price)
+            << "after " << i * 30 << " steps";
+        w.Steps(30);
+    }
     EXPECT_EQ(w.hole.holder->HeldCount(), left);
     EXPECT_EQ(static_cast<int>(ActiveBundles(pad).size()), flying);
+    EXPECT_TRUE(w.ledger.Check().empty());
+}
+
+TEST(Selling, TheLevelEndingWhilePropsFlyPaysEveryOneOfThemOnce) {
+    testing::HoleWorld w;
+    HoleBehavior& hole = *w.hole.behavior;
+    w.Steps(1);
+    hole.ResetForPlaying();
+    SellingSiteBehavior& pad = *w.map->sellingSite;
+    const glm::vec3 aside = w.HolePosition() + glm::vec3(8, 0, 12);
+    for (int i = 0; i < 20; ++i) w.Prop("traffic_cone", aside + glm::vec3(0, 1.0f * i, 0));
+    w.Steps(1);
+    double worth = 0.0;
+    for (ObstacleBehavior* prop :
+         w.map->obstacleHolderTransform->Object().GetComponentsInChildren<ObstacleBehavior>()) {
+        ASSERT_TRUE(w.hole.holder->Catch(prop->Object()));
+        worth += prop->Price();
+    }
+    hole.GetTransform().SetPosition(w.map->sellingPad->Position());
+    w.Steps(70);  // some sold and landed as bundles, some in the air, some still held
+    ASSERT_GT(w.hole.holder->FlyingCount(), 0);
+
+    // The level flow at the end: sell what is held, collect the pad, then the walk and the next map.
+    hole.SellAllObstaclesCollected();
+    pad.CollectAllMoneyOnMap();
+    EXPECT_EQ(w.hole.holder->FlyingCount(), 0);
+    w.Steps(150);
+    EXPECT_DOUBLE_EQ(w.runtime.Money.Value(), worth);
     EXPECT_TRUE(w.ledger.Check().empty());
 }
 
