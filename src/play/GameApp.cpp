@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/ConfigError.h"
+#include "core/config/ConfigManager.h"
 #include "core/game/ApplicationEvents.h"
 #include "core/game/EventGlobalManager.h"
 #include "core/game/GameManager.h"
@@ -38,6 +39,7 @@
 #include "ui/popups/RegisterPopupComponents.h"
 #include "ui/screens/RegisterScreenComponents.h"
 #include "ui/screens/ScreenInitialScreen.h"
+#include "ui/popups/VictoryScreen.h"
 
 namespace sinkhole {
 namespace {
@@ -115,8 +117,23 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
         renderSync_ = std::make_unique<scene::RenderSync>(*world_, *renderWorld_);
     }
     world_->SetService<GameContext>(&context_);
+    gameplayRandom_.Seed(setup_.seed);
+    gameplay_.ledger = &ledger_;
+    gameplay_.random = &gameplayRandom_;
+    gameplay_.isHalloween = [] { return false; };
+    gameplay_.showLevelEnd = [](bool bonusLevel) {
+        if (bonusLevel) {
+            log::Info("game", "the bonus reward screen comes with the bonus level; the victory screen shows");
+        }
+        VictoryScreen::Show();
+    };
+    world_->SetService<GameplayContext>(&gameplay_);
     world_->SetService<ISettingSource>(&settingSource_);
-    if (config_) OfferConfig(*world_, *config_);
+    if (config_) {
+        OfferConfig(*world_, *config_);
+        gameplay_.game = &config_->Game;
+        gameplay_.halloweenGame = &config_->HalloweenGame;
+    }
     if (setup_.audio != nullptr) world_->SetService<AudioBackend>(setup_.audio);
     if (setup_.haptics != nullptr) world_->SetService<Haptics>(setup_.haptics);
 
@@ -179,7 +196,11 @@ void GameApp::BuildGameplay(World& world) {
     setup.renderWorld = renderWorld_.get();
     setup.viewCamera = &viewCamera_;
     setup.seed = setup_.seed;
-    BuildPlayScene(world, setup);
+    const PlaySceneParts parts = BuildPlayScene(world, setup);
+    gameplay_.runtime = game->RuntimeData.get();
+    gameplay_.savedLevel = [game] { return game->data ? game->data->User.Level : 1; };
+    gameplay_.holeBorder = parts.hole.rim;
+    gameplay_.hole = parts.hole.behavior;
 }
 
 GameManager* GameApp::Manager() const {
@@ -201,6 +222,11 @@ bool GameApp::WantsQuit() const {
 
 void GameApp::FindPlay() {
     hole_.Reset();
+    if (world_->FindObjectOfType<LevelHole>() == nullptr) {
+        // No hole in this scene: nothing may reach the last scene's.
+        gameplay_.holeBorder = nullptr;
+        gameplay_.hole = nullptr;
+    }
     level_ = Ref<LevelManager>(world_->FindObjectOfType<LevelManager>());
     joystick_.Release();
     for (LevelHole* hole : world_->FindObjectsOfType<LevelHole>()) {
@@ -290,7 +316,15 @@ void GameApp::AddToReport(nlohmann::json& report) const {
             report["money"] = gm->data->User.Money;
         }
     }
+    report["props_swallowed"] = ledger_.PropsSwallowed();
+    report["props_sold"] = ledger_.PropsSold();
+    report["money_credited"] = ledger_.CreditedMoney();
+    report["invariants_broken"] = BrokenInvariants();
     if (setup_.report) setup_.report(*this, report);
+}
+
+std::vector<std::string> GameApp::BrokenInvariants() const {
+    return ledger_.Check();
 }
 
 }  // namespace sinkhole

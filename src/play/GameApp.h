@@ -15,6 +15,9 @@
 #include "core/game/SavedSettingSource.h"
 #include "platform/input/FloatingJoystick.h"
 #include "core/level/LevelManager.h"
+#include "gameplay/GameLedger.h"
+#include "gameplay/GameplayContext.h"
+#include "platform/time/Random.h"
 #include "play/LevelHole.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/app/Game.h"
@@ -93,6 +96,7 @@ public:
     bool WantsQuit() const override;
     GameDebugStats DebugStats() const override;
     void AddToReport(nlohmann::json& report) const override;
+    std::vector<std::string> BrokenInvariants() const override;
 
     World& GetWorld() { return *world_; }
     GameManager* Manager() const;
@@ -107,6 +111,7 @@ public:
     render::CameraDirector& Cameras() { return cameras_; }
     render::RenderWorld* Scene() { return renderWorld_.get(); }
     FloatingJoystick& Joystick() { return joystick_; }
+    const GameLedger& Ledger() const { return ledger_; }
 
 private:
     void RegisterScenes();
@@ -129,6 +134,9 @@ private:
     std::unique_ptr<scene::RenderSync> renderSync_;
     render::CameraDirector cameras_;
     render::Camera viewCamera_;  // the director's output of the last frame: drawn with, projected through
+    GameLedger ledger_;  // props and money through the holder and the hole, over the whole run
+    Random gameplayRandom_;
+    GameplayContext gameplay_;  // what the map-side components read; its hole parts follow the scene
     FloatingJoystick joystick_;
     std::int64_t fixedSteps_ = 0;
     double gameSeconds_ = 0;

@@ -2,9 +2,7 @@
 #include "play/LevelHole.h"
 
 #include "core/game/RuntimeData.h"
-#include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/MapController.h"
-#include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/HoleDetection.h"
 #include "gameplay/hole/HoleLayers.h"
@@ -30,7 +28,6 @@ LevelHole::LevelHole(const HoleParts& parts, std::shared_ptr<RuntimeData> runtim
 
 void LevelHole::ResetForNewMap(Transform& startPoint) {
     if (parts_.mouth != nullptr) {
-        parts_.mouth->Forget();
         MapController* map = MapOf(startPoint);
         GameObject* ground = map != nullptr ? map->groundCollider : nullptr;
         parts_.mouth->groundCollider = ground != nullptr ? ground->GetComponent<Collider>() : nullptr;
@@ -54,16 +51,11 @@ void LevelHole::SetControllable(bool controllable) {
 }
 
 double LevelHole::CalculateMoneyValueOfObjectsConsumed() const {
-    double value = 0.0;
-    if (parts_.holder == nullptr) return value;
-    for (const Ref<GameObject>& held : parts_.holder->ConsumedObstacles)
-        if (const GameObject* prop = held.Get())
-            if (const auto* obstacle = prop->GetComponent<ObstacleBehavior>()) value += obstacle->Price();
-    return value;
+    return parts_.behavior->CalculateMoneyValueOfObjectsConsumed();
 }
 
 void LevelHole::SellAllObstaclesCollected() {
-    log::Info("hole", "selling everything held comes with the selling pad; nothing is sold here yet");
+    parts_.behavior->SellAllObstaclesCollected();
 }
 
 float LevelHole::Scale() const {

@@ -22,7 +22,7 @@ public:
     const HoleParts& Parts() const { return parts_; }
     PropKeeper* Keeper() const { return keeper_; }
 
-    // A new map: the mouth forgets the old level's bodies and switches bodies against this map's ground.
+    // A new map: the mouth switches bodies against this map's ground; the hole does the rest.
     void ResetForNewMap(Transform& startPoint) override;
     void ResetForPlaying() override;
     void MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,

@@ -88,6 +88,18 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
     parts.flow = &world.CreateObject("PlayFlow").AddComponent<PlayFlowServices>();
     parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
     parts.overlay = AddOverlay(world, setup, parts);
+    if (parts.overlay != nullptr) {
+        // Money credited by the hole floats up above it.
+        Ref<EffectOverlay> overlay(parts.overlay);
+        Ref<HoleBehavior> hole(&behavior);
+        behavior.onMoneyCollected = [overlay, hole](double amount) {
+            EffectOverlay* effects = overlay.Get();
+            HoleBehavior* self = hole.Get();
+            if (effects == nullptr || self == nullptr) return;
+            effects->ShowPlusPoint(amount, self->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f),
+                                   glm::vec3(self->Scale()));
+        };
+    }
     LinkScreens(world, setup, parts);
     return parts;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/app/AppEvents.h"
 
@@ -14,6 +16,8 @@ struct GameDebugStats {
     int objects = 0;
     int components = 0;
 };
+
+inline constexpr int kInvariantExitCode = 3;
 
 class IGame {
 public:
@@ -35,6 +39,9 @@ public:
     virtual GameDebugStats DebugStats() const { return {}; }
     // Adds the game's own figures to the run report.
     virtual void AddToReport(nlohmann::json& report) const { (void)report; }
+    // The game's own consistency rules that broke during the run, one line each (empty: all hold). A
+    // headless run that ends with any fails with exit code kInvariantExitCode.
+    virtual std::vector<std::string> BrokenInvariants() const { return {}; }
 };
 
 }  // namespace sinkhole

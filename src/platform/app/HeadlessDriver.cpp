@@ -46,7 +46,12 @@ int RunHeadless(const RunContext& context) {
     RunQuitPath(loop.Game(), reason);
     summary.quitReason = reason;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return FinishRun(options.report, loop, summary, 0);
+    int exitCode = 0;
+    for (const std::string& broken : loop.Game().BrokenInvariants()) {
+        log::Error("app", "invariant broken: ", broken);
+        exitCode = kInvariantExitCode;
+    }
+    return FinishRun(options.report, loop, summary, exitCode);
 }
 
 }  // namespace sinkhole
