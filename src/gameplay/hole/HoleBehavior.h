@@ -29,7 +29,9 @@ class RuntimeData;
 
 // The single entry point to the hole. Init() hands it the active mode's runtime data and the game
 // configuration before it starts; the camera controller is CameraController::Instance() unless set.
-// Statistics are recomputed only while IsPlaying is set; ResetForPlaying begins play.
+// Statistics are recomputed only while IsPlaying is set; ResetForPlaying begins play. The pads reach it
+// as an ISiteVisitor, its holder and the end-of-level props as an IPlayerHole, the level flow as an
+// ILevelHole; unless a test sets its own, the selling routine is the holder's.
 class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole, public ILevelHole {
 public:
     static constexpr int kUnlimitedCapacity = 999;
