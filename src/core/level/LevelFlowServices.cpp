@@ -1,6 +1,8 @@
-// LevelFlowServices.cpp: the stand-ins for buffs, popups, screens, camera and selling site money.
+// LevelFlowServices.cpp: the stand-ins for buffs, popups, screens and camera, and the selling site money.
 #include "core/level/LevelFlowServices.h"
 
+#include "gameplay/MapController.h"
+#include "gameplay/SellingSiteBehavior.h"
 #include "platform/log/Log.h"
 #include "ui/AudioAssistant.h"
 
@@ -79,13 +81,12 @@ void LevelFlowStandIns::PlayMainMusic() {
     }
     Standing("main music (no sound player in this scene)");
 }
-double LevelFlowStandIns::SellingSiteMoney(const MapController&) const {
-    Standing("selling site holds no money (selling not built yet)");
-    return 0.0;
+double LevelFlowStandIns::SellingSiteMoney(const MapController& map) const {
+    return map.sellingSite != nullptr ? map.sellingSite->CalculateMoneyValueOfMoneyOnMap() : 0.0;
 }
-void LevelFlowStandIns::CollectSellingSiteMoney(MapController&) {
+void LevelFlowStandIns::CollectSellingSiteMoney(MapController& map) {
     ++calls.collectSiteMoney;
-    Standing("selling site money collected (selling not built yet)");
+    if (map.sellingSite != nullptr) map.sellingSite->CollectAllMoneyOnMap();
 }
 
 }  // namespace sinkhole

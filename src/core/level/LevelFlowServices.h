@@ -32,8 +32,8 @@ public:
     virtual void CollectSellingSiteMoney(MapController& map) = 0;
 };
 
-// Each call does the least that keeps the flow going and says so in one log line; counts what it was
-// asked, so tests can see the flow's calls.
+// Each call does the least that keeps the flow going and says so in one log line (the selling site's
+// money is the real pad's); counts what it was asked, so tests can see the flow's calls.
 class LevelFlowStandIns : public ILevelFlowServices {
 public:
     struct Calls {

@@ -90,7 +90,7 @@ struct GlRenderer::State {
     GlProgram lit, depth, ground, groundCut, pit, particle, line, present;
     LightingUniforms litLight{}, groundLight{}, groundCutLight{};
     GLint litBase = -1, litEmissive = -1, litUnlit = -1, litRim = -1, litRimColour = -1, litCamera = -1,
-          litSinkFade = -1;
+          litSinkFade = -1, litHoleCut = -1;
     GLint depthLightViewProj = -1;
     // The ground and its cut variant share one source, so their uniforms are looked up per program.
     struct GroundUniforms {
@@ -162,6 +162,7 @@ bool GlRenderer::State::Build() {
     litRimColour = lit.Uniform("uRimColour");
     litCamera = lit.Uniform("uCameraPos");
     litSinkFade = lit.Uniform("uSinkFade");
+    litHoleCut = lit.Uniform("uHoleCut");
     depthLightViewProj = depth.Uniform("uLightViewProj");
     pitViewProj = pit.Uniform("uViewProj");
     pitPlace = pit.Uniform("uPlace");
@@ -323,6 +324,9 @@ void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera, bo
         glUniform3fv(litEmissive, 1, glm::value_ptr(m.emissive));
         glUniform1f(litUnlit, m.unlit ? 1.0f : 0.0f);
         glUniform1f(litRim, m.rim ? w.lighting.rimStrength : 0.0f);
+        const bool cut = m.cutByHole && w.hole.open;
+        glUniform4f(litHoleCut, w.hole.centre.x, w.hole.centre.y, w.hole.radius * (1.0f + w.hole.rimWidth),
+                    cut ? kGroundMarkingHeight : -1e9f);
         const GlMesh& mesh = meshes[batch.mesh.value - 1];
         mesh.BindInstances(instanceBuffer, batch.first);
         mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
@@ -353,6 +357,7 @@ void GlRenderer::State::DrawHole(const RenderWorld& w, const glm::mat4& viewProj
     glUniform3f(litEmissive, 0.0f, 0.0f, 0.0f);
     glUniform1f(litUnlit, 0.0f);
     glUniform1f(litRim, 0.0f);
+    glUniform4f(litHoleCut, 0.0f, 0.0f, 0.0f, -1e9f);
     rimMesh.BindInstances(instanceBuffer, static_cast<std::uint32_t>(list.Instances().size()));
     rimMesh.DrawInstanced(1);
     ++calls;

@@ -40,7 +40,12 @@ struct Material {
     bool castShadow = true;  // takes part in the shadow pass
     bool rim = true;  // receives the rim light (props); off for flat things like pads
     bool transparent = false;  // blended by the base colour's alpha after everything opaque; casts no shadow
+    // Markings lying on the ground (pads): the hole's opening, with its rim, cuts through whatever of
+    // them lies within kGroundMarkingHeight of the ground, as it cuts the ground itself.
+    bool cutByHole = false;
 };
+
+inline constexpr float kGroundMarkingHeight = 0.25f;
 
 // Pixel rectangle in the GL framebuffer's convention: origin at the bottom left.
 struct Viewport {

@@ -109,8 +109,10 @@ uniform float uRim;
 uniform vec3 uRimColour;
 uniform vec3 uCameraPos;
 uniform float uSinkFade;
+uniform vec4 uHoleCut; // centre x, centre z, outer radius of the rim, height below which it cuts (0: off)
 out vec4 fragColour;
 void main() {
+    if (vWorld.y < uHoleCut.w && length(vWorld.xz - uHoleCut.xy) < uHoleCut.z) discard;
     vec4 albedo = uBase * vColour;
     if (uUnlit > 0.5) {
         // Exactly the colour asked for, only encoded for the display.

@@ -38,6 +38,7 @@ MeshLibrary::MeshLibrary(render::RenderWorld& target) : target_(target) {
     SetMaterial("default", render::Material{});
     render::Material flat;
     flat.rim = false;
+    flat.cutByHole = true;
     SetMaterial("flat", flat);
     render::Material unlit;
     unlit.unlit = true;

@@ -331,6 +331,41 @@ TEST_F(GlRendererTest, WhereTwoGroundPatchesOverlapTheFirstOneShows) {
     EXPECT_EQ(green, 0) << samples << " samples of the overlap";
 }
 
+TEST_F(GlRendererTest, TheHolesOpeningCutsThroughPadsLyingOnTheGround) {
+    // A pad (a flat plate just above the ground) covering the hole: the pit shows through it when the
+    // pad's material is a ground marking, and the plate hides it when it is not.
+    for (const bool marking : {true, false}) {
+        SCOPED_TRACE(marking);
+        RenderWorld world;
+        world.hole.open = true;
+        world.hole.radius = 1.0f;
+        Material plate;
+        plate.rim = false;
+        plate.cutByHole = marking;
+        world.AddInstance(world.AddMesh(primitives::Box({4.0f, 0.05f, 4.0f})), world.AddMaterial(plate),
+                          At({0.0f, 0.03f, 0.0f}), {0.1f, 0.4f, 1.0f, 1.0f});
+        Camera camera;
+        camera.position = {0.0f, 10.0f, -6.0f};
+        camera.LookAt({0.0f, 0.0f, 0.0f});
+        GlRenderer renderer(RenderQuality::High());
+        ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+        renderer.SetOutputFramebuffer(output_);
+        renderer.Render(world, camera, context_.OutputViewport());
+        const Image image = renderer.Capture(context_.OutputViewport());
+        const glm::vec2 centre = camera.WorldToScreen({0.0f, 0.0f, 0.0f}, {kWidth, kHeight}).pixels;
+        const float luma = image.MeanLuma(int(centre.x) - 3, int(centre.y) - 3, int(centre.x) + 3, int(centre.y) + 3);
+        if (marking) {
+            EXPECT_LT(luma, 0.15f) << "the pit should show through the pad";
+        } else {
+            EXPECT_GT(luma, 0.25f) << "the pad should cover the pit";
+        }
+        // Away from the opening the pad is drawn either way.
+        const glm::vec2 side = camera.WorldToScreen({1.6f, 0.05f, 1.6f}, {kWidth, kHeight}).pixels;
+        const glm::vec4 c = image.At(int(side.x), int(side.y));
+        EXPECT_GT(c.b, c.r + 0.2f);
+    }
+}
+
 TEST_F(GlRendererTest, PresentsIntoAMultisampledWindow) {
     // Windows are often made with multisampling; the finished frame must still land in them.
     FixedScene scene;
