@@ -1,12 +1,17 @@
 // main.cpp: the sinkhole executable: parses options, finds data and saves, and runs a driver.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/config/ConfigError.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/TuneLevelCommand.h"
+#include "bot/Autopilot.h"
+#include "bot/BotTally.h"
 #include "play/GameApp.h"
 #include "platform/app/Drivers.h"
 #include "platform/app/Paths.h"
@@ -54,8 +59,18 @@ int main(int argc, char** argv) {
     context.options = options;
     context.dataDir = dataDir;
     context.assetsDir = *assets;
-    context.makeGame = [](PlatformServices& services) -> std::unique_ptr<IGame> {
-        return std::make_unique<GameApp>(services);
+    // The autopilot outlives the game it plays, so the report at exit can still read its figures.
+    std::shared_ptr<Autopilot> bot = options.bot ? std::make_shared<Autopilot>(options.seed) : nullptr;
+    const int levels = options.levels;
+    context.makeGame = [bot, levels](PlatformServices& services) -> std::unique_ptr<IGame> {
+        return std::make_unique<GameApp>(services, [&bot, levels](GameAppSetup& setup) {
+            setup.levelsToFinish = levels;
+            if (bot) setup.autopilot = [bot](GameApp& game, InputFrame& input) { bot->Drive(game, input); };
+            setup.report = [bot](const GameApp& game, nlohmann::json& report) {
+                report["state_hash"] = std::to_string(StateHash(game));
+                if (bot) bot->AddToReport(game, report);
+            };
+        });
     };
     // Broken data stops the game with one line naming the file, the place in it and what is wrong.
     int exitCode = 0;

@@ -1,2 +1,420 @@
 // Autopilot.cpp: the autopilot's choices, frame by frame.
 #include "bot/Autopilot.h"
+
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "core/config/ConfigManager.h"
+#include "core/game/GameManager.h"
+#include "core/game/RuntimeData.h"
+#include "core/level/LevelLoader.h"
+#include "core/level/LevelManager.h"
+#include "core/level/MapFlow.h"
+#include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/EndgameObstacleBehavior.h"
+#include "gameplay/GameLedger.h"
+#include "gameplay/GameplayContext.h"
+#include "gameplay/MapController.h"
+#include "gameplay/MoneyBehavior.h"
+#include "gameplay/ObstacleBehavior.h"
+#include "gameplay/SellingSiteBehavior.h"
+#include "gameplay/hole/HoleBehavior.h"
+#include "play/GameApp.h"
+#include "play/LevelHole.h"
+#include "platform/app/AppEvents.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/WidgetSystem.h"
+#include "ui/GUIManager.h"
+#include "ui/UIPanel.h"
+#include "ui/screens/BaseMixUpgradeButton.h"
+
+namespace sinkhole {
+namespace {
+
+glm::vec2 Ground(const Transform& t) {
+    const glm::vec3 p = t.Position();
+    return {p.x, p.z};
+}
+
+float DistanceSquared(glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+// Calls `visit` for every active object under `root` (not itself) that carries a T, depth first, in
+// hierarchy order; no heap.
+template <class T, class Visit>
+void ForEachUnder(const Transform& root, Visit&& visit) {
+    for (const Transform* child : root.Children()) {
+        const GameObject& object = child->Object();
+        if (object.Destroyed() || !object.ActiveInHierarchy()) continue;
+        if (const T* found = object.GetComponent<T>()) visit(object, *found);
+        ForEachUnder<T>(*child, visit);
+    }
+}
+
+bool Showing(const UIPanel* panel) {
+    return panel != nullptr && !panel->Object().Destroyed() && panel->Object().ActiveInHierarchy();
+}
+
+// Where a tap starts play on the initial screen: low in the middle, clear of the top bar.
+constexpr glm::vec2 kStartTap{270.0f, 720.0f};
+
+// The upgrade buttons in the order the autopilot buys: a wider opening first (it opens the bigger
+// tiers), then room in the holder, then speed.
+constexpr std::array<const char*, 3> kUpgradeButtons = {"Scale", "Capacity", "Speed"};
+
+}  // namespace
+
+Autopilot::Autopilot(std::uint64_t seed) : seed_(seed), steering_(seed) {}
+
+const char* Autopilot::ErrandName(Errand errand) {
+    switch (errand) {
+        case Errand::Idle: return "idle";
+        case Errand::Prop: return "prop";
+        case Errand::Endgame: return "endgame";
+        case Errand::Bundle: return "bundle";
+        case Errand::Sell: return "sell";
+        case Errand::Upgrade: return "upgrade";
+        case Errand::Wander: return "wander";
+    }
+    return "?";
+}
+
+void Autopilot::Drive(GameApp& game, InputFrame& input) {
+    const double now = game.GetWorld().Clock().RealTimeSinceStart();
+    tally_.Observe(game);
+    input.stickX = 0.0f;
+    input.stickY = 0.0f;
+    tapper_.Emit(input, now);
+    if (HandleInterface(game, now)) return;
+
+    LevelHole* level = game.Hole();
+    HoleBehavior* hole = level != nullptr ? level->Parts().behavior : nullptr;
+    if (hole == nullptr || !hole->IsPlaying()) {
+        errand_ = Errand::Idle;
+        steering_.ClearGoal();
+        return;
+    }
+    if (now >= planAt_) {
+        planAt_ = now + kPlanEverySeconds;
+        Plan(game, *hole, now);
+    }
+    // The target moves (props roll, bundles settle): follow it between plans.
+    if (target_ != nullptr && (errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle)) {
+        if (target_->Destroyed() || !target_->ActiveInHierarchy()) {
+            target_ = nullptr;
+            planAt_ = now;  // gone into the hole (or away): choose again next frame
+        } else {
+            steering_.MoveGoal(Ground(target_->GetTransform()));
+        }
+    }
+    const float arrive = (errand_ == Errand::Sell || errand_ == Errand::Upgrade) ? kPadArrive : -1.0f;
+    const glm::vec2 stick =
+        steering_.Steer(Ground(hole->GetTransform()), 2.0f * hole->Speed(), arrive, now);
+    input.stickX = stick.x;
+    input.stickY = stick.y;
+}
+
+bool Autopilot::HandleInterface(GameApp& game, double now) {
+    World& world = game.GetWorld();
+    GUIManager* gui = GUIManager::Of(world);
+    ui::WidgetSystem* widgets = ui::WidgetSystem::Of(world);
+    if (gui == nullptr || widgets == nullptr) return false;
+    if (tapper_.Busy(now) && popup_ != nullptr) return true;
+
+    if (UIPanel* victory = gui->GetPanel(UiPanelType::VictoryScreen); Showing(victory)) {
+        if (ui::Button* next = BotTapper::FindButton(victory->Object(), "NextLevelButton"))
+            tapper_.TapButton(*widgets, *next, now);
+        popup_ = victory;
+        return true;
+    }
+    if (UIPanel* popup = gui->GetTopPopup(); Showing(popup)) {
+        if (popup != popup_) {
+            popup_ = popup;
+            popupSince_ = now;
+        }
+        if (popup->GetId() == UiPanelType::PopupUpgrade) return HandleUpgradePopup(game, *popup, now);
+        if (ui::Button* close = BotTapper::FindButton(popup->Object(), "CloseButton")) {
+            tapper_.TapButton(*widgets, *close, now);
+            return true;
+        }
+        // Popups without a close button close themselves; one that stays does not stop the play.
+        return now - popupSince_ < kStuckPopupSeconds;
+    }
+    popup_ = nullptr;
+    if (UIPanel* screen = gui->GetCurrentScreen();
+        Showing(screen) && screen->GetId() == UiPanelType::ScreenInitialScreen) {
+        tapper_.Tap(kStartTap, now);
+        return true;
+    }
+    return false;
+}
+
+bool Autopilot::HandleUpgradePopup(GameApp& game, UIPanel& popup, double now) {
+    ui::WidgetSystem* widgets = ui::WidgetSystem::Of(game.GetWorld());
+    if (tapper_.Busy(now)) return true;
+    for (const char* name : kUpgradeButtons) {
+        ui::Button* button = BotTapper::FindButton(popup.Object(), name);
+        if (button == nullptr) continue;
+        const auto* upgrade = button->Object().GetComponent<BaseMixUpgradeButton>();
+        if (upgrade == nullptr || upgrade->CurrentState() != BaseMixUpgradeButton::State::ByMoney) continue;
+        if (tapper_.TapButton(*widgets, *button, now)) return true;
+    }
+    // Nothing more to buy with money: close it and go back to play.
+    if (const GameManager* manager = game.Manager(); manager != nullptr && manager->RuntimeData)
+        refusedAtMoney_ = manager->RuntimeData->Money.Value();
+    if (ui::Button* close = BotTapper::FindButton(popup.Object(), "CloseButton")) {
+        tapper_.TapButton(*widgets, *close, now);
+        return true;
+    }
+    return false;
+}
+
+bool Autopilot::UpgradeAffordable(GameApp& game) {
+    const GameManager* manager = game.Manager();
+    const auto* config = game.GetWorld().GetService<ConfigManager>();
+    if (manager == nullptr || !manager->RuntimeData || config == nullptr) return false;
+    const RuntimeData& runtime = *manager->RuntimeData;
+    const double money = runtime.Money.Value();
+    if (refusedAtMoney_ >= 0.0 && money <= refusedAtMoney_) return false;
+    const int levels = runtime.Level.Value() * 1000000 + runtime.ScaleLevel.Value() * 10000 +
+                       runtime.CapacityLevel.Value() * 100 + runtime.SpeedLevel.Value();
+    if (levels != priceLevels_) {
+        // Worked out again only when a level changes (the price list is copied out of the configuration).
+        priceLevels_ = levels;
+        const auto prices = config->Game.GetLevelConfigurationDetailedByLevel(runtime.Level.Value());
+        cheapest_ = std::min({prices.GetUpgradePriceByLevel(runtime.ScaleLevel.Value() + 1),
+                              prices.GetUpgradePriceByLevel(runtime.CapacityLevel.Value() + 1),
+                              prices.GetUpgradePriceByLevel(runtime.SpeedLevel.Value() + 1)});
+    }
+    return money >= cheapest_;
+}
+
+void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
+    if (main == main_) return;
+    main_ = main;
+    if (main != nullptr && main->Map().obstacleHolderTransform != nullptr) {
+        ForEachUnder<ObstacleBehavior>(*main->Map().obstacleHolderTransform,
+                                       [this](const GameObject& object, const ObstacleBehavior& prop) {
+                                           log::Debug("bot", object.Name(), " tier ",
+                                                      static_cast<int>(prop.itemTier) + 1, " span ",
+                                                      fit_.Footprint(object, prop.itemIndex));
+                                       });
+    }
+    endgameGroup_ = nullptr;
+    endgameSeen_ = 0;
+    refusedAtMoney_ = -1.0;
+    priceLevels_ = -1;
+    stuckLevel_ = 0;
+    banned_.fill({});
+    target_ = nullptr;
+    errand_ = Errand::Idle;
+    steering_.ClearGoal();
+    (void)game;
+}
+
+void Autopilot::CountEndgame(const MapFlow& main) {
+    const GameObject* group = main.EndgameGroup();
+    if (group != endgameGroup_) {
+        endgameGroup_ = group;
+        endgameSeen_ = 0;
+    }
+    if (group == nullptr) return;
+    int collected = 0;
+    for (const Transform* child : group->GetTransform().Children()) {
+        const auto* prop = child->Object().GetComponent<EndgameObstacleBehavior>();
+        if (prop != nullptr && prop->IsCollected()) ++collected;
+    }
+    for (; endgameSeen_ < collected; ++endgameSeen_) tally_.EndgameSwallowed();
+}
+
+void Autopilot::Choose(Errand errand, const GameObject* target, glm::vec2 goal, double now) {
+    if (errand != errand_ || target != target_) {
+        log::Debug("bot", "errand ", ErrandName(errand), target != nullptr ? " " + target->Name() : std::string(),
+                   " at ", goal.x, ",", goal.y);
+        errand_ = errand;
+        target_ = target;
+        errandSince_ = now;
+        ++goalIds_;
+    }
+    steering_.SetGoal(goal, goalIds_);
+}
+
+void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
+    const LevelManager* level = game.Level();
+    const MapFlow* main = level != nullptr ? level->Loader().MainMap() : nullptr;
+    NoteNewLevel(game, main);
+    if (main == nullptr) return;
+    CountEndgame(*main);
+    const MapController& map = main->Map();
+    const ConsumedObstacleHolder* holder = hole.consumedObstacleHolder;
+    const glm::vec2 at = Ground(hole.GetTransform());
+    const float scale = hole.Scale();
+    const bool holding = holder != nullptr && (holder->HeldCount() > 0 || holder->FlyingCount() > 0);
+
+    // A prop chased too long (it rests on the rim, or keeps rolling away) is left alone for a while.
+    if ((errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle) && target_ != nullptr &&
+        now > errandDeadline_) {
+        Ban(target_, now);
+        target_ = nullptr;
+    }
+
+    if (map.sellingPad != nullptr && (hole.IsFull() || (errand_ == Errand::Sell && holding))) {
+        Choose(Errand::Sell, nullptr, Ground(*map.sellingPad), now);
+        return;
+    }
+    if (const GameObject* trophy = NearestEndgame(*main, at, now)) {
+        const bool fresh = trophy != target_;
+        Choose(Errand::Endgame, trophy, Ground(trophy->GetTransform()), now);
+        if (fresh) errandDeadline_ = now + std::sqrt(DistanceSquared(at, Ground(trophy->GetTransform()))) /
+                                                 std::max(0.5f, 2.0f * hole.Speed()) + kPropPatienceSeconds;
+        return;
+    }
+    if (const GameObject* bundle = NearestBundle(map, at)) {
+        const bool fresh = bundle != target_;
+        Choose(Errand::Bundle, bundle, Ground(bundle->GetTransform()), now);
+        if (fresh) errandDeadline_ = now + 8.0;
+        return;
+    }
+    if (map.upgradePad != nullptr && UpgradeAffordable(game)) {
+        if (errand_ != Errand::Upgrade) padSince_ = -1.0;
+        Choose(Errand::Upgrade, nullptr, Ground(*map.upgradePad), now);
+        // On the pad and no popup came: nothing to buy after all.
+        if (DistanceSquared(at, Ground(*map.upgradePad)) <= kPadArrive * kPadArrive * 4.0f) {
+            if (padSince_ < 0.0) padSince_ = now;
+            if (now - padSince_ > kPadPatienceSeconds) {
+                if (const GameManager* m = game.Manager(); m != nullptr && m->RuntimeData)
+                    refusedAtMoney_ = m->RuntimeData->Money.Value();
+            }
+        }
+        return;
+    }
+    if (const GameObject* prop = NearestProp(map, at, scale, now)) {
+        const bool fresh = prop != target_;
+        Choose(Errand::Prop, prop, Ground(prop->GetTransform()), now);
+        if (fresh) errandDeadline_ = now + std::sqrt(DistanceSquared(at, Ground(prop->GetTransform()))) /
+                                               std::max(0.5f, 2.0f * hole.Speed()) + kPropPatienceSeconds;
+        return;
+    }
+    if (holding && map.sellingPad != nullptr) {
+        Choose(Errand::Sell, nullptr, Ground(*map.sellingPad), now);
+        return;
+    }
+    // Nothing fits, nothing to sell, nothing to buy: say so once per level and look around the map.
+    if (stuckLevel_ == 0) {
+        stuckLevel_ = 1;
+        const GameManager* manager = game.Manager();
+        const int number = manager != nullptr && manager->data ? manager->data->User.Level : 0;
+        log::Warn("bot", "level ", number, ": no prop fits the hole, nothing to sell and no upgrade affordable");
+        if (trouble_.size() < 512)
+            trouble_ += (trouble_.empty() ? "" : "; ") + std::string("level ") + std::to_string(number) +
+                        ": nothing fits, nothing to sell, no upgrade affordable";
+    }
+    const glm::vec2 corner = map.levelTransitionEndPoint != nullptr ? Ground(*map.levelTransitionEndPoint) : at;
+    Choose(Errand::Wander, nullptr, corner, now);
+}
+
+const GameObject* Autopilot::NearestProp(const MapController& map, glm::vec2 from, float scale, double now) {
+    if (map.obstacleHolderTransform == nullptr) return nullptr;
+    const GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    ForEachUnder<ObstacleBehavior>(*map.obstacleHolderTransform, [&](const GameObject& object,
+                                                                     const ObstacleBehavior& prop) {
+        if (prop.IsCollected() || !fit_.Fits(fit_.Footprint(object, prop.itemIndex), scale)) return;
+        if (IsBanned(&object, now)) return;
+        const float d = DistanceSquared(from, Ground(object.GetTransform()));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &object;
+        }
+    });
+    return best;
+}
+
+const GameObject* Autopilot::NearestEndgame(const MapFlow& main, glm::vec2 from, double now) {
+    const GameObject* group = main.EndgameGroup();
+    if (group == nullptr || !group->ActiveInHierarchy()) return nullptr;
+    const GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Transform* child : group->GetTransform().Children()) {
+        const GameObject& object = child->Object();
+        if (object.Destroyed() || !object.ActiveInHierarchy()) continue;
+        const auto* prop = object.GetComponent<EndgameObstacleBehavior>();
+        if (prop == nullptr || prop->IsCollected() || IsBanned(&object, now)) continue;
+        const float d = DistanceSquared(from, Ground(object.GetTransform()));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &object;
+        }
+    }
+    return best;
+}
+
+const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 from) {
+    const SellingSiteBehavior* site = map.sellingSite;
+    if (site == nullptr) return nullptr;
+    const Transform& pool = site->moneyPoolTransform != nullptr ? *site->moneyPoolTransform : site->GetTransform();
+    const GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Transform* child : pool.Children()) {
+        const GameObject& object = child->Object();
+        if (object.Destroyed() || !object.ActiveInHierarchy()) continue;
+        const auto* bundle = object.GetComponent<MoneyBehavior>();
+        if (bundle == nullptr || bundle->IsCollected()) continue;
+        // Still flying to its pile: wait for it to land.
+        const auto* body = object.GetComponent<Rigidbody>();
+        if (body != nullptr && body->IsKinematic()) continue;
+        const float d = DistanceSquared(from, Ground(object.GetTransform()));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &object;
+        }
+    }
+    return best;
+}
+
+bool Autopilot::IsBanned(const GameObject* object, double now) const {
+    for (const Banned& entry : banned_) {
+        if (entry.object == object && now < entry.until) return true;
+    }
+    return false;
+}
+
+void Autopilot::Ban(const GameObject* object, double now) {
+    banned_[static_cast<std::size_t>(nextBan_)] = {object, now + kBlacklistSeconds};
+    nextBan_ = (nextBan_ + 1) % kBlacklistSize;
+}
+
+void Autopilot::AddToReport(const GameApp& game, nlohmann::json& report) const {
+    nlohmann::json bot;
+    tally_.AddToReport(bot);
+    bot["taps"] = tapper_.Taps();
+    bot["detours"] = steering_.Detours();
+    bot["errand"] = ErrandName(errand_);
+    if (!trouble_.empty()) bot["trouble"] = trouble_;
+    report["bot"] = bot;
+
+    nlohmann::json invariants;
+    std::vector<std::string> broken = tally_.Broken();
+    invariants["holder_checks"] = tally_.HolderChecks();
+    World& world = const_cast<GameApp&>(game).GetWorld();
+    const GameplayContext* context = GameplayContext::Of(world);
+    if (context != nullptr && context->ledger != nullptr) {
+        invariants["ledger"] = true;
+        for (std::string& rule : context->ledger->Check()) broken.push_back("ledger: " + rule);
+    } else {
+        invariants["ledger"] = false;
+    }
+    invariants["broken"] = broken;
+    invariants["ok"] = broken.empty();
+    report["invariants"] = invariants;
+}
+
+}  // namespace sinkhole

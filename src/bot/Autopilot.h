@@ -1,8 +1,109 @@
 // Autopilot.h: plays the game as a player would, through joystick values and taps.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "bot/BotSteering.h"
+#include "bot/BotTally.h"
+#include "bot/BotTapper.h"
+#include "bot/PropFit.h"
+
 namespace sinkhole {
 
-class Autopilot {};
+class GameApp;
+class GameObject;
+class HoleBehavior;
+class MapController;
+class MapFlow;
+class UIPanel;
+struct InputFrame;
+
+// Looks at what a player sees (the map, the hole, the screens) and acts only through the stick and taps
+// on buttons found in the interface tree. Its errands, chosen a few times a second:
+//   Sell     the lid closed (or nothing left fits): to the selling pad, and stay while props fly out;
+//   Endgame  the end-of-level props stand at the exit: swallow them;
+//   Bundle   money lies on the pad: sweep it up;
+//   Upgrade  an upgrade is affordable: to the upgrading pad, where the popup's buttons buy it;
+//   Prop     the nearest prop that fits the hole's opening.
+// Screens come first: the victory screen's continue, any popup's close button, the tap that starts play.
+// Deterministic for a seed; once warm it allocates nothing per frame.
+class Autopilot {
+public:
+    enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander };
+
+    static constexpr double kPlanEverySeconds = 0.2;
+    static constexpr double kPropPatienceSeconds = 4.0;  // beyond the drive there, before giving a prop up
+    static constexpr double kBlacklistSeconds = 12.0;
+    static constexpr double kPadPatienceSeconds = 2.0;  // on the upgrading pad with no popup
+    static constexpr double kStuckPopupSeconds = 8.0;  // a popup with no button to close it is ignored after
+    static constexpr float kPadArrive = 0.4f;
+    static constexpr int kBlacklistSize = 32;
+
+    explicit Autopilot(std::uint64_t seed);
+
+    // Called with every frame's input before the game sees it.
+    void Drive(GameApp& game, InputFrame& input);
+    // The autopilot's figures, the holder and ledger checks and the state hash.
+    void AddToReport(const GameApp& game, nlohmann::json& report) const;
+
+    const BotTally& Tally() const { return tally_; }
+    Errand CurrentErrand() const { return errand_; }
+    static const char* ErrandName(Errand errand);
+    // Levels where the bot found nothing to swallow and nothing to buy (content it cannot finish).
+    const std::string& Trouble() const { return trouble_; }
+
+private:
+    struct Banned {
+        const GameObject* object = nullptr;
+        double until = 0.0;
+    };
+
+    bool HandleInterface(GameApp& game, double now);
+    bool HandleUpgradePopup(GameApp& game, UIPanel& popup, double now);
+    void Plan(GameApp& game, HoleBehavior& hole, double now);
+    void Choose(Errand errand, const GameObject* target, glm::vec2 goal, double now);
+    bool UpgradeAffordable(GameApp& game);
+    void CountEndgame(const MapFlow& main);
+    void NoteNewLevel(GameApp& game, const MapFlow* main);
+
+    const GameObject* NearestProp(const MapController& map, glm::vec2 from, float scale, double now);
+    const GameObject* NearestEndgame(const MapFlow& main, glm::vec2 from, double now);
+    const GameObject* NearestBundle(const MapController& map, glm::vec2 from);
+    bool IsBanned(const GameObject* object, double now) const;
+    void Ban(const GameObject* object, double now);
+
+    std::uint64_t seed_;
+    BotTapper tapper_;
+    BotSteering steering_;
+    BotTally tally_;
+    PropFit fit_;
+
+    Errand errand_ = Errand::Idle;
+    const GameObject* target_ = nullptr;
+    double errandSince_ = 0.0;
+    double errandDeadline_ = 0.0;
+    double planAt_ = 0.0;
+    double padSince_ = -1.0;
+    std::array<Banned, kBlacklistSize> banned_{};
+    int nextBan_ = 0;
+
+    const MapFlow* main_ = nullptr;  // the map played, to see a new level begin
+    const GameObject* endgameGroup_ = nullptr;
+    int endgameSeen_ = 0;
+    double refusedAtMoney_ = -1.0;  // the upgrade popup had nothing to buy at this much money
+    double priceMoney_ = -1.0;      // the cheapest next upgrade, worked out for this money and levels
+    int priceLevels_ = -1;
+    double cheapest_ = 0.0;
+    const UIPanel* popup_ = nullptr;
+    double popupSince_ = 0.0;
+    int stuckLevel_ = 0;
+    std::string trouble_;
+    std::uint64_t goalIds_ = 0;
+};
 
 }  // namespace sinkhole

@@ -49,6 +49,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         ->needs(shot);
     app.add_option("--start-level", o.startLevel, "Start a fresh data folder at level N (designers, tests)")
         ->check(CLI::Range(1, 1000000));
+    app.add_flag("--bot", o.bot, "Let the built-in autopilot play, through the same joystick and taps a player uses");
+    app.add_option("--levels", o.levels, "Stop after N finished levels (the game saves as it quits)")
+        ->check(CLI::Range(1, 1000000));
     app.add_option("--report", o.report, "Write a JSON report of the run to this file at exit");
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));

@@ -23,6 +23,8 @@ struct Options {
     double screenshotAt = 0;
     std::string report;                   // JSON report at exit
     int startLevel = 0;                   // above 0: a fresh data folder starts at this level
+    bool bot = false;                     // the built-in autopilot plays
+    int levels = 0;                       // above 0: stop once this many levels were finished
     log::Level logLevel = log::Level::Info;
 };
 

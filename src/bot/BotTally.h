@@ -1,0 +1,61 @@
+// BotTally.h: what the autopilot counts while it plays, the holder checks it makes, and the state hash.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace sinkhole {
+
+class ConsumedObstacleHolder;
+class GameApp;
+
+// Everything is read from what the game shows (money, statistic levels, the stack in the holder), on
+// change; nothing here changes the game.
+class BotTally {
+public:
+    static constexpr int kTiers = 3;
+
+    // Once per frame: money moved, statistic levels bought, props that landed in the holder.
+    void Observe(const GameApp& game);
+    // An end-of-level prop was seen swallowed.
+    void EndgameSwallowed() { ++endgame_; }
+
+    const std::array<int, kTiers>& PropsPerTier() const { return perTier_; }
+    int EndgameProps() const { return endgame_; }
+    double MoneyEarned() const { return earned_; }
+    double MoneySpent() const { return spent_; }
+    int UpgradesBought() const { return upgrades_; }
+    int HolderChecks() const { return holderChecks_; }
+    const std::vector<std::string>& Broken() const { return broken_; }
+
+    void AddToReport(nlohmann::json& report) const;
+
+private:
+    void CheckHolder(const ConsumedObstacleHolder& holder);
+    void Break(std::string rule);
+
+    std::array<int, kTiers> perTier_{};
+    int endgame_ = 0;
+    double earned_ = 0.0;
+    double spent_ = 0.0;
+    int upgrades_ = 0;
+    int holderChecks_ = 0;
+    std::vector<std::string> broken_;
+
+    bool seen_ = false;
+    double money_ = 0.0;
+    int totalLevels_ = 0;
+    const ConsumedObstacleHolder* holder_ = nullptr;
+    std::size_t stack_ = 0;
+    int count_ = 0;
+};
+
+// A hash of the game's state: the level, money to the cent, the three statistic levels, the hole's place
+// and every standing prop's place to a tenth of a unit, in hierarchy order.
+std::uint64_t StateHash(const GameApp& game);
+
+}  // namespace sinkhole
