@@ -36,8 +36,9 @@ RenderSync::~RenderSync() {
     }
 }
 
-void RenderSync::OnFrame(double /*dt*/, double /*unscaledDt*/) {
+void RenderSync::OnFrame(double dt, double /*unscaledDt*/) {
     Sync();
+    target_.UpdateParticles(static_cast<float>(dt));
 }
 
 void RenderSync::Sync() {

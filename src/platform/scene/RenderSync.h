@@ -26,7 +26,8 @@ class GroundPatch;
 // It registers itself as a system and as the world's RenderSync, RenderWorld and MeshLibrary services.
 // It empties the render world's ground list: ground patches of the maps fill it.
 // Each frame, after everything else has moved things, it pushes the world matrix of each shown
-// renderer whose transform chain changed since its last push, and the place of each ground patch.
+// renderer whose transform chain changed since its last push and the place of each ground patch, and
+// moves the render world's particles on.
 class RenderSync : public IWorldSystem {
 public:
     static constexpr int kPriority = 1000;

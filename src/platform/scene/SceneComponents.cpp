@@ -4,6 +4,7 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/scene/GroundPatch.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/ParticleBurst.h"
 
 namespace sinkhole::scene {
 
@@ -61,6 +62,9 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
         .Custom("colorA", kColourText, rgb(&GroundPatch::colourA), false)
         .Custom("colorB", kColourText, rgb(&GroundPatch::colourB), false)
         .Optional("tileSize", &GroundPatch::tileSize);
+    registry.Register<ParticleBurst>("ParticleBurst")
+        .Optional("preset", &ParticleBurst::preset)
+        .Optional("count", &ParticleBurst::count);
 }
 
 }  // namespace sinkhole::scene

@@ -1,8 +1,11 @@
 // RenderSyncTest.cpp: mesh renderers in the render world, pushes only on change, ground patches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/Particles.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/TemplateLibrary.h"
@@ -211,6 +214,30 @@ TEST(RenderSyncLifetime, RenderersOutlivingTheSyncForgetTheirInstances) {
     EXPECT_FALSE(object->GetComponent<MeshRenderer>()->Shown());
     object->GetComponent<MeshRenderer>()->SetColour({0, 1, 0, 1});  // no render world: only kept
     EXPECT_EQ(world.GetService<render::RenderWorld>(), nullptr);
+}
+
+TEST_F(RenderSyncTest, AConfettiBurstFromATemplateFliesAndGoesWithItsObject) {
+    RegisterSceneComponents(world.Registry());
+    world.Templates().Load(Json::parse(R"({"name": "confetti", "components": [
+        {"type": "ParticleBurst", "preset": "confetti", "count": 40}]})"),
+                           "confetti.json");
+    GameObject& fx = world.Instantiate(*world.Templates().Find("confetti"));
+    fx.GetTransform().SetPosition({2.0f, 2.0f, 0.0f});
+    world.Update(0.02, 0.02);
+    EXPECT_EQ(scene.ParticleCount(), 40);
+    float highest = 0.0f;
+    for (const auto& system : scene.ParticleSystems())
+        if (system)
+            for (const render::Particle& p : system->Live()) highest = std::max(highest, p.position.y);
+    world.Update(0.3, 0.3);  // the render sync moves the particles on every frame
+    float risen = 0.0f;
+    for (const auto& system : scene.ParticleSystems())
+        if (system)
+            for (const render::Particle& p : system->Live()) risen = std::max(risen, p.position.y);
+    EXPECT_GT(risen, highest + 0.3f);
+    world.Destroy(fx);
+    world.Update(0.02, 0.02);
+    EXPECT_EQ(scene.ParticleCount(), 0);
 }
 
 }  // namespace

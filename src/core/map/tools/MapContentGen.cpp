@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMoneyBundle = "money_bundle";
 constexpr const char* kEndgameGroup = "endgame_group";
+constexpr const char* kConfetti = "confetti";
 constexpr int kEndgameProps = 5;
 
 Json V(float x, float y, float z) {
@@ -236,6 +237,7 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
     Json controller{{"type", "MapController"},
                     {"obstacleHolderTransform", "ObstacleHolder"},
                     {"bridgePiece", "bridge_piece"},
+                    {"confetti", kConfetti},
                     {"gradient", Json::array({"#ff6b6b", "#ffd43b", "#51cf66", "#339af0", "#cc5de8"})},
                     {"tmpMat", "default"},
                     {"startPoint", "StartPoint"},
@@ -608,6 +610,12 @@ void Write(const fs::path& path, const Json& json) {
 }
 
 // A bundle of notes: a small box on the collectible layer, tagged "Money", that the selling pad pools.
+// The firework beside the bridge's pieces: a burst of paper squares.
+Json Confetti() {
+    return Json{{"name", kConfetti},
+                {"components", Json::array({Json{{"type", "ParticleBurst"}, {"preset", "confetti"}, {"count", 60}}})}};
+}
+
 Json MoneyBundle() {
     return Json{{"name", kMoneyBundle},
                 {"tag", "Money"},
@@ -720,6 +728,7 @@ int Run(const fs::path& data) {
     }
     Write(data / "maps" / "bridge_piece.json", BridgePiece());
     Write(data / "maps" / (std::string(kMoneyBundle) + ".json"), MoneyBundle());
+    Write(data / "maps" / (std::string(kConfetti) + ".json"), Confetti());
     if (config.Game.endgameObstacles != kEndgameGroup ||
         config.HalloweenGame.endgameObstacles != kEndgameGroup)
         std::cerr << "note: the configuration names end-of-level props other than '" << kEndgameGroup
