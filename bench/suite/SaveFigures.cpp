@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "core/game/GameManager.h"
+#include "core/game/RuntimeData.h"
 #include "suite/BenchGame.h"
 #include "suite/Parts.h"
 
 namespace sinkhole::bench {
 
 std::vector<Figure> MeasureSave() {
-    const char* name = "GameManager.SaveData (Database.SaveData), full snapshot, median";
+    constexpr int kLevel = 10;  // the designed level with the most props
+    const char* name = "GameManager.SaveData (Database.SaveData), full snapshot of level 10, median";
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("sinkhole-bench-save-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -21,13 +23,16 @@ std::vector<Figure> MeasureSave() {
     std::vector<Figure> figures;
     {
         SweepPilot pilot;
-        std::unique_ptr<GameApp> game = MakeBenchGame({1, false, dir}, pilot);
+        std::unique_ptr<GameApp> game = MakeBenchGame({kLevel, false, dir}, pilot);
         FrameTimer timer(*game);
         GameManager* manager = game->Manager();
         if (!timer.RunUntil([&] { return Playing(*game); }, 60.0) || manager == nullptr) {
             figures.push_back(Failed(name, "the level never started"));
         } else {
-            timer.RunUntil([] { return false; }, 5.0);  // a few props swallowed, the rest standing
+            timer.RunUntil([] { return false; }, 10.0);
+            // The snapshot of standing props is written once the level is under way.
+            const bool nudged = manager->RuntimeData->LevelProgressPercentage.Value() == 0.0f;
+            if (nudged) manager->RuntimeData->LevelProgressPercentage.Set(0.01f);
             constexpr int kSaves = 41;
             std::vector<double> times;
             times.reserve(kSaves);
@@ -42,7 +47,7 @@ std::vector<Figure> MeasureSave() {
             const std::size_t props = snapshot ? snapshot->size() : 0;
             figures.push_back(JustShown(name, Format(times[times.size() / 2], 3) + " ms (" + std::to_string(props) +
                                                   " props, p90 " + Format(times[times.size() * 9 / 10], 3) + " ms" +
-                                                  (saved ? "" : ", a save failed") + ")"));
+                                                  (saved ? "" : ", a save failed") + (nudged ? ", progress set to 1 %" : "") + ")"));
         }
     }
     std::error_code ec;

@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "core/config/ConfigManager.h"
+#include "platform/app/RunReport.h"
 #include "suite/BenchGame.h"
 #include "suite/OffscreenGl.h"
 #include "suite/Parts.h"
@@ -17,6 +18,7 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
     std::vector<Figure> figures;
     OffscreenGl gl;
     if (!gl.Ok()) return {Failed("cold start to first frame", gl.Error(), "<= 300 ms")};
+    const long glKb = CurrentResidentKb();
     ConfigManager::Load(ShippedData());  // the executable checks the data before it starts the game
     SweepPilot pilot;
     std::unique_ptr<GameApp> game = MakeBenchGame({1, true, {}}, pilot);
@@ -42,7 +44,15 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
     } else {
         figures.push_back(JustShown("cold start to first interactive frame (no ads, loading screen included)",
                                     Format(since(), 0) + " ms"));
+        // The same level drawn a few seconds more, for the memory a window's game holds.
+        for (int i = 0; i < 120; ++i) {
+            loop.RunFrame(SecondsToTicks(1.0 / 60.0), input);
+            gl.DrawFrame(*game, SecondsSince(start));
+        }
     }
+    Figure memory = AtMost("peak resident memory, level 1 drawn off-screen", PeakResidentKb() / 1024.0, 150.0, "MB", 1);
+    memory.value += " (" + Format(glKb / 1024.0, 1) + " MB of it the GL context and software rasteriser before the game)";
+    figures.push_back(memory);
     return figures;
 }
 

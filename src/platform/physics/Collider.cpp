@@ -167,13 +167,15 @@ void Collider::SyncFromTransform() {
 void Collider::MarkSynced() {
     const Transform& t = GetTransform();
     syncedAsRoot_ = t.Parent() == nullptr;
+    syncedChainVersion_ = t.ChainVersion();
     syncedLocalPosition_ = t.LocalPosition();
     syncedLocalRotation_ = t.LocalRotation();
     syncedLocalScale_ = t.LocalScale();
+    // The scale the shape was last built for: without it a scaled root would rebuild its shape every sync.
+    syncedScale_ = syncedAsRoot_ ? syncedLocalScale_ : t.LossyScale();
     if (syncedAsRoot_) return;  // the world pose is only compared for objects with a parent
     syncedPosition_ = BodyPosition();
     syncedRotation_ = BodyRotation();
-    syncedScale_ = t.LossyScale();
 }
 
 bool Collider::TransformMoved() const {
@@ -182,8 +184,14 @@ bool Collider::TransformMoved() const {
         return t.LocalPosition() != syncedLocalPosition_ || t.LocalRotation() != syncedLocalRotation_ ||
                t.LocalScale() != syncedLocalScale_;
     }
-    return BodyPosition() != syncedPosition_ || BodyRotation() != syncedRotation_ ||
-           t.LossyScale() != syncedScale_;
+    // Summing the chain's counters is far cheaper than its world pose, which is compared only when a
+    // transform on the chain was set (perhaps to the same value).
+    const std::uint64_t chain = t.ChainVersion();
+    if (chain == syncedChainVersion_) return false;
+    const bool moved = BodyPosition() != syncedPosition_ || BodyRotation() != syncedRotation_ ||
+                       t.LossyScale() != syncedScale_;
+    if (!moved) syncedChainVersion_ = chain;  // set to where it was: the next check is the cheap one again
+    return moved;
 }
 
 void Collider::Detach() {

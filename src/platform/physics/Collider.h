@@ -1,6 +1,7 @@
 // Collider.h: the component that gives its object a collision shape in the physics world.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,8 @@ private:
     glm::vec3 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedScale_{1.0f};
+    // The transform chain's change counter at the last sync: while it reads the same, nothing moved.
+    mutable std::uint64_t syncedChainVersion_ = 0;
     // For objects without a parent the local pose is the world pose: comparing it is the cheap check.
     bool syncedAsRoot_ = false;
     glm::vec3 syncedLocalPosition_{0.0f};
