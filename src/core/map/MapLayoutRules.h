@@ -18,6 +18,9 @@ inline constexpr float kWallThickness = 0.6f;
 inline constexpr float kWallHeight = 1.2f;
 inline constexpr float kGateHalfWidth = 3.0f;
 inline constexpr float kGroundMargin = 16.0f;  // drawn ground beyond the walls, under the decorations
+// Solid ground beyond the start and end walls: small, so the preview of the next map (placed
+// kPreviewGap beyond the exit and scaled up for the grown hole) never reaches back over this map.
+inline constexpr float kSolidGroundMargin = 2.0f;
 inline constexpr float kExitInset = 6.0f;  // the exit point (end-of-level props) from the end
 inline constexpr float kExitClearRadius = 4.5f;
 inline constexpr glm::vec2 kStart{0.0f, 5.0f};  // where the hole stands at the level's start (x, z)

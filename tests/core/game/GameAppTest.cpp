@@ -1,9 +1,16 @@
 // GameAppTest.cpp: the game as the drivers see it: the level in the gameplay scene, steering, drawing, the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "core/game/GameFixture.h"
+#include "core/level/LevelLoader.h"
+#include "core/level/MapFlow.h"
+#include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "platform/render/RenderWorld.h"
 #include "play/LevelHole.h"
@@ -81,6 +88,40 @@ TEST(GameApp, TheFirstLevelLoadsAfterTheSplashAndTheHoleSteersAfterTheFirstTap) 
     EXPECT_EQ(report["props_restored"], 0);
     // Level one's layout stands (less whatever the drag swallowed).
     EXPECT_GE(report["props"].get<int>() + report["props_held"].get<int>(), 36);
+}
+
+TEST(GameApp, TierOnePropsFarUpTheFirstMapFallInWhereTheyStand) {
+    // The next map's preview stands beyond the exit, scaled up for the grown hole: its ground must not
+    // reach back under this map's far end and hold props up over the mouth.
+    GameHarness game(WithShippedData());
+    Frames(game, 7.0);
+    Frame(game, Pointer(PointerPhase::Down, 270, 600));
+    Frame(game, Pointer(PointerPhase::Up, 270, 600));
+    Frames(game, 1.0);
+    ASSERT_NE(game.app->Hole(), nullptr);
+    ASSERT_NE(game.app->Level(), nullptr);
+    HoleBehavior& hole = *game.app->Hole()->Parts().behavior;
+    std::vector<ObstacleBehavior*> props;
+    for (ObstacleBehavior* prop : game.app->Level()->Loader().MainMap()->StandingProps())
+        if (prop->itemTier == ItemTier::TIER1) props.push_back(prop);
+    std::sort(props.begin(), props.end(), [](ObstacleBehavior* a, ObstacleBehavior* b) {
+        return a->GetTransform().Position().z > b->GetTransform().Position().z;
+    });
+    ASSERT_GE(props.size(), 6u);
+    props.resize(6);  // the farthest ones, well within the hole's capacity
+    for (ObstacleBehavior* prop : props) {
+        const glm::vec3 at = prop->GetTransform().Position();
+        SCOPED_TRACE(prop->Object().Name() + " at z " + std::to_string(at.z));
+        const Ref<GameObject> body(&prop->Object());
+        hole.GetTransform().SetPosition({at.x, hole.GetTransform().Position().y, at.z});
+        float lowest = at.y;
+        for (int i = 0; i < 100 && body.Get() != nullptr; ++i) {
+            Frame(game);
+            if (body.Get() != nullptr) lowest = std::min(lowest, body.Get()->GetTransform().Position().y);
+        }
+        EXPECT_LT(lowest, -1.0f);
+    }
+    EXPECT_EQ(game.app->Ledger().PropsSwallowed(), 6);
 }
 
 }  // namespace

@@ -210,12 +210,15 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
 
     const float groundHalfX = half + map::kGroundMargin;
     const float groundHalfZ = length * 0.5f + map::kGroundMargin;
+    // The drawn ground runs on well past the walls; the solid ground stops just beyond them, so the next
+    // map's preview, scaled up beyond the exit, never holds up props of this map through its own ground.
+    const float solidHalfZ = length * 0.5f + map::kSolidGroundMargin;
     Json children = Json::array({
         Json{{"name", "Ground"},
              {"tag", "Ground"},
              {"position", V(0, -0.5f, length * 0.5f)},
              {"components", Json::array({Collider(
-                                Json{{"kind", "box"}, {"size", V(2 * groundHalfX, 1, 2 * groundHalfZ)}})})}},
+                                Json{{"kind", "box"}, {"size", V(2 * groundHalfX, 1, 2 * solidHalfZ)}})})}},
         Json{{"name", "Platform"},
              {"components", Json::array({Json{{"type", "GroundPatch"},
                                               {"halfSize", Json::array({groundHalfX, groundHalfZ})},
