@@ -21,6 +21,9 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "gameplay/hole/HoleDetection.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
 #include "platform/app/AppEvents.h"
@@ -120,6 +123,16 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
         steering_.Steer(Ground(hole->GetTransform()), 2.0f * hole->Speed(), arrive, now);
     input.stickX = stick.x;
     input.stickY = stick.y;
+    if (target_ != nullptr && game.GetWorld().Clock().FrameCount() % 30 == 0 && hole->holeDetection != nullptr &&
+        hole->holeDetection->IsOverMouth(*target_)) {
+        PhysicsSystem* ps = game.GetWorld().GetService<PhysicsSystem>();
+        const Collider* c = target_->GetComponent<Collider>();
+        const Rigidbody* rb = target_->GetComponent<Rigidbody>();
+        log::Trace("bot", "DBG ", target_->Name(), " y ", target_->GetTransform().Position().y, " groundIgn ",
+                   ps->IsCollisionIgnored(*c, *hole->holeDetection->groundCollider), " rimIgn ",
+                   ps->IsCollisionIgnored(*c, *hole->holeBorderCollider), " inworld ", c->InWorld(), " kin ",
+                   rb ? rb->IsKinematic() : -1, " pairs ", 0);
+    }
 }
 
 bool Autopilot::HandleInterface(GameApp& game, double now) {

@@ -82,7 +82,8 @@ void BotTally::Observe(const GameApp& game) {
     }
     stack_ = stack;
     count_ = count;
-    CheckHolder(*holder);
+    // A finished level sells the stack at once but keeps the count until the next level resets it.
+    if (hole->Parts().behavior != nullptr && hole->Parts().behavior->IsPlaying()) CheckHolder(*holder);
 }
 
 void BotTally::CheckHolder(const ConsumedObstacleHolder& holder) {
