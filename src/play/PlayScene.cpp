@@ -14,12 +14,15 @@
 #include "play/PlayFlowServices.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
+#include "platform/scene/ParticleBurst.h"
 #include "platform/tween/TweenSystem.h"
 #include "ui/effects/AddEffectOverlay.h"
 #include "ui/screens/PlayLoopLinks.h"
 
 namespace sinkhole {
 namespace {
+
+constexpr double kUpgradeSparksSeconds = 1.5;
 
 EffectOverlay* AddOverlay(World& world, const PlaySceneSetup& setup, const PlaySceneParts& parts) {
     EffectOverlaySetup overlay;
@@ -59,6 +62,19 @@ void LinkScreens(World& world, const PlaySceneSetup& setup, const PlaySceneParts
     Ref<EffectOverlay> overlay(parts.overlay);
     hooks.showCoinText = [overlay](bool show) {
         if (EffectOverlay* effects = overlay.Get()) effects->ShowCoinText(show);
+    };
+    // A purchase flashes sparks out of the hole (the buffs' own effects come with the buffs).
+    hooks.showUpgradeFx = [hole](HoleStat) {
+        HoleBehavior* behavior = hole.Get();
+        if (behavior == nullptr) return;
+        World& w = behavior->GetWorld();
+        GameObject& fx = w.CreateObject("UpgradeSparks");
+        fx.GetTransform().SetPosition(behavior->GetTransform().Position() + glm::vec3(0.0f, 0.3f, 0.0f));
+        fx.GetTransform().SetLocalScale(glm::vec3(behavior->Scale()));
+        scene::ParticleBurst& burst = fx.AddComponent<scene::ParticleBurst>();
+        burst.preset = "sparks";
+        burst.count = 40;
+        w.Destroy(fx, kUpgradeSparksSeconds);
     };
     SetUpPlayLoopScreens(world, std::move(hooks));
 }

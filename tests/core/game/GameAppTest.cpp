@@ -14,6 +14,7 @@
 #include "gameplay/hole/HoleBehavior.h"
 #include "platform/render/RenderWorld.h"
 #include "play/LevelHole.h"
+#include "ui/screens/PlayLoopLinks.h"
 
 namespace sinkhole::test {
 namespace {
@@ -79,6 +80,13 @@ TEST(GameApp, TheFirstLevelLoadsAfterTheSplashAndTheHoleSteersAfterTheFirstTap) 
     EXPECT_GT(scene->InstanceCount(), 100);
     EXPECT_TRUE(scene->hole.open);
     EXPECT_NEAR(scene->hole.centre.x, behavior.GetTransform().Position().x, 0.05f);
+    // A purchase's effect bursts out of the hole and is gone a moment later.
+    const int before = scene->ParticleCount();
+    PlayLoopLinks::Of(game.GetWorld())->ShowUpgradeFx(HoleStat::Speed);
+    Frame(game);
+    EXPECT_GT(scene->ParticleCount(), before);
+    Frames(game, 2.0);
+    EXPECT_EQ(scene->ParticleCount(), before);
 
     nlohmann::json report;
     game.app->AddToReport(report);
