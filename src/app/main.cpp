@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             setup.levelsToFinish = levels;
             if (bot) setup.autopilot = [bot](GameApp& game, InputFrame& input) { bot->Drive(game, input); };
             setup.report = [bot](const GameApp& game, nlohmann::json& report) {
-                report["state_hash"] = std::to_string(StateHash(game));
+                AddStateToReport(game, report);
                 if (bot) bot->AddToReport(game, report);
             };
         });

@@ -21,9 +21,6 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
-#include "gameplay/hole/HoleDetection.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
 #include "platform/app/AppEvents.h"
@@ -123,16 +120,6 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
         steering_.Steer(Ground(hole->GetTransform()), 2.0f * hole->Speed(), arrive, now);
     input.stickX = stick.x;
     input.stickY = stick.y;
-    if (target_ != nullptr && game.GetWorld().Clock().FrameCount() % 30 == 0 && hole->holeDetection != nullptr &&
-        hole->holeDetection->IsOverMouth(*target_)) {
-        PhysicsSystem* ps = game.GetWorld().GetService<PhysicsSystem>();
-        const Collider* c = target_->GetComponent<Collider>();
-        const Rigidbody* rb = target_->GetComponent<Rigidbody>();
-        log::Trace("bot", "DBG ", target_->Name(), " y ", target_->GetTransform().Position().y, " groundIgn ",
-                   ps->IsCollisionIgnored(*c, *hole->holeDetection->groundCollider), " rimIgn ",
-                   ps->IsCollisionIgnored(*c, *hole->holeBorderCollider), " inworld ", c->InWorld(), " kin ",
-                   rb ? rb->IsKinematic() : -1, " pairs ", 0);
-    }
 }
 
 bool Autopilot::HandleInterface(GameApp& game, double now) {
@@ -230,7 +217,10 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     target_ = nullptr;
     errand_ = Errand::Idle;
     steering_.ClearGoal();
-    (void)game;
+    if (main != nullptr) {
+        const GameManager* manager = game.Manager();
+        log::Info("bot", "playing level ", manager != nullptr && manager->data ? manager->data->User.Level : 0);
+    }
 }
 
 void Autopilot::CountEndgame(const MapFlow& main) {
@@ -250,8 +240,11 @@ void Autopilot::CountEndgame(const MapFlow& main) {
 
 void Autopilot::Choose(Errand errand, const GameObject* target, glm::vec2 goal, double now) {
     if (errand != errand_ || target != target_) {
-        log::Debug("bot", "errand ", ErrandName(errand), target != nullptr ? " " + target->Name() : std::string(),
-                   " at ", goal.x, ",", goal.y);
+        if (target != nullptr) {
+            log::Debug("bot", "errand ", ErrandName(errand), " ", target->Name(), " at ", goal.x, ",", goal.y);
+        } else {
+            log::Debug("bot", "errand ", ErrandName(errand), " at ", goal.x, ",", goal.y);
+        }
         errand_ = errand;
         target_ = target;
         errandSince_ = now;

@@ -11,7 +11,9 @@
 #include "core/level/LevelManager.h"
 #include "core/level/MapFlow.h"
 #include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/MapController.h"
 #include "gameplay/ObstacleBehavior.h"
+#include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
@@ -142,6 +144,29 @@ std::uint64_t StateHash(const GameApp& game) {
         }
     }
     return hash;
+}
+
+void AddStateToReport(const GameApp& game, nlohmann::json& report) {
+    report["state_hash"] = std::to_string(StateHash(game));
+    if (const GameManager* manager = game.Manager(); manager != nullptr && manager->RuntimeData) {
+        const RuntimeData& runtime = *manager->RuntimeData;
+        report["stat_levels"] = {runtime.ScaleLevel.Value(), runtime.SpeedLevel.Value(), runtime.CapacityLevel.Value()};
+    }
+    nlohmann::json props = nlohmann::json::array();
+    double inLevel = 0.0;
+    if (const LevelHole* hole = game.Hole()) inLevel += hole->CalculateMoneyValueOfObjectsConsumed();
+    if (const LevelManager* level = game.Level()) {
+        if (const MapFlow* main = level->Loader().MainMap()) {
+            if (const SellingSiteBehavior* site = main->Map().sellingSite) inLevel += site->CalculateMoneyValueOfMoneyOnMap();
+            for (const ObstacleBehavior* prop : main->StandingProps()) {
+                const glm::vec3 at = prop->GetTransform().Position();
+                props.push_back({at.x, at.y, at.z, prop->itemIndex});
+            }
+        }
+    }
+    report["standing_props"] = props;
+    // What a save adds to Money for the level in progress: held props, those flying, queued and lying money.
+    report["money_in_level"] = inLevel;
 }
 
 }  // namespace sinkhole

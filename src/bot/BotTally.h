@@ -57,5 +57,9 @@ private:
 // A hash of the game's state: the level, money to the cent, the three statistic levels, the hole's place
 // and every standing prop's place to a tenth of a unit, in hierarchy order.
 std::uint64_t StateHash(const GameApp& game);
+// Adds "state_hash", "stat_levels" (scale, speed, capacity) and "standing_props" (x, y, z and template index
+// of each, in hierarchy order) and "money_in_level" (what a save adds to Money for the level in progress) to
+// a report: what a restart must give back.
+void AddStateToReport(const GameApp& game, nlohmann::json& report);
 
 }  // namespace sinkhole

@@ -1,0 +1,55 @@
+// AutopilotGameTest.cpp: the autopilot in the real game: it starts play with a tap, judges props as the
+// content does, swallows them and sells them on the pad.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BotGame.h"
+#include "core/config/PropDescription.h"
+#include "core/level/LevelLoader.h"
+#include "core/level/LevelManager.h"
+#include "core/level/MapFlow.h"
+#include "gameplay/ObstacleBehavior.h"
+#include "gameplay/hole/HoleBehavior.h"
+#include "play/LevelHole.h"
+
+namespace sinkhole::test {
+namespace {
+
+bool Playing(const BotGame& g) {
+    const LevelHole* hole = g.game->Hole();
+    return hole != nullptr && hole->Parts().behavior->IsPlaying();
+}
+
+TEST(AutopilotGame, TapsToStartThenSwallowsAndSellsOnThePad) {
+    BotGame g;
+    ASSERT_TRUE(g.RunUntil([&] { return Playing(g); }, 30.0)) << "the start tap never started play";
+    EXPECT_GE(g.bot.Tally().MoneyEarned(), 0.0);
+
+    // The bot's judgement of each prop agrees with the content's own rule (the widest span of its collider).
+    PropFit fit;
+    const MapFlow* main = g.game->Level()->Loader().MainMap();
+    ASSERT_NE(main, nullptr);
+    const std::filesystem::path props = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data" / "props";
+    int judged = 0;
+    for (const ObstacleBehavior* prop : main->StandingProps()) {
+        const std::string& name = prop->Object().Name();
+        const std::string file = name.substr(0, name.find(" ("));
+        const float expected = PropDescription::Load(props, file).Footprint();
+        EXPECT_NEAR(fit.Footprint(prop->Object(), prop->itemIndex), expected, 0.02f) << name;
+        ++judged;
+    }
+    EXPECT_GT(judged, 10);
+
+    // Play until the first sale is credited: the bot drove to the pad and swept up the money.
+    ASSERT_TRUE(g.RunUntil([&] { return g.bot.Tally().MoneyEarned() > 0.0; }, 300.0))
+        << g.Report().dump(2);
+    const std::array<int, 3>& tiers = g.bot.Tally().PropsPerTier();
+    EXPECT_GT(tiers[0], 0);
+    const nlohmann::json report = g.Report();
+    EXPECT_TRUE(report["invariants"]["ok"].get<bool>()) << report.dump(2);
+    EXPECT_GT(report["bot"]["taps"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace sinkhole::test
