@@ -1,14 +1,12 @@
-// BenchGame.cpp: the measured game's setup, the sweeping pilot and the timed frame runner.
+// BenchGame.cpp: the measured game's setup with the autopilot, and the timed frame runner.
 #include "suite/BenchGame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "gameplay/hole/HoleBehavior.h"
 #include "platform/app/DrawContext.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/runtime/World.h"
-#include "core/level/LevelManager.h"
 #include "play/LevelHole.h"
 #include "services/RemoteConfigManager.h"
 
@@ -23,35 +21,7 @@ bool Playing(GameApp& game) {
     return hole != nullptr && hole->Parts().behavior != nullptr && hole->Parts().behavior->IsPlaying();
 }
 
-void SweepPilot::Steer(GameApp& game, InputFrame& input) {
-    ++frame_;
-    input.stickX = 0;
-    input.stickY = 0;
-    if (pressed_) {
-        input.pointers.push_back({PointerPhase::Up, -1, 270, 600});
-        pressed_ = false;
-        return;
-    }
-    if (game.Hole() == nullptr) return;
-    if (!Playing(game)) {
-        // A press now and then: the first one starts play, later ones close what the level shows.
-        if (frame_ % 30 == 0) {
-            input.pointers.push_back({PointerPhase::Down, -1, 270, 600});
-            pressed_ = true;
-        }
-        return;
-    }
-    constexpr int kLegFrames = 150;
-    constexpr float kGoldenAngle = 2.39996323f;
-    if (++legFrames_ >= kLegFrames) {
-        legFrames_ = 0;
-        heading_ += kGoldenAngle;
-    }
-    input.stickX = std::sin(heading_);
-    input.stickY = std::cos(heading_);
-}
-
-std::unique_ptr<GameApp> MakeBenchGame(const BenchGameOptions& options, SweepPilot& pilot) {
+std::unique_ptr<GameApp> MakeBenchGame(const BenchGameOptions& options, Pilot& pilot) {
     GameAppSetup setup;
     setup.assetsDir = ShippedData();
     setup.dataDir = options.dataDir;
@@ -124,16 +94,7 @@ bool PlayLevelThrough(GameApp& game, FrameTimer& timer, double maxGameSeconds) {
     const double end = timer.GameSeconds() + maxGameSeconds;
     if (!timer.RunUntil([&] { return Playing(game); }, maxGameSeconds)) return false;
     const int finished = game.LevelsFinished();
-    const double playStart = timer.GameSeconds();
-    bool ended = false;
-    while (game.LevelsFinished() == finished) {
-        if (timer.GameSeconds() >= end) return false;
-        if (!ended && timer.GameSeconds() - playStart >= kSweepSecondsPerLevel) {
-            if (LevelManager* level = game.Level()) level->EndCurrentLevel();
-            ended = true;
-        }
-        timer.RunFrame();
-    }
+    if (!timer.RunUntil([&] { return game.LevelsFinished() > finished; }, end - timer.GameSeconds())) return false;
     return timer.RunUntil([&] { return Playing(game); }, end - timer.GameSeconds());
 }
 

@@ -1,13 +1,15 @@
-// BenchGame.h: the shipped game set up for measuring: its data, no advertisements, a pilot at the controls,
+// BenchGame.h: the shipped game set up for measuring: its data, no advertisements, the autopilot at the controls,
 // and a frame runner that times the fixed steps, the update and Bullet's share of each step.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "bot/Autopilot.h"
 #include "platform/app/FrameLoop.h"
 #include "play/GameApp.h"
 
@@ -21,20 +23,17 @@ inline double SecondsSince(Clock::time_point start) {
 
 std::filesystem::path ShippedData();
 
-// Plays as a player with a joystick would: taps while the hole waits for its first press, then steers in long
-// straight sweeps that turn by the golden angle every few seconds, so the hole crosses the whole map.
-class SweepPilot {
+// The autopilot at the controls, as `--bot` plays: joystick values and taps on the buttons it finds.
+class Pilot {
 public:
-    void Steer(GameApp& game, InputFrame& input);
+    explicit Pilot(std::uint64_t seed = 1) : bot_(seed) {}
     std::function<void(GameApp&, InputFrame&)> AsAutopilot() {
-        return [this](GameApp& game, InputFrame& input) { Steer(game, input); };
+        return [this](GameApp& game, InputFrame& input) { bot_.Drive(game, input); };
     }
+    const Autopilot& Bot() const { return bot_; }
 
 private:
-    std::int64_t frame_ = 0;
-    bool pressed_ = false;
-    float heading_ = 0.0f;
-    int legFrames_ = 0;
+    Autopilot bot_;
 };
 
 struct BenchGameOptions {
@@ -44,7 +43,7 @@ struct BenchGameOptions {
 };
 
 // The game with the shipped data and advertisements turned off, driven by `pilot`.
-std::unique_ptr<GameApp> MakeBenchGame(const BenchGameOptions& options, SweepPilot& pilot);
+std::unique_ptr<GameApp> MakeBenchGame(const BenchGameOptions& options, Pilot& pilot);
 
 // Runs frames of a fixed length through the drivers' frame loop and keeps, per frame, the time of input,
 // fixed steps and update together; it also sums the fixed steps' time and Bullet's time inside them.
@@ -85,12 +84,8 @@ private:
 // True once the hole is on the map and playing.
 bool Playing(GameApp& game);
 
-// How long the sweeping pilot plays a level before the level is ended for it (it cannot finish one).
-inline constexpr double kSweepSecondsPerLevel = 45.0;
-
-// Plays the current level to its end and on until the next level is playing. The sweeping pilot cannot
-// finish a level, so after kSweepSecondsPerLevel of play the level flow is told to end it, as the victory
-// screen's continue would. False when that did not happen within `maxGameSeconds`.
-bool PlayLevelThrough(GameApp& game, FrameTimer& timer, double maxGameSeconds = 600.0);
+// Plays the current level to its end and on until the next level is playing; false when that did not happen
+// within `maxGameSeconds` of game time.
+bool PlayLevelThrough(GameApp& game, FrameTimer& timer, double maxGameSeconds = 1200.0);
 
 }  // namespace sinkhole::bench

@@ -18,7 +18,7 @@ std::vector<Figure> MeasureDraws() {
     for (int map = 1; map <= kMaps; ++map) {
         const std::string name = "map " + std::to_string(map) + ": draw calls / triangles per frame";
         gl.ResetRenderer();
-        SweepPilot pilot;
+        Pilot pilot;
         std::unique_ptr<GameApp> game = MakeBenchGame({map, true, {}}, pilot);
         FrameTimer timer(*game);
         if (!timer.RunUntil([&] { return Playing(*game); }, 60.0)) {

@@ -37,7 +37,7 @@ std::vector<Figure> MeasureLevels() {
     double bulletSeconds = 0;
     for (int level = 1; level <= kDesignedLevels; ++level) {
         const std::string name = "level " + std::to_string(level) + ": update + physics per frame, median / p99";
-        SweepPilot pilot;
+        Pilot pilot;
         std::unique_ptr<GameApp> game = MakeBenchGame({level, false, {}}, pilot);
         FrameTimer timer(*game);
         if (!timer.RunUntil([&] { return Playing(*game); }, 60.0)) {
@@ -47,6 +47,7 @@ std::vector<Figure> MeasureLevels() {
         timer.Record(true);
         const double fixedBefore = timer.FixedStepSeconds();
         const double bulletBefore = timer.BulletSeconds();
+        const double gameStart = timer.GameSeconds();
         const bool through = PlayLevelThrough(*game, timer);
         fixedSeconds += timer.FixedStepSeconds() - fixedBefore;
         bulletSeconds += timer.BulletSeconds() - bulletBefore;
@@ -55,7 +56,8 @@ std::vector<Figure> MeasureLevels() {
         Figure row{name, Format(median, 3) + " / " + Format(p99, 3) + " ms",
                    "<= " + Format(kMedianBoundMs, 1) + " / <= " + Format(kP99BoundMs, 1) + " ms",
                    median <= kMedianBoundMs && p99 <= kP99BoundMs ? Verdict::Pass : Verdict::Miss};
-        if (!through) row.value += " (level not through)";
+        row.value += " (" + Format(timer.GameSeconds() - gameStart, 0) + " s of play" +
+                     (through ? "" : ", the level did not end") + ")";
         figures.push_back(row);
     }
     if (fixedSeconds > 0) {
@@ -69,7 +71,7 @@ std::vector<Figure> MeasureSpeed() {
     const char* name = "game seconds per wall second, whole level 1, one core";
     const bool pinned = PinToOneCore();
     const auto start = Clock::now();
-    SweepPilot pilot;
+    Pilot pilot;
     std::unique_ptr<GameApp> game = MakeBenchGame({1, false, {}}, pilot);
     FrameTimer timer(*game);
     if (!PlayLevelThrough(*game, timer)) return {Failed(name, "the level did not end", ">= 100x")};

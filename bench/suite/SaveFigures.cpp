@@ -22,7 +22,7 @@ std::vector<Figure> MeasureSave() {
     std::filesystem::create_directories(dir);
     std::vector<Figure> figures;
     {
-        SweepPilot pilot;
+        Pilot pilot;
         std::unique_ptr<GameApp> game = MakeBenchGame({kLevel, false, dir}, pilot);
         FrameTimer timer(*game);
         GameManager* manager = game->Manager();

@@ -20,7 +20,7 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
     if (!gl.Ok()) return {Failed("cold start to first frame", gl.Error(), "<= 300 ms")};
     const long glKb = CurrentResidentKb();
     ConfigManager::Load(ShippedData());  // the executable checks the data before it starts the game
-    SweepPilot pilot;
+    Pilot pilot;
     std::unique_ptr<GameApp> game = MakeBenchGame({1, true, {}}, pilot);
     FrameLoop loop(*game);
     InputFrame input;
