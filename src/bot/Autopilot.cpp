@@ -72,7 +72,7 @@ constexpr std::array<const char*, 3> kUpgradeButtons = {"Scale", "Capacity", "Sp
 
 }  // namespace
 
-Autopilot::Autopilot(std::uint64_t seed) : seed_(seed), steering_(seed) {}
+Autopilot::Autopilot(std::uint64_t seed) : steering_(seed) {}
 
 const char* Autopilot::ErrandName(Errand errand) {
     switch (errand) {

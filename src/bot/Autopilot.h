@@ -77,7 +77,6 @@ private:
     bool IsBanned(const GameObject* object, double now) const;
     void Ban(const GameObject* object, double now);
 
-    std::uint64_t seed_;
     BotTapper tapper_;
     BotSteering steering_;
     BotTally tally_;
