@@ -340,5 +340,28 @@ TEST_F(Scene, RigidbodyForcesAndSleepReachTheBody) {
     EXPECT_FALSE(body.IsSleeping());
 }
 
+// The hole is a scaled root that moves every step: its shape keeps its scale as it moves and follows a new one.
+TEST_F(Scene, AScaledColliderKeepsItsSizeWhileItMovesAndTakesANewScale) {
+    GameObject& hole = world.CreateObject("hole");
+    hole.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    hole.AddComponent<Collider>(Shape::Box(glm::vec3(0.5f)));
+    const auto topAt = [&](float x) {
+        const auto hit = physics.Raycast(glm::vec3(x, 10.0f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), 20.0f);
+        return hit ? hit->point.y : -1.0f;
+    };
+    Steps(1);
+    EXPECT_NEAR(topAt(0.0f), 1.0f, 1e-3f);
+    for (int i = 0; i < 10; ++i) {
+        hole.GetTransform().Translate(glm::vec3(0.5f, 0.0f, 0.0f));
+        Steps(1);
+    }
+    EXPECT_NEAR(topAt(5.0f), 1.0f, 1e-3f);
+    EXPECT_LT(topAt(3.8f), 0.0f);  // past its left edge at 4
+    hole.GetTransform().SetLocalScale(glm::vec3(3.0f));
+    Steps(1);
+    EXPECT_NEAR(topAt(5.0f), 1.5f, 1e-3f);
+    EXPECT_NEAR(topAt(3.8f), 1.5f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace sinkhole
