@@ -109,6 +109,8 @@ public:
     // Levels finished since the gameplay scene started.
     int LevelsFinished() const;
     render::CameraDirector& Cameras() { return cameras_; }
+    // The camera the last frame was drawn with.
+    const render::Camera& ViewCamera() const { return viewCamera_; }
     render::RenderWorld* Scene() { return renderWorld_.get(); }
     FloatingJoystick& Joystick() { return joystick_; }
     const GameLedger& Ledger() const { return ledger_; }

@@ -26,9 +26,15 @@ void PlayCameraRig::Aim(render::VirtualCamera& camera) {
     camera.fovY = glm::radians(kFovDegrees);
 }
 
-PlayCameraRig::PlayCameraRig(render::CameraDirector& cameras, tween::TweenManager& tweens)
-    : controller_(std::make_unique<CameraController>(FindOrCreate(cameras, "PlayerFollow"),
-                                                     FindOrCreate(cameras, "ShoppingSite"), tweens)) {}
+PlayCameraRig::PlayCameraRig(render::CameraDirector& cameras, tween::TweenManager& tweens) {
+    // Made one after the other (not as arguments, whose order the compiler picks): the director breaks
+    // ties by the latest enabled camera, and the shop camera, which only ever gets a target, stays below
+    // the follow camera whatever the order.
+    render::VirtualCamera& follow = FindOrCreate(cameras, "PlayerFollow");
+    render::VirtualCamera& shop = FindOrCreate(cameras, "ShoppingSite");
+    shop.priority = kShopCameraPriority;
+    controller_ = std::make_unique<CameraController>(follow, shop, tweens);
+}
 
 PlayCameraRig::~PlayCameraRig() = default;
 

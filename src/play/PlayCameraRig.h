@@ -22,6 +22,7 @@ class PlayCameraRig final : public Component {
 public:
     static constexpr float kPitchDegrees = 58.0f;
     static constexpr float kFovDegrees = 80.0f;
+    static constexpr int kShopCameraPriority = 0;  // below the follow camera's (VirtualCamera's default 10)
 
     PlayCameraRig(render::CameraDirector& cameras, tween::TweenManager& tweens);
     ~PlayCameraRig() override;

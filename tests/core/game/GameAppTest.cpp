@@ -66,6 +66,13 @@ TEST(GameApp, TheFirstLevelLoadsAfterTheSplashAndTheHoleSteersAfterTheFirstTap) 
     EXPECT_FALSE(behavior.IsPlaying());
     const glm::vec3 start = behavior.GetTransform().Position();
 
+    // The follow camera frames the hole in the middle of the picture.
+    const glm::vec2 onScreen =
+        game.app->ViewCamera().WorldToScreen(start, {540.0f, 960.0f}).pixels;
+    EXPECT_NEAR(onScreen.x, 270.0f, 3.0f);
+    EXPECT_NEAR(onScreen.y, 480.0f, 3.0f) << "camera at " << game.app->ViewCamera().position.y << ", "
+                                          << game.app->ViewCamera().position.z;
+
     // A drag before play has begun is the first tap: it starts play but does not steer.
     Frame(game, Pointer(PointerPhase::Down, 270, 600));
     Frame(game, Pointer(PointerPhase::Up, 270, 600));
