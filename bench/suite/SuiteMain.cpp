@@ -123,7 +123,12 @@ int RunSuite() {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     int misses = 0;
     for (const Figure& f : figures) misses += f.verdict == Verdict::Miss;
-    std::printf("Sinkhole performance suite (Release build)\n");
+#ifdef NDEBUG
+    const char* build = "optimised";
+#else
+    const char* build = "debug, figures not representative";
+#endif
+    std::printf("Sinkhole performance suite (%s build)\n", build);
     std::printf("Machine: %s, %d cores used\n\n", CpuModel().c_str(), CoresAllowed());
     std::printf("%s\n", MarkdownTable(figures).c_str());
     std::printf("%d figures, %d missed their target; the suite took %.0f s.\n", static_cast<int>(figures.size()),
