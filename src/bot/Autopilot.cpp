@@ -21,10 +21,12 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "gameplay/hole/PropKeeper.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
 #include "platform/app/AppEvents.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
@@ -273,7 +275,7 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     }
 
     if (map.sellingPad != nullptr && (hole.IsFull() || (errand_ == Errand::Sell && holding))) {
-        Choose(Errand::Sell, nullptr, Ground(*map.sellingPad), now);
+        Choose(Errand::Sell, nullptr, SellingGoal(map, holder, at, scale, now), now);
         return;
     }
     if (const GameObject* trophy = NearestEndgame(*main, at, now)) {
@@ -310,7 +312,7 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
         return;
     }
     if (holding && map.sellingPad != nullptr) {
-        Choose(Errand::Sell, nullptr, Ground(*map.sellingPad), now);
+        Choose(Errand::Sell, nullptr, SellingGoal(map, holder, at, scale, now), now);
         return;
     }
     // Nothing fits, nothing to sell, nothing to buy: say so once per level and look around the map.
@@ -325,6 +327,41 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     }
     const glm::vec2 corner = map.levelTransitionEndPoint != nullptr ? Ground(*map.levelTransitionEndPoint) : at;
     Choose(Errand::Wander, nullptr, corner, now);
+}
+
+glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacleHolder* holder, glm::vec2 at,
+                                  float scale, double now) {
+    const glm::vec2 pad = Ground(*map.sellingPad);
+    // The pad sells what the hole holds when it arrives; a prop that lands in the holder afterwards waits
+    // for the next arrival. Held props that stopped leaving the hole mean: step off the pad and back on.
+    const bool onPad = DistanceSquared(at, pad) <= kPadArrive * kPadArrive * 4.0f;
+    if (holder == nullptr) return pad;
+    const int held = holder->HeldCount();
+    if (!onPad || held == 0 || holder->FlyingCount() > 0 || held != sellHeld_) {
+        sellStallSince_ = -1.0;
+    } else if (sellStallSince_ < 0.0) {
+        sellStallSince_ = now;
+    } else if (now - sellStallSince_ > kSellStallSeconds) {
+        sellStallSince_ = -1.0;
+        stepOffUntil_ = now + kStepOffSeconds;
+    }
+    sellHeld_ = held;
+    if (now < stepOffUntil_) {
+        // Towards the middle of the map, away from the walls.
+        // Clear of the pad's trigger with the whole mover (half the hole's scale wide), and a little more.
+        float reach = 3.0f;
+        if (const Collider* trigger = map.sellingPad->Object().GetComponent<Collider>()) {
+            const glm::vec3 size = map.sellingPad->LossyScale();
+            const physics::Shape& shape = trigger->GetShape();
+            const float extent = shape.kind == physics::Shape::Kind::Box
+                                     ? std::max(shape.halfExtents.x, shape.halfExtents.z)
+                                     : shape.radius;
+            reach = extent * std::max(size.x, size.z);
+        }
+        const glm::vec2 inward = pad.x > 0.0f ? glm::vec2(-1.0f, 0.0f) : glm::vec2(1.0f, 0.0f);
+        return pad + inward * (reach + 0.5f * scale + kStepOffMargin);
+    }
+    return pad;
 }
 
 const GameObject* Autopilot::NearestProp(const MapController& map, glm::vec2 from, float scale, double now) {
@@ -404,6 +441,8 @@ void Autopilot::AddToReport(const GameApp& game, nlohmann::json& report) const {
     bot["taps"] = tapper_.Taps();
     bot["detours"] = steering_.Detours();
     bot["errand"] = ErrandName(errand_);
+    if (const LevelHole* hole = game.Hole(); hole != nullptr && hole->Keeper() != nullptr)
+        bot["props_restored"] = hole->Keeper()->Rescued();
     if (!trouble_.empty()) bot["trouble"] = trouble_;
     report["bot"] = bot;
 

@@ -15,6 +15,7 @@
 
 namespace sinkhole {
 
+class ConsumedObstacleHolder;
 class GameApp;
 class GameObject;
 class HoleBehavior;
@@ -42,6 +43,9 @@ public:
     static constexpr double kPadPatienceSeconds = 2.0;  // on the upgrading pad with no popup
     static constexpr double kStuckPopupSeconds = 8.0;  // a popup with no button to close it is ignored after
     static constexpr float kPadArrive = 0.4f;
+    static constexpr double kSellStallSeconds = 1.5;  // held props not leaving the hole on the pad for this long
+    static constexpr double kStepOffSeconds = 2.0;
+    static constexpr float kStepOffMargin = 1.0f;  // beyond the pad's trigger and the hole's mover
     static constexpr int kBlacklistSize = 32;
 
     explicit Autopilot(std::uint64_t seed);
@@ -67,6 +71,8 @@ private:
     bool HandleUpgradePopup(GameApp& game, UIPanel& popup, double now);
     void Plan(GameApp& game, HoleBehavior& hole, double now);
     void Choose(Errand errand, const GameObject* target, glm::vec2 goal, double now);
+    glm::vec2 SellingGoal(const MapController& map, const ConsumedObstacleHolder* holder, glm::vec2 at, float scale,
+                          double now);
     bool UpgradeAffordable(GameApp& game);
     void CountEndgame(const MapFlow& main);
     void NoteNewLevel(GameApp& game, const MapFlow* main);
@@ -88,6 +94,9 @@ private:
     double errandDeadline_ = 0.0;
     double planAt_ = 0.0;
     double padSince_ = -1.0;
+    double sellStallSince_ = -1.0;
+    double stepOffUntil_ = -1.0;
+    int sellHeld_ = 0;
     std::array<Banned, kBlacklistSize> banned_{};
     int nextBan_ = 0;
 
