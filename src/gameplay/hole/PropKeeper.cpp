@@ -23,11 +23,22 @@ void PropKeeper::Track(GameObject& root) {
 }
 
 void PropKeeper::OnFixedStep(double /*dt*/) {
-    for (Entry& entry : tracked_) {
+    for (std::size_t i = 0; i < tracked_.size();) {
+        Entry& entry = tracked_[i];
         GameObject* prop = entry.prop.Get();
-        if (prop == nullptr || !prop->ActiveInHierarchy()) continue;
-        if (mouth != nullptr && (mouth->WasSwallowed(*prop) || mouth->IsOverMouth(*prop))) continue;
+        if (prop == nullptr) {
+            // Gone with its map: the last entry takes its place.
+            entry = tracked_.back();
+            tracked_.pop_back();
+            continue;
+        }
+        ++i;
         const Transform& t = prop->GetTransform();
+        const std::uint64_t version = t.ChainVersion();
+        if (version == entry.seenVersion) continue;  // not moved since the last look
+        entry.seenVersion = version;
+        if (!prop->ActiveInHierarchy()) continue;
+        if (mouth != nullptr && (mouth->WasSwallowed(*prop) || mouth->IsOverMouth(*prop))) continue;
         const glm::vec3 at = t.Position();
         if (at.y >= standingAbove) {
             entry.position = at;

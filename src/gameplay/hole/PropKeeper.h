@@ -1,6 +1,7 @@
 // PropKeeper.h: puts back props that fell below the map anywhere but through the hole's mouth.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -16,7 +17,8 @@ class HoleDetection;
 // A prop that overhung the rim when the hole moved away can be pushed out under the ground. Each fixed
 // step this watches the tracked props: one standing on the ground remembers where it stands; one found
 // below `lostBelow` that the mouth did not swallow is put back there, at rest, and counted for the
-// run's report. The step allocates nothing.
+// run's report. A prop whose transform chain has not changed since the last look (a sleeping prop) costs
+// one counter read; props gone with their map are dropped. The step allocates nothing.
 class PropKeeper : public Component {
 public:
     HoleDetection* mouth = nullptr;
@@ -27,6 +29,7 @@ public:
     // more.
     void Track(GameObject& root);
     int Rescued() const { return rescued_; }
+    std::size_t Tracked() const { return tracked_.size(); }
 
     void OnFixedStep(double dt) override;
 
@@ -35,6 +38,7 @@ private:
         Ref<GameObject> prop;
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        std::uint64_t seenVersion = 0;  // the chain's change counter at the last look
     };
     void PutBack(Entry& entry, GameObject& prop);
 

@@ -117,6 +117,12 @@ TEST(PropKeeper, PutsBackWhatFellBelowTheMapButNotWhatTheMouthSwallowed) {
     EXPECT_EQ(keeper.Rescued(), 1);
     EXPECT_NEAR(glm::distance(lost.GetTransform().Position(), standing), 0.0f, 0.05f);
     EXPECT_LT(swallowed.GetTransform().Position().y, -2.0f);
+
+    // A level's props go with their map: the keeper lets go of them.
+    const std::size_t before = keeper.Tracked();
+    w.world.Destroy(lost);
+    w.Steps(2);
+    EXPECT_EQ(keeper.Tracked(), before - 1);
 }
 
 }  // namespace
