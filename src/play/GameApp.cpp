@@ -17,7 +17,6 @@
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/PropKeeper.h"
-#include "play/PlayScene.h"
 #include "platform/app/DrawContext.h"
 #include "platform/app/PlatformServices.h"
 #include "platform/audio/AudioBackend.h"
@@ -28,18 +27,19 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/render/IRenderer.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/scene/RenderSync.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
+#include "platform/scene/RenderSync.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/WidgetSystem.h"
+#include "play/PlayScene.h"
 #include "ui/AudioAssistant.h"
 #include "ui/UiBootstrap.h"
 #include "ui/effects/RegisterEffectComponents.h"
 #include "ui/popups/RegisterPopupComponents.h"
+#include "ui/popups/VictoryScreen.h"
 #include "ui/screens/RegisterScreenComponents.h"
 #include "ui/screens/ScreenInitialScreen.h"
-#include "ui/popups/VictoryScreen.h"
 
 namespace sinkhole {
 namespace {
@@ -98,7 +98,8 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     context_.store = store_.get();
     context_.startLevel = setup_.startLevel;
     if (setup_.now) context_.now = setup_.now;
-    if (setup_.display != nullptr) platformDisplay_ = std::make_unique<PlatformDisplaySettings>(*setup_.display);
+    if (setup_.display != nullptr)
+        platformDisplay_ = std::make_unique<PlatformDisplaySettings>(*setup_.display);
     context_.display = platformDisplay_ ? platformDisplay_.get() : &display_;
     context_.remoteConfig = services_.remoteConfig.get();
     context_.ads = services_.ads.get();
@@ -184,7 +185,8 @@ void GameApp::BuildSplash(World& world) {
 void GameApp::BuildGameplay(World& world) {
     GameManager* game = Manager();
     if (config_ == nullptr || game == nullptr || !game->RuntimeData) {
-        log::Warn("game", "no game data to play with (no data folder or no game manager): the scene stays empty");
+        log::Warn("game",
+                  "no game data to play with (no data folder or no game manager): the scene stays empty");
         return;
     }
     PlaySceneSetup setup;
@@ -273,7 +275,8 @@ void GameApp::Update(double dt, double unscaledDt) {
 
 void GameApp::Draw(DrawContext& draw) {
     render::IRenderer* renderer = draw.Renderer();
-    if (renderer != nullptr && renderWorld_ != nullptr) renderer->Render(*renderWorld_, viewCamera_, draw.SceneViewport());
+    if (renderer != nullptr && renderWorld_ != nullptr)
+        renderer->Render(*renderWorld_, viewCamera_, draw.SceneViewport());
     if (hole_.Get() != nullptr) joystick_.Draw(draw.Canvas());
     if (setup_.drawInterface) {
         if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_))

@@ -16,7 +16,8 @@ class RuntimeData;
 // the runtime data the hole was initialised with alive for as long as the hole lives.
 class LevelHole final : public Component, public ILevelHole {
 public:
-    // `keeper` (may be null) watches every prop readied for the hole and puts back the ones lost below the map.
+    // `keeper` (may be null) watches every prop readied for the hole and puts back the ones lost below the
+    // map.
     LevelHole(const HoleParts& parts, std::shared_ptr<RuntimeData> runtime, PropKeeper* keeper);
 
     const HoleParts& Parts() const { return parts_; }

@@ -27,7 +27,8 @@ void PlayFlowServices::CloseVictoryScreens() {
 
 void PlayFlowServices::SetBonusPreviewCamera(bool preview) {
     ++calls.bonusCamera;
-    if (CameraController* camera = CameraController::Instance()) camera->SetupCameraForBonusLevelPreview(preview);
+    if (CameraController* camera = CameraController::Instance())
+        camera->SetupCameraForBonusLevelPreview(preview);
 }
 
 void PlayFlowServices::PlayMainMusic() {

@@ -17,8 +17,8 @@
 #include "platform/runtime/World.h"
 #include "play/GameApp.h"
 #include "ui/GUIManager.h"
-#include "ui/QFButton.h"
 #include "ui/OffscreenUi.h"
+#include "ui/QFButton.h"
 #include "ui/popups/PopupSetting.h"
 #include "ui/popups/VictoryScreen.h"
 #include "ui/screens/MainScreen.h"
@@ -41,7 +41,8 @@ struct PlayPictures {
         if (!gl.Ok()) return;
         renderer = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
         renderer->SetOutputFramebuffer(gl.Framebuffer());
-        dataDir = std::filesystem::temp_directory_path() / ("sinkhole-play-shots-" + std::to_string(::getpid()));
+        dataDir =
+            std::filesystem::temp_directory_path() / ("sinkhole-play-shots-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         GameAppSetup setup;
         setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
@@ -119,8 +120,8 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     play.Frames(2.6, 0.0f, -1.0f);
     play.Frames(1.6, 1.0f, 0.0f);
     play.Frames(1.0);
-    ASSERT_NE(PopupUpgrade::Instance(), nullptr) << "hole at " << play.Hole().GetTransform().Position().x << ", "
-                                                 << play.Hole().GetTransform().Position().z;
+    ASSERT_NE(PopupUpgrade::Instance(), nullptr) << "hole at " << play.Hole().GetTransform().Position().x
+                                                 << ", " << play.Hole().GetTransform().Position().z;
     play.Shoot("play-upgrade");
 
     // Off the pad, then the settings button of the main screen.

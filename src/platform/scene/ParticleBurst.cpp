@@ -30,8 +30,11 @@ render::ParticleSettings ParticleBurst::Preset(const std::string& name, float sc
     s.size = glm::vec2(0.10f, 0.18f) * scale;
     s.endSize = 0.8f;
     s.endColour = {1.0f, 1.0f, 1.0f, 0.0f};
-    s.palette = {{1.0f, 0.25f, 0.3f, 1.0f}, {1.0f, 0.8f, 0.1f, 1.0f}, {0.2f, 0.75f, 1.0f, 1.0f},
-                 {0.4f, 0.9f, 0.3f, 1.0f}, {0.85f, 0.4f, 1.0f, 1.0f}};
+    s.palette = {{1.0f, 0.25f, 0.3f, 1.0f},
+                 {1.0f, 0.8f, 0.1f, 1.0f},
+                 {0.2f, 0.75f, 1.0f, 1.0f},
+                 {0.4f, 0.9f, 0.3f, 1.0f},
+                 {0.85f, 0.4f, 1.0f, 1.0f}};
     s.spin = 9.0f;
     s.shape = render::ParticleShape::Square;
     return s;
@@ -42,7 +45,8 @@ void ParticleBurst::OnStart() {
     if (target == nullptr) return;  // nothing is drawn (headless)
     const float scale = GetTransform().LossyScale().x;
     id_ = target->AddParticles(Preset(preset, scale > 0.0f ? scale : 1.0f), seed);
-    if (render::ParticleSystem* system = target->Particles(id_)) system->Burst(GetTransform().Position(), count);
+    if (render::ParticleSystem* system = target->Particles(id_))
+        system->Burst(GetTransform().Position(), count);
 }
 
 void ParticleBurst::OnDestroy() {

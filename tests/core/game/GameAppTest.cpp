@@ -1,4 +1,5 @@
-// GameAppTest.cpp: the game as the drivers see it: the level in the gameplay scene, steering, drawing, the report.
+// GameAppTest.cpp: the game as the drivers see it: the level in the gameplay scene, steering, drawing, the
+// report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +53,8 @@ InputFrame Pointer(PointerPhase phase, float x, float y) {
 // Drags right from the middle of the view for `seconds` of frames.
 void DragRight(GameHarness& game, double seconds) {
     Frame(game, Pointer(PointerPhase::Down, 270, 600));
-    for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i) Frame(game, Pointer(PointerPhase::Move, 400, 600));
+    for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i)
+        Frame(game, Pointer(PointerPhase::Move, 400, 600));
     Frame(game, Pointer(PointerPhase::Up, 400, 600));
 }
 
@@ -67,11 +69,10 @@ TEST(GameApp, TheFirstLevelLoadsAfterTheSplashAndTheHoleSteersAfterTheFirstTap) 
     const glm::vec3 start = behavior.GetTransform().Position();
 
     // The follow camera frames the hole in the middle of the picture.
-    const glm::vec2 onScreen =
-        game.app->ViewCamera().WorldToScreen(start, {540.0f, 960.0f}).pixels;
+    const glm::vec2 onScreen = game.app->ViewCamera().WorldToScreen(start, {540.0f, 960.0f}).pixels;
     EXPECT_NEAR(onScreen.x, 270.0f, 3.0f);
-    EXPECT_NEAR(onScreen.y, 480.0f, 3.0f) << "camera at " << game.app->ViewCamera().position.y << ", "
-                                          << game.app->ViewCamera().position.z;
+    EXPECT_NEAR(onScreen.y, 480.0f, 3.0f)
+        << "camera at " << game.app->ViewCamera().position.y << ", " << game.app->ViewCamera().position.z;
 
     // A drag before play has begun is the first tap: it starts play but does not steer.
     Frame(game, Pointer(PointerPhase::Down, 270, 600));
