@@ -28,7 +28,9 @@ ImFont* LoadFont(std::initializer_list<const char*> paths, float size) {
 
 OffscreenGl::OffscreenGl() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // The GL library stays loaded for the rest of the process: unloading it with the window would leave the
+    // driver's last allocations looking like leaks from an unknown module.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
         error_ = SDL_GetError();
         return;
     }
@@ -83,7 +85,7 @@ OffscreenGl::~OffscreenGl() {
     }
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up with the GL library until the process ends (one context per measuring process).
 }
 
 void OffscreenGl::ResetRenderer() {
