@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/HeapCounter.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "platform/app/DrawContext.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -39,14 +40,17 @@ std::unique_ptr<GameApp> MakeBenchGame(const BenchGameOptions& options, Pilot& p
 // The game as the loop sees it, with its fixed steps timed.
 class FrameTimer::Timed final : public IGame {
 public:
-    Timed(GameApp& game, double& fixedSeconds) : game_(game), fixedSeconds_(fixedSeconds) {}
+    Timed(GameApp& game, double& fixedSeconds, std::size_t& fixedBlocks)
+        : game_(game), fixedSeconds_(fixedSeconds), fixedBlocks_(fixedBlocks) {}
     double TimeScale() const override { return game_.TimeScale(); }
     void OnAppEvent(AppEvent event) override { game_.OnAppEvent(event); }
     void OnInput(const InputFrame& input) override { game_.OnInput(input); }
     void FixedStep(double seconds) override {
+        const std::size_t blocks = HeapBlocksTaken();
         const auto start = Clock::now();
         game_.FixedStep(seconds);
         fixedSeconds_ += SecondsSince(start);
+        fixedBlocks_ += HeapBlocksTaken() - blocks;
     }
     void Update(double dt, double unscaledDt) override { game_.Update(dt, unscaledDt); }
     void Draw(DrawContext& draw) override { game_.Draw(draw); }
@@ -55,11 +59,12 @@ public:
 private:
     GameApp& game_;
     double& fixedSeconds_;
+    std::size_t& fixedBlocks_;
 };
 
 FrameTimer::FrameTimer(GameApp& game, double frameSeconds)
     : game_(game),
-      timed_(std::make_unique<Timed>(game, fixedSeconds_)),
+      timed_(std::make_unique<Timed>(game, fixedSeconds_, fixedBlocks_)),
       loop_(*timed_),
       frameTicks_(SecondsToTicks(frameSeconds)) {
     frames_.reserve(1 << 16);
@@ -74,10 +79,14 @@ double FrameTimer::BulletSeconds() const {
 }
 
 double FrameTimer::RunFrame() {
+    const std::size_t blocks = HeapBlocksTaken();
     const auto start = Clock::now();
     loop_.RunFrame(frameTicks_, input_);
     const double cost = SecondsSince(start);
-    if (recording_) frames_.push_back(cost);
+    if (recording_) {
+        frames_.push_back(cost);
+        recordedBlocks_ += HeapBlocksTaken() - blocks;
+    }
     return cost;
 }
 

@@ -64,6 +64,11 @@ public:
     std::vector<double>& Frames() { return frames_; }
     double Percentile(double p);
     double FixedStepSeconds() const { return fixedSeconds_; }
+    // Heap blocks taken inside the fixed steps, and their number, since the timer began.
+    std::size_t FixedStepHeapBlocks() const { return fixedBlocks_; }
+    std::int64_t FixedSteps() const { return loop_.Stats().fixedSteps; }
+    // Heap blocks taken by recorded frames.
+    std::size_t RecordedHeapBlocks() const { return recordedBlocks_; }
     double BulletSeconds() const;
     double GameSeconds() const { return TicksToSeconds(loop_.Stats().simulatedTicks); }
     FrameLoop& Loop() { return loop_; }
@@ -78,6 +83,8 @@ private:
     std::vector<double> frames_;
     bool recording_ = false;
     double fixedSeconds_ = 0;
+    std::size_t fixedBlocks_ = 0;
+    std::size_t recordedBlocks_ = 0;
     double bulletAtStart_ = 0;
 };
 

@@ -35,6 +35,10 @@ std::vector<Figure> MeasureLevels() {
     std::vector<Figure> figures;
     double fixedSeconds = 0;
     double bulletSeconds = 0;
+    double fixedBlocks = 0;
+    double fixedSteps = 0;
+    double frameBlocks = 0;
+    double frames = 0;
     for (int level = 1; level <= kDesignedLevels; ++level) {
         const std::string name = "level " + std::to_string(level) + ": update + physics per frame, median / p99";
         Pilot pilot;
@@ -47,10 +51,16 @@ std::vector<Figure> MeasureLevels() {
         timer.Record(true);
         const double fixedBefore = timer.FixedStepSeconds();
         const double bulletBefore = timer.BulletSeconds();
+        const auto blocksBefore = timer.FixedStepHeapBlocks();
+        const auto stepsBefore = timer.FixedSteps();
         const double gameStart = timer.GameSeconds();
         const bool through = PlayLevelThrough(*game, timer);
         fixedSeconds += timer.FixedStepSeconds() - fixedBefore;
         bulletSeconds += timer.BulletSeconds() - bulletBefore;
+        fixedBlocks += static_cast<double>(timer.FixedStepHeapBlocks() - blocksBefore);
+        fixedSteps += static_cast<double>(timer.FixedSteps() - stepsBefore);
+        frameBlocks += static_cast<double>(timer.RecordedHeapBlocks());
+        frames += static_cast<double>(timer.Frames().size());
         const double median = timer.Percentile(0.5) * 1e3;
         const double p99 = timer.Percentile(0.99) * 1e3;
         Figure row{name, Format(median, 3) + " / " + Format(p99, 3) + " ms",
@@ -63,6 +73,10 @@ std::vector<Figure> MeasureLevels() {
     if (fixedSeconds > 0) {
         figures.push_back(AtLeast("share of the fixed step inside Bullet's step (all levels)",
                                   100.0 * bulletSeconds / fixedSeconds, 60, "%", 1));
+    }
+    if (frames > 0 && fixedSteps > 0) {
+        figures.push_back(JustShown("heap blocks taken per frame / per fixed step while playing (all levels)",
+                                    Format(frameBlocks / frames, 2) + " / " + Format(fixedBlocks / fixedSteps, 2)));
     }
     return figures;
 }
