@@ -103,14 +103,16 @@ bool PlayLevelThrough(GameApp& game, FrameTimer& timer, double maxGameSeconds) {
     const double end = timer.GameSeconds() + maxGameSeconds;
     if (!timer.RunUntil([&] { return Playing(game); }, maxGameSeconds)) return false;
     const int finished = game.LevelsFinished();
-    if (!timer.RunUntil([&] { return game.LevelsFinished() > finished; }, end - timer.GameSeconds())) return false;
+    if (!timer.RunUntil([&] { return game.LevelsFinished() > finished; }, end - timer.GameSeconds()))
+        return false;
     return timer.RunUntil([&] { return Playing(game); }, end - timer.GameSeconds());
 }
 
 double FrameTimer::Percentile(double p) {
     if (frames_.empty()) return 0;
     std::sort(frames_.begin(), frames_.end());
-    const auto at = static_cast<std::size_t>(std::clamp(p, 0.0, 1.0) * static_cast<double>(frames_.size() - 1));
+    const auto at =
+        static_cast<std::size_t>(std::clamp(p, 0.0, 1.0) * static_cast<double>(frames_.size() - 1));
     return frames_[at];
 }
 

@@ -1,5 +1,5 @@
-// BenchGame.h: the shipped game set up for measuring: its data, no advertisements, the autopilot at the controls,
-// and a frame runner that times the fixed steps, the update and Bullet's share of each step.
+// BenchGame.h: the shipped game set up for measuring: its data, no advertisements, the autopilot at the
+// controls, and a frame runner that times the fixed steps, the update and Bullet's share of each step.
 #pragma once
 
 #include <chrono>
@@ -37,9 +37,9 @@ private:
 };
 
 struct BenchGameOptions {
-    int level = 1;                     // a fresh start at this level
-    bool render = false;               // keep a render world (off: the headless game)
-    std::filesystem::path dataDir;     // empty: saves in memory
+    int level = 1;  // a fresh start at this level
+    bool render = false;  // keep a render world (off: the headless game)
+    std::filesystem::path dataDir;  // empty: saves in memory
 };
 
 // The game with the shipped data and advertisements turned off, driven by `pilot`.

@@ -36,10 +36,9 @@ std::vector<Figure> MeasureDraws() {
             calls += frameCalls;
             maxCalls = std::max(maxCalls, frameCalls);
         }
-        figures.push_back(JustShown(name, Format(static_cast<double>(calls) / kDrawnFrames, 1) + " (max " +
-                                              std::to_string(maxCalls) + ") / " +
-                                              Format(static_cast<double>(triangles) / kDrawnFrames / 1000.0, 1) +
-                                              " k"));
+        figures.push_back(JustShown(
+            name, Format(static_cast<double>(calls) / kDrawnFrames, 1) + " (max " + std::to_string(maxCalls) +
+                      ") / " + Format(static_cast<double>(triangles) / kDrawnFrames / 1000.0, 1) + " k"));
     }
     return figures;
 }

@@ -16,15 +16,19 @@ namespace {
 
 std::string WithUnit(double value, const char* unit, int decimals) {
     std::string text = Format(value, decimals);
-    if (unit != nullptr && *unit != '\0') text += std::string(unit[0] == '%' || unit[0] == 'x' ? "" : " ") + unit;
+    if (unit != nullptr && *unit != '\0')
+        text += std::string(unit[0] == '%' || unit[0] == 'x' ? "" : " ") + unit;
     return text;
 }
 
 const char* VerdictText(Verdict verdict) {
     switch (verdict) {
-        case Verdict::Pass: return "pass";
-        case Verdict::Miss: return "MISS";
-        case Verdict::Info: return "-";
+        case Verdict::Pass:
+            return "pass";
+        case Verdict::Miss:
+            return "MISS";
+        case Verdict::Info:
+            return "-";
     }
     return "-";
 }
@@ -58,7 +62,10 @@ Figure Failed(std::string name, std::string reason, std::string target) {
 nlohmann::json ToJson(const std::vector<Figure>& figures) {
     nlohmann::json rows = nlohmann::json::array();
     for (const Figure& f : figures) {
-        rows.push_back({{"name", f.name}, {"value", f.value}, {"target", f.target}, {"verdict", VerdictText(f.verdict)}});
+        rows.push_back({{"name", f.name},
+                        {"value", f.value},
+                        {"target", f.target},
+                        {"verdict", VerdictText(f.verdict)}});
     }
     return rows;
 }

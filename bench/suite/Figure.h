@@ -11,7 +11,7 @@ enum class Verdict { Pass, Miss, Info };
 
 struct Figure {
     std::string name;
-    std::string value;   // already formatted with its unit
+    std::string value;  // already formatted with its unit
     std::string target;  // "-" when the figure has no target
     Verdict verdict = Verdict::Info;
 };

@@ -40,7 +40,8 @@ std::vector<Figure> MeasureLevels() {
     double frameBlocks = 0;
     double frames = 0;
     for (int level = 1; level <= kDesignedLevels; ++level) {
-        const std::string name = "level " + std::to_string(level) + ": update + physics per frame, median / p99";
+        const std::string name =
+            "level " + std::to_string(level) + ": update + physics per frame, median / p99";
         Pilot pilot;
         std::unique_ptr<GameApp> game = MakeBenchGame({level, false, {}}, pilot);
         FrameTimer timer(*game);
@@ -75,8 +76,9 @@ std::vector<Figure> MeasureLevels() {
                                   100.0 * bulletSeconds / fixedSeconds, 60, "%", 1));
     }
     if (frames > 0 && fixedSteps > 0) {
-        figures.push_back(JustShown("heap blocks taken per frame / per fixed step while playing (all levels)",
-                                    Format(frameBlocks / frames, 2) + " / " + Format(fixedBlocks / fixedSteps, 2)));
+        figures.push_back(
+            JustShown("heap blocks taken per frame / per fixed step while playing (all levels)",
+                      Format(frameBlocks / frames, 2) + " / " + Format(fixedBlocks / fixedSteps, 2)));
     }
     return figures;
 }

@@ -19,7 +19,8 @@ namespace {
 ImFont* LoadFont(std::initializer_list<const char*> paths, float size) {
     for (const char* path : paths) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, size);
+        if (std::filesystem::is_regular_file(path, ec))
+            return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, size);
     }
     return nullptr;
 }

@@ -45,9 +45,10 @@ std::vector<Figure> MeasureSave() {
             std::sort(times.begin(), times.end());
             const auto& snapshot = manager->TemporalData.obstaclesData;
             const std::size_t props = snapshot ? snapshot->size() : 0;
-            figures.push_back(JustShown(name, Format(times[times.size() / 2], 3) + " ms (" + std::to_string(props) +
-                                                  " props, p90 " + Format(times[times.size() * 9 / 10], 3) + " ms" +
-                                                  (saved ? "" : ", a save failed") + (nudged ? ", progress set to 1 %" : "") + ")"));
+            figures.push_back(JustShown(
+                name, Format(times[times.size() / 2], 3) + " ms (" + std::to_string(props) + " props, p90 " +
+                          Format(times[times.size() * 9 / 10], 3) + " ms" + (saved ? "" : ", a save failed") +
+                          (nudged ? ", progress set to 1 %" : "") + ")"));
         }
     }
     std::error_code ec;

@@ -27,7 +27,8 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
     const auto start = Clock::now();
     loop.RunFrame(SecondsToTicks(1.0 / 60.0), input);
     gl.DrawFrame(*game, 0.0);
-    figures.push_back(AtMost("cold start to first frame (off-screen, GL + game + first draw)", since(), 300, "ms", 0));
+    figures.push_back(
+        AtMost("cold start to first frame (off-screen, GL + game + first draw)", since(), 300, "ms", 0));
 
     // Then frames as a window would run them, each fed the real time the last one took, until a press plays.
     auto last = Clock::now();
@@ -50,8 +51,10 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
             gl.DrawFrame(*game, SecondsSince(start));
         }
     }
-    Figure memory = AtMost("peak resident memory, level 1 drawn off-screen", PeakResidentKb() / 1024.0, 150.0, "MB", 1);
-    memory.value += " (" + Format(glKb / 1024.0, 1) + " MB of it the GL context and software rasteriser before the game)";
+    Figure memory =
+        AtMost("peak resident memory, level 1 drawn off-screen", PeakResidentKb() / 1024.0, 150.0, "MB", 1);
+    memory.value +=
+        " (" + Format(glKb / 1024.0, 1) + " MB of it the GL context and software rasteriser before the game)";
     figures.push_back(memory);
     return figures;
 }

@@ -1,5 +1,6 @@
 // SuiteMain.cpp: the performance suite: runs each measurement in a fresh process of its own and prints one
-// table of every figure with its target. `bench_suite --part NAME` runs one measurement here and prints its rows.
+// table of every figure with its target. `bench_suite --part NAME` runs one measurement here and prints its
+// rows.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/wait.h>
@@ -44,7 +45,8 @@ const std::vector<Part>& Parts() {
 }
 
 std::int64_t MonotonicNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -84,13 +86,14 @@ std::vector<Figure> RunPart(const Part& part, std::string& error) {
     waitpid(child, &status, 0);
     const std::size_t mark = text.rfind(kRowsMark);
     if (mark == std::string::npos) {
-        error = WIFSIGNALED(status) ? "stopped by signal " + std::to_string(WTERMSIG(status))
-                                    : "exited with " + std::to_string(WEXITSTATUS(status)) + " and no figures";
+        error = WIFSIGNALED(status)
+                    ? "stopped by signal " + std::to_string(WTERMSIG(status))
+                    : "exited with " + std::to_string(WEXITSTATUS(status)) + " and no figures";
         return {};
     }
     const std::size_t end = text.find('\n', mark);
-    return FiguresFromJson(nlohmann::json::parse(text.substr(mark + kRowsMark.size(), end - mark - kRowsMark.size()),
-                                                 nullptr, false));
+    return FiguresFromJson(nlohmann::json::parse(
+        text.substr(mark + kRowsMark.size(), end - mark - kRowsMark.size()), nullptr, false));
 }
 
 std::string CpuModel() {
@@ -131,8 +134,8 @@ int RunSuite() {
     std::printf("Sinkhole performance suite (%s build)\n", build);
     std::printf("Machine: %s, %d cores used\n\n", CpuModel().c_str(), CoresAllowed());
     std::printf("%s\n", MarkdownTable(figures).c_str());
-    std::printf("%d figures, %d missed their target; the suite took %.0f s.\n", static_cast<int>(figures.size()),
-                misses, seconds);
+    std::printf("%d figures, %d missed their target; the suite took %.0f s.\n",
+                static_cast<int>(figures.size()), misses, seconds);
     return 0;  // targets are reported, never enforced
 }
 

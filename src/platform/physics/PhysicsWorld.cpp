@@ -33,7 +33,8 @@ void PhysicsWorld::Simulate() {
     const auto start = std::chrono::steady_clock::now();
     impl_->Bullet().stepSimulation(kStepSeconds, 0, kStepSeconds);
     impl_->bulletNanoseconds +=
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+            .count();
     ++impl_->steps;
     impl_->CollectChanged();
     impl_->CollectTriggerPairs();

@@ -340,7 +340,8 @@ TEST_F(Scene, RigidbodyForcesAndSleepReachTheBody) {
     EXPECT_FALSE(body.IsSleeping());
 }
 
-// The hole is a scaled root that moves every step: its shape keeps its scale as it moves and follows a new one.
+// The hole is a scaled root that moves every step: its shape keeps its scale as it moves and follows a new
+// one.
 TEST_F(Scene, AScaledColliderKeepsItsSizeWhileItMovesAndTakesANewScale) {
     GameObject& hole = world.CreateObject("hole");
     hole.GetTransform().SetLocalScale(glm::vec3(2.0f));
