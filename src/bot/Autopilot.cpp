@@ -167,7 +167,9 @@ bool Autopilot::HandleUpgradePopup(GameApp& game, UIPanel& popup, double now) {
         if (button == nullptr) continue;
         const auto* upgrade = button->Object().GetComponent<BaseMixUpgradeButton>();
         if (upgrade == nullptr || upgrade->CurrentState() != BaseMixUpgradeButton::State::ByMoney) continue;
-        if (tapper_.TapButton(*widgets, *button, now)) return true;
+        // This one is next, even when it is not tapped yet (the popup may still be moving in).
+        tapper_.TapButton(*widgets, *button, now);
+        return true;
     }
     // Nothing more to buy with money: close it and go back to play.
     if (const GameManager* manager = game.Manager(); manager != nullptr && manager->RuntimeData)

@@ -1,6 +1,8 @@
 // BotTapper.cpp: taps as pointer events, and finding buttons in the interface tree.
 #include "bot/BotTapper.h"
 
+#include <cmath>
+
 #include "platform/app/AppEvents.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -24,6 +26,14 @@ bool BotTapper::TapButton(ui::WidgetSystem& widgets, ui::Button& button, double 
     if (Busy(now) || !button.IsUsable()) return false;
     const glm::vec2 centre = widgets.ScreenCentre(button);
     if (widgets.ButtonAt(centre) != &button) return false;
+    // A button still moving (its panel animating in) is tapped once it stood still for a frame, so the
+    // press and the release land on the same spot of it.
+    const bool still = &button == aimed_ && std::abs(centre.x - aimedAt_.x) < kStillPixels &&
+                       std::abs(centre.y - aimedAt_.y) < kStillPixels;
+    aimed_ = &button;
+    aimedAt_ = centre;
+    if (!still) return false;
+    aimed_ = nullptr;
     return Tap(centre, now);
 }
 

@@ -22,10 +22,12 @@ class BotTapper {
 public:
     static constexpr double kPauseSeconds = 0.4;
     static constexpr std::int64_t kFingerId = 0;
+    static constexpr float kStillPixels = 0.5f;
 
     // Starts a tap at the point (content pixels) unless one is under way; false when busy.
     bool Tap(glm::vec2 at, double now);
-    // Taps the centre of the button when a press there would reach it (nothing covers it, it is usable).
+    // Taps the centre of the button when a press there would reach it (nothing covers it, it is usable)
+    // and it stands where it stood at the last call (not still sliding or growing in).
     bool TapButton(ui::WidgetSystem& widgets, ui::Button& button, double now);
     bool Busy(double now) const;
     // Writes this frame's part of the tap into the input.
@@ -41,6 +43,8 @@ private:
     glm::vec2 at_{0.0f};
     double readyAt_ = 0.0;
     int taps_ = 0;
+    const ui::Button* aimed_ = nullptr;
+    glm::vec2 aimedAt_{0.0f};
 };
 
 }  // namespace sinkhole

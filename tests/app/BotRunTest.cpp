@@ -1,6 +1,6 @@
 // BotRunTest.cpp: the autopilot plays the executable headless: whole levels from an empty data folder, the
 // same state for the same seed, the same levels at two frame times, and a quit mid-level that a restart
-// restores.
+// restores and the autopilot then finishes.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -142,6 +142,17 @@ TEST(BotRun, QuittingInLevelTwoAndRestartingRestoresPropsMoneyAndStatistics) {
         const double height = before[i][1].get<double>() < -0.05 ? 0.0 : before[i][1].get<double>();
         EXPECT_NEAR(after[i][1].get<double>(), height, 0.05) << "prop " << i << " height";
     }
+
+    // And the autopilot finishes the restored level from the saved folder.
+    ASSERT_EQ(RunProcess({kExe, "--headless", "--bot", "--levels", "1", "--seconds", "2000", "--data-dir", dir,
+                          "--report", dir + "/finished.json"},
+                         &output),
+              0)
+        << output;
+    const nlohmann::json finished = nlohmann::json::parse(ReadFile(dir + "/finished.json"))["game"];
+    EXPECT_EQ(finished["levels_finished"], 1);
+    EXPECT_EQ(finished["level"], 3);
+    ExpectInvariantsHold(finished);
 }
 
 #if SINKHOLE_SANITIZED

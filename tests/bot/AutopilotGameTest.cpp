@@ -12,6 +12,8 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "play/LevelHole.h"
+#include "ui/GUIManager.h"
+#include "ui/popups/PopupSetting.h"
 
 namespace sinkhole::test {
 namespace {
@@ -49,6 +51,22 @@ TEST(AutopilotGame, TapsToStartThenSwallowsAndSellsOnThePad) {
     const nlohmann::json report = g.Report();
     EXPECT_TRUE(report["invariants"]["ok"].get<bool>()) << report.dump(2);
     EXPECT_GT(report["bot"]["taps"].get<int>(), 0);
+}
+
+TEST(AutopilotGame, ClosesAPopupThatOpensOverThePlayAndDrivesOn) {
+    BotGame g;
+    ASSERT_TRUE(g.RunUntil([&] { return Playing(g); }, 30.0));
+    g.RunUntil(nullptr, 2.0);
+    const int taps = g.Report()["bot"]["taps"].get<int>();
+    // Something opens the settings over the play (a player would have pressed its button).
+    ASSERT_NE(PopupSetting::Show(), nullptr);
+    GUIManager* gui = GUIManager::Of(g.game->GetWorld());
+    ASSERT_EQ(gui->GetTopPopup(), PopupSetting::Instance());
+    ASSERT_TRUE(g.RunUntil([&] { return gui->GetTopPopup() == nullptr; }, 5.0)) << "the popup stayed open";
+    EXPECT_EQ(g.Report()["bot"]["taps"].get<int>(), taps + 1) << "closed by one tap on its close button";
+    const int swallowed = g.bot.Tally().PropsPerTier()[0];
+    ASSERT_TRUE(g.RunUntil([&] { return g.bot.Tally().PropsPerTier()[0] > swallowed; }, 30.0))
+        << "the bot did not play on";
 }
 
 }  // namespace
