@@ -110,11 +110,12 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
     }
     // The target moves (props roll, bundles settle): follow it between plans.
     if (target_ != nullptr && (errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle)) {
-        if (target_->Destroyed() || !target_->ActiveInHierarchy()) {
+        const GameObject* target = targetRef_.Get();  // read through the handle: the object may be gone
+        if (target == nullptr || target->Destroyed() || !target->ActiveInHierarchy()) {
             target_ = nullptr;
             planAt_ = now;  // gone into the hole (or away): choose again next frame
         } else {
-            steering_.MoveGoal(Ground(target_->GetTransform()));
+            steering_.MoveGoal(Ground(target->GetTransform()));
         }
     }
     const float arrive = (errand_ == Errand::Sell || errand_ == Errand::Upgrade) ? kPadArrive : -1.0f;
@@ -251,6 +252,7 @@ void Autopilot::Choose(Errand errand, const GameObject* target, glm::vec2 goal, 
         }
         errand_ = errand;
         target_ = target;
+        targetRef_ = Ref<const GameObject>(target);
         errandSince_ = now;
         ++goalIds_;
     }

@@ -12,6 +12,7 @@
 #include "bot/BotTally.h"
 #include "bot/BotTapper.h"
 #include "bot/PropFit.h"
+#include "platform/runtime/Ref.h"
 
 namespace sinkhole {
 
@@ -89,7 +90,8 @@ private:
     PropFit fit_;
 
     Errand errand_ = Errand::Idle;
-    const GameObject* target_ = nullptr;
+    const GameObject* target_ = nullptr;  // compared only; read through targetRef_
+    Ref<const GameObject> targetRef_;
     double errandSince_ = 0.0;
     double errandDeadline_ = 0.0;
     double planAt_ = 0.0;
