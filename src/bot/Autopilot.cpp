@@ -203,9 +203,13 @@ bool Autopilot::UpgradeAffordable(GameApp& game) {
 }
 
 void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
-    if (main == main_) return;
+    // The map and the level number together: a new map may sit where a destroyed one was.
+    const GameManager* manager = game.Manager();
+    const int number = manager != nullptr && manager->data ? manager->data->User.Level : 0;
+    if (main == main_ && number == mainLevel_) return;
     main_ = main;
-    if (main != nullptr && main->Map().obstacleHolderTransform != nullptr) {
+    mainLevel_ = number;
+    if (log::Enabled(log::Level::Debug) && main != nullptr && main->Map().obstacleHolderTransform != nullptr) {
         ForEachUnder<ObstacleBehavior>(*main->Map().obstacleHolderTransform,
                                        [this](const GameObject& object, const ObstacleBehavior& prop) {
                                            log::Debug("bot", object.Name(), " tier ",
@@ -222,10 +226,7 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     target_ = nullptr;
     errand_ = Errand::Idle;
     steering_.ClearGoal();
-    if (main != nullptr) {
-        const GameManager* manager = game.Manager();
-        log::Info("bot", "playing level ", manager != nullptr && manager->data ? manager->data->User.Level : 0);
-    }
+    if (main != nullptr) log::Info("bot", "playing level ", number);
 }
 
 void Autopilot::CountEndgame(const MapFlow& main) {

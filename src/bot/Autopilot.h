@@ -102,7 +102,8 @@ private:
     std::array<Banned, kBlacklistSize> banned_{};
     int nextBan_ = 0;
 
-    const MapFlow* main_ = nullptr;  // the map played, to see a new level begin
+    const MapFlow* main_ = nullptr;  // the map played and its level number, to see a new level begin
+    int mainLevel_ = 0;
     const GameObject* endgameGroup_ = nullptr;
     int endgameSeen_ = 0;
     double refusedAtMoney_ = -1.0;  // the upgrade popup had nothing to buy at this much money
