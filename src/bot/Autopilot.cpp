@@ -22,8 +22,6 @@
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/PropKeeper.h"
-#include "play/GameApp.h"
-#include "play/LevelHole.h"
 #include "platform/app/AppEvents.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -32,6 +30,8 @@
 #include "platform/runtime/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WidgetSystem.h"
+#include "play/GameApp.h"
+#include "play/LevelHole.h"
 #include "ui/GUIManager.h"
 #include "ui/UIPanel.h"
 #include "ui/screens/BaseMixUpgradeButton.h"
@@ -78,13 +78,20 @@ Autopilot::Autopilot(std::uint64_t seed) : steering_(seed) {}
 
 const char* Autopilot::ErrandName(Errand errand) {
     switch (errand) {
-        case Errand::Idle: return "idle";
-        case Errand::Prop: return "prop";
-        case Errand::Endgame: return "endgame";
-        case Errand::Bundle: return "bundle";
-        case Errand::Sell: return "sell";
-        case Errand::Upgrade: return "upgrade";
-        case Errand::Wander: return "wander";
+        case Errand::Idle:
+            return "idle";
+        case Errand::Prop:
+            return "prop";
+        case Errand::Endgame:
+            return "endgame";
+        case Errand::Bundle:
+            return "bundle";
+        case Errand::Sell:
+            return "sell";
+        case Errand::Upgrade:
+            return "upgrade";
+        case Errand::Wander:
+            return "wander";
     }
     return "?";
 }
@@ -109,7 +116,8 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
         Plan(game, *hole, now);
     }
     // The target moves (props roll, bundles settle): follow it between plans.
-    if (target_ != nullptr && (errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle)) {
+    if (target_ != nullptr &&
+        (errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle)) {
         const GameObject* target = targetRef_.Get();  // read through the handle: the object may be gone
         if (target == nullptr || target->Destroyed() || !target->ActiveInHierarchy()) {
             target_ = nullptr;
@@ -119,8 +127,7 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
         }
     }
     const float arrive = (errand_ == Errand::Sell || errand_ == Errand::Upgrade) ? kPadArrive : -1.0f;
-    const glm::vec2 stick =
-        steering_.Steer(Ground(hole->GetTransform()), 2.0f * hole->Speed(), arrive, now);
+    const glm::vec2 stick = steering_.Steer(Ground(hole->GetTransform()), 2.0f * hole->Speed(), arrive, now);
     input.stickX = stick.x;
     input.stickY = stick.y;
 }
@@ -209,7 +216,8 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     if (main == main_ && number == mainLevel_) return;
     main_ = main;
     mainLevel_ = number;
-    if (log::Enabled(log::Level::Debug) && main != nullptr && main->Map().obstacleHolderTransform != nullptr) {
+    if (log::Enabled(log::Level::Debug) && main != nullptr &&
+        main->Map().obstacleHolderTransform != nullptr) {
         ForEachUnder<ObstacleBehavior>(*main->Map().obstacleHolderTransform,
                                        [this](const GameObject& object, const ObstacleBehavior& prop) {
                                            log::Debug("bot", object.Name(), " tier ",
@@ -247,7 +255,8 @@ void Autopilot::CountEndgame(const MapFlow& main) {
 void Autopilot::Choose(Errand errand, const GameObject* target, glm::vec2 goal, double now) {
     if (errand != errand_ || target != target_) {
         if (target != nullptr) {
-            log::Debug("bot", "errand ", ErrandName(errand), " ", target->Name(), " at ", goal.x, ",", goal.y);
+            log::Debug("bot", "errand ", ErrandName(errand), " ", target->Name(), " at ", goal.x, ",",
+                       goal.y);
         } else {
             log::Debug("bot", "errand ", ErrandName(errand), " at ", goal.x, ",", goal.y);
         }
@@ -273,8 +282,8 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     const bool holding = holder != nullptr && (holder->HeldCount() > 0 || holder->FlyingCount() > 0);
 
     // A prop chased too long (it rests on the rim, or keeps rolling away) is left alone for a while.
-    if ((errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle) && target_ != nullptr &&
-        now > errandDeadline_) {
+    if ((errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle) &&
+        target_ != nullptr && now > errandDeadline_) {
         Ban(target_, now);
         target_ = nullptr;
     }
@@ -286,8 +295,11 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     if (const GameObject* trophy = NearestEndgame(*main, at, now)) {
         const bool fresh = trophy != target_;
         Choose(Errand::Endgame, trophy, Ground(trophy->GetTransform()), now);
-        if (fresh) errandDeadline_ = now + std::sqrt(DistanceSquared(at, Ground(trophy->GetTransform()))) /
-                                                 std::max(0.5f, 2.0f * hole.Speed()) + kPropPatienceSeconds;
+        if (fresh)
+            errandDeadline_ = now +
+                              std::sqrt(DistanceSquared(at, Ground(trophy->GetTransform()))) /
+                                  std::max(0.5f, 2.0f * hole.Speed()) +
+                              kPropPatienceSeconds;
         return;
     }
     if (const GameObject* bundle = NearestBundle(map, at)) {
@@ -312,8 +324,11 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     if (const GameObject* prop = NearestProp(map, at, scale, now)) {
         const bool fresh = prop != target_;
         Choose(Errand::Prop, prop, Ground(prop->GetTransform()), now);
-        if (fresh) errandDeadline_ = now + std::sqrt(DistanceSquared(at, Ground(prop->GetTransform()))) /
-                                               std::max(0.5f, 2.0f * hole.Speed()) + kPropPatienceSeconds;
+        if (fresh)
+            errandDeadline_ = now +
+                              std::sqrt(DistanceSquared(at, Ground(prop->GetTransform()))) /
+                                  std::max(0.5f, 2.0f * hole.Speed()) +
+                              kPropPatienceSeconds;
         return;
     }
     if (holding && map.sellingPad != nullptr) {
@@ -325,17 +340,19 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
         stuckLevel_ = 1;
         const GameManager* manager = game.Manager();
         const int number = manager != nullptr && manager->data ? manager->data->User.Level : 0;
-        log::Warn("bot", "level ", number, ": no prop fits the hole, nothing to sell and no upgrade affordable");
+        log::Warn("bot", "level ", number,
+                  ": no prop fits the hole, nothing to sell and no upgrade affordable");
         if (trouble_.size() < 512)
             trouble_ += (trouble_.empty() ? "" : "; ") + std::string("level ") + std::to_string(number) +
                         ": nothing fits, nothing to sell, no upgrade affordable";
     }
-    const glm::vec2 corner = map.levelTransitionEndPoint != nullptr ? Ground(*map.levelTransitionEndPoint) : at;
+    const glm::vec2 corner =
+        map.levelTransitionEndPoint != nullptr ? Ground(*map.levelTransitionEndPoint) : at;
     Choose(Errand::Wander, nullptr, corner, now);
 }
 
 glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacleHolder* holder, glm::vec2 at,
-                                  float scale, double now) {
+                                 float scale, double now) {
     const glm::vec2 pad = Ground(*map.sellingPad);
     // The pad sells what the hole holds when it arrives; a prop that lands in the holder afterwards waits
     // for the next arrival. Held props that stopped leaving the hole mean: step off the pad and back on.
@@ -373,16 +390,16 @@ const GameObject* Autopilot::NearestProp(const MapController& map, glm::vec2 fro
     if (map.obstacleHolderTransform == nullptr) return nullptr;
     const GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    ForEachUnder<ObstacleBehavior>(*map.obstacleHolderTransform, [&](const GameObject& object,
-                                                                     const ObstacleBehavior& prop) {
-        if (prop.IsCollected() || !fit_.Fits(fit_.Footprint(object, prop.itemIndex), scale)) return;
-        if (IsBanned(&object, now)) return;
-        const float d = DistanceSquared(from, Ground(object.GetTransform()));
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = &object;
-        }
-    });
+    ForEachUnder<ObstacleBehavior>(
+        *map.obstacleHolderTransform, [&](const GameObject& object, const ObstacleBehavior& prop) {
+            if (prop.IsCollected() || !fit_.Fits(fit_.Footprint(object, prop.itemIndex), scale)) return;
+            if (IsBanned(&object, now)) return;
+            const float d = DistanceSquared(from, Ground(object.GetTransform()));
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = &object;
+            }
+        });
     return best;
 }
 
@@ -408,7 +425,8 @@ const GameObject* Autopilot::NearestEndgame(const MapFlow& main, glm::vec2 from,
 const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 from) {
     const SellingSiteBehavior* site = map.sellingSite;
     if (site == nullptr) return nullptr;
-    const Transform& pool = site->moneyPoolTransform != nullptr ? *site->moneyPoolTransform : site->GetTransform();
+    const Transform& pool =
+        site->moneyPoolTransform != nullptr ? *site->moneyPoolTransform : site->GetTransform();
     const GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Transform* child : pool.Children()) {

@@ -44,7 +44,8 @@ public:
     static constexpr double kPadPatienceSeconds = 2.0;  // on the upgrading pad with no popup
     static constexpr double kStuckPopupSeconds = 8.0;  // a popup with no button to close it is ignored after
     static constexpr float kPadArrive = 0.4f;
-    static constexpr double kSellStallSeconds = 1.5;  // held props not leaving the hole on the pad for this long
+    static constexpr double kSellStallSeconds =
+        1.5;  // held props not leaving the hole on the pad for this long
     static constexpr double kStepOffSeconds = 2.0;
     static constexpr float kStepOffMargin = 1.0f;  // beyond the pad's trigger and the hole's mover
     static constexpr int kBlacklistSize = 32;
@@ -72,8 +73,8 @@ private:
     bool HandleUpgradePopup(GameApp& game, UIPanel& popup, double now);
     void Plan(GameApp& game, HoleBehavior& hole, double now);
     void Choose(Errand errand, const GameObject* target, glm::vec2 goal, double now);
-    glm::vec2 SellingGoal(const MapController& map, const ConsumedObstacleHolder* holder, glm::vec2 at, float scale,
-                          double now);
+    glm::vec2 SellingGoal(const MapController& map, const ConsumedObstacleHolder* holder, glm::vec2 at,
+                          float scale, double now);
     bool UpgradeAffordable(GameApp& game);
     void CountEndgame(const MapFlow& main);
     void NoteNewLevel(GameApp& game, const MapFlow* main);
@@ -107,7 +108,7 @@ private:
     const GameObject* endgameGroup_ = nullptr;
     int endgameSeen_ = 0;
     double refusedAtMoney_ = -1.0;  // the upgrade popup had nothing to buy at this much money
-    double priceMoney_ = -1.0;      // the cheapest next upgrade, worked out for this money and levels
+    double priceMoney_ = -1.0;  // the cheapest next upgrade, worked out for this money and levels
     int priceLevels_ = -1;
     double cheapest_ = 0.0;
     const UIPanel* popup_ = nullptr;

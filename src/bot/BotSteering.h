@@ -16,7 +16,8 @@ public:
     static constexpr double kCheckSeconds = 0.5;
     static constexpr double kDetourSeconds = 0.7;
     static constexpr float kMinProgress = 0.25f;  // share of the expected way that counts as moving
-    static constexpr float kPassRadius = 0.35f;  // over a body this close, keep the heading instead of turning
+    static constexpr float kPassRadius =
+        0.35f;  // over a body this close, keep the heading instead of turning
 
     explicit BotSteering(std::uint64_t seed) : random_(seed ^ 0x5eedb07ULL) {}
 

@@ -15,15 +15,16 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "platform/runtime/GameObject.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
-#include "platform/runtime/GameObject.h"
 
 namespace sinkhole {
 namespace {
 
 int TotalLevels(const RuntimeData& runtime) {
-    return runtime.TotalScaleLevel.Value() + runtime.TotalSpeedLevel.Value() + runtime.TotalCapacityLevel.Value();
+    return runtime.TotalScaleLevel.Value() + runtime.TotalSpeedLevel.Value() +
+           runtime.TotalCapacityLevel.Value();
 }
 
 int UnitsOnStack(const ConsumedObstacleHolder& holder) {
@@ -98,8 +99,8 @@ void BotTally::CheckHolder(const ConsumedObstacleHolder& holder) {
 }
 
 void BotTally::AddToReport(nlohmann::json& report) const {
-    report["props_swallowed"] = {{"tier1", perTier_[0]}, {"tier2", perTier_[1]}, {"tier3", perTier_[2]},
-                                 {"endgame", endgame_}};
+    report["props_swallowed"] = {
+        {"tier1", perTier_[0]}, {"tier2", perTier_[1]}, {"tier3", perTier_[2]}, {"endgame", endgame_}};
     report["money_earned"] = earned_;
     report["money_spent"] = spent_;
     report["upgrades_bought"] = upgrades_;
@@ -115,7 +116,9 @@ std::uint64_t StateHash(const GameApp& game) {
             hash *= 1099511628211ULL;
         }
     };
-    auto tenths = [](float v) { return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * 10.0)); };
+    auto tenths = [](float v) {
+        return static_cast<std::int64_t>(std::llround(static_cast<double>(v) * 10.0));
+    };
     if (const GameManager* manager = game.Manager()) {
         if (manager->data) mix(manager->data->User.Level);
         if (manager->RuntimeData) {
@@ -150,14 +153,16 @@ void AddStateToReport(const GameApp& game, nlohmann::json& report) {
     report["state_hash"] = std::to_string(StateHash(game));
     if (const GameManager* manager = game.Manager(); manager != nullptr && manager->RuntimeData) {
         const RuntimeData& runtime = *manager->RuntimeData;
-        report["stat_levels"] = {runtime.ScaleLevel.Value(), runtime.SpeedLevel.Value(), runtime.CapacityLevel.Value()};
+        report["stat_levels"] = {runtime.ScaleLevel.Value(), runtime.SpeedLevel.Value(),
+                                 runtime.CapacityLevel.Value()};
     }
     nlohmann::json props = nlohmann::json::array();
     double inLevel = 0.0;
     if (const LevelHole* hole = game.Hole()) inLevel += hole->CalculateMoneyValueOfObjectsConsumed();
     if (const LevelManager* level = game.Level()) {
         if (const MapFlow* main = level->Loader().MainMap()) {
-            if (const SellingSiteBehavior* site = main->Map().sellingSite) inLevel += site->CalculateMoneyValueOfMoneyOnMap();
+            if (const SellingSiteBehavior* site = main->Map().sellingSite)
+                inLevel += site->CalculateMoneyValueOfMoneyOnMap();
             for (const ObstacleBehavior* prop : main->StandingProps()) {
                 const glm::vec3 at = prop->GetTransform().Position();
                 props.push_back({at.x, at.y, at.z, prop->itemIndex});

@@ -36,7 +36,8 @@ void AddShape(Outline& out, const physics::Shape& shape, glm::vec3 at, glm::quat
     switch (shape.kind) {
         case Kind::Box:
             for (int i = 0; i < 8; ++i) {
-                const glm::vec3 corner((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+                const glm::vec3 corner((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
+                                       (i & 4) ? 1.0f : -1.0f);
                 out.Add(at + rotation * (corner * shape.halfExtents));
             }
             break;
@@ -70,7 +71,8 @@ float ShapeFootprint(const physics::Shape& shape) {
     float widest = 0.0f;
     for (int i = 0; i < outline.count; ++i) {
         for (int j = i + 1; j < outline.count; ++j) {
-            const glm::vec2 d = outline.points[static_cast<std::size_t>(i)] - outline.points[static_cast<std::size_t>(j)];
+            const glm::vec2 d =
+                outline.points[static_cast<std::size_t>(i)] - outline.points[static_cast<std::size_t>(j)];
             widest = std::max(widest, d.x * d.x + d.y * d.y);
         }
     }

@@ -21,8 +21,8 @@ const std::string kExe = SINKHOLE_EXE;
 // A headless autopilot run on a fresh data folder; returns the report's "game" part.
 nlohmann::json BotRun(const std::string& tag, std::vector<std::string> extra, double timeout = 300) {
     const std::string dir = MakeTempDir(tag);
-    std::vector<std::string> args{kExe, "--headless", "--bot", "--data-dir", dir + "/data", "--report",
-                                  dir + "/r.json", "--log-level", "warn"};
+    std::vector<std::string> args{kExe,       "--headless",    "--bot",       "--data-dir", dir + "/data",
+                                  "--report", dir + "/r.json", "--log-level", "warn"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::string output;
     const int code = RunProcess(args, &output, {}, timeout);
@@ -92,7 +92,8 @@ bool WaitForText(const std::string& path, const std::string& text, double second
 
 // SIGTERM while the autopilot plays level 2; returns that run's report (null when level 2 was over).
 nlohmann::json QuitDuringLevelTwo(const std::string& dir, double delaySeconds) {
-    ChildProcess child = Start({kExe, "--headless", "--bot", "--data-dir", dir, "--report", dir + "/quit.json"});
+    ChildProcess child =
+        Start({kExe, "--headless", "--bot", "--data-dir", dir, "--report", dir + "/quit.json"});
     const bool playing = WaitForText(dir + "/sinkhole.log", "playing level 2", 120);
     std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds));
     kill(child.pid, SIGTERM);
@@ -121,16 +122,17 @@ TEST(BotRun, QuittingInLevelTwoAndRestartingRestoresPropsMoneyAndStatistics) {
 
     // The restart only loads the level and waits on its initial screen: nobody plays.
     std::string output;
-    ASSERT_EQ(RunProcess({kExe, "--headless", "--seconds", "10", "--data-dir", dir, "--report", dir + "/again.json"},
-                         &output),
+    ASSERT_EQ(RunProcess(
+                  {kExe, "--headless", "--seconds", "10", "--data-dir", dir, "--report", dir + "/again.json"},
+                  &output),
               0)
         << output;
     const nlohmann::json again = nlohmann::json::parse(ReadFile(dir + "/again.json"))["game"];
     EXPECT_EQ(again["level"], 2);
     EXPECT_EQ(again["stat_levels"], quit["stat_levels"]);
     // The save turns what the level held (props in the hole, money on its way or on the pad) into money.
-    EXPECT_NEAR(again["money"].get<double>(), quit["money"].get<double>() + quit["money_in_level"].get<double>(),
-                1e-6);
+    EXPECT_NEAR(again["money"].get<double>(),
+                quit["money"].get<double>() + quit["money_in_level"].get<double>(), 1e-6);
     const nlohmann::json& before = quit["standing_props"];
     const nlohmann::json& after = again["standing_props"];
     ASSERT_EQ(after.size(), before.size());
@@ -144,8 +146,8 @@ TEST(BotRun, QuittingInLevelTwoAndRestartingRestoresPropsMoneyAndStatistics) {
     }
 
     // And the autopilot finishes the restored level from the saved folder.
-    ASSERT_EQ(RunProcess({kExe, "--headless", "--bot", "--levels", "1", "--seconds", "2000", "--data-dir", dir,
-                          "--report", dir + "/finished.json"},
+    ASSERT_EQ(RunProcess({kExe, "--headless", "--bot", "--levels", "1", "--seconds", "2000", "--data-dir",
+                          dir, "--report", dir + "/finished.json"},
                          &output),
               0)
         << output;
@@ -161,12 +163,12 @@ TEST(BotRun, QuittingInLevelTwoAndRestartingRestoresPropsMoneyAndStatistics) {
 TEST(BotRun, FiveLevelsUnderTheSanitizersReportNoErrorAndNoLeak) {
     const std::string dir = MakeTempDir("bot5");
     std::string output;
-    const int code = RunProcess({kExe, "--headless", "--bot", "--levels", "5", "--seconds", "5000", "--data-dir",
-                                 dir + "/data", "--report", dir + "/r.json", "--log-level", "warn"},
-                                &output,
-                                {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=1",
-                                 "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"},
-                                900);
+    const int code = RunProcess(
+        {kExe, "--headless", "--bot", "--levels", "5", "--seconds", "5000", "--data-dir", dir + "/data",
+         "--report", dir + "/r.json", "--log-level", "warn"},
+        &output,
+        {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=1", "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"},
+        900);
     ASSERT_EQ(code, 0) << output;
     EXPECT_EQ(output.find("ERROR: AddressSanitizer"), std::string::npos) << output;
     EXPECT_EQ(output.find("ERROR: LeakSanitizer"), std::string::npos) << output;

@@ -44,8 +44,7 @@ TEST(AutopilotGame, TapsToStartThenSwallowsAndSellsOnThePad) {
     EXPECT_GT(judged, 10);
 
     // Play until the first sale is credited: the bot drove to the pad and swept up the money.
-    ASSERT_TRUE(g.RunUntil([&] { return g.bot.Tally().MoneyEarned() > 0.0; }, 300.0))
-        << g.Report().dump(2);
+    ASSERT_TRUE(g.RunUntil([&] { return g.bot.Tally().MoneyEarned() > 0.0; }, 300.0)) << g.Report().dump(2);
     const std::array<int, 3>& tiers = g.bot.Tally().PropsPerTier();
     EXPECT_GT(tiers[0], 0);
     const nlohmann::json report = g.Report();

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "bot/Autopilot.h"
-#include "play/GameApp.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Ticks.h"
+#include "play/GameApp.h"
 
 namespace sinkhole::test {
 

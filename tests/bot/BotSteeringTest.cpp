@@ -33,14 +33,16 @@ TEST(BotSteering, NoWayMadeStartsADetourToOneSideThenTheOther) {
     const glm::vec2 wall{0.0f, 0.0f};  // the hole stays put: a wall in front
     double now = 0.0;
     glm::vec2 stick = steering.Steer(wall, kSpeed, 0.4f, now);
-    for (; now < BotSteering::kCheckSeconds + 0.05; now += 1.0 / 60.0) stick = steering.Steer(wall, kSpeed, 0.4f, now);
+    for (; now < BotSteering::kCheckSeconds + 0.05; now += 1.0 / 60.0)
+        stick = steering.Steer(wall, kSpeed, 0.4f, now);
     ASSERT_EQ(steering.StuckCount(), 1);
     const glm::vec2 first = stick;
     EXPECT_NEAR(glm::length(first), 1.0f, 1e-4f);
     EXPECT_LT(first.y, 0.0f) << "a detour backs off a little";
     EXPECT_GT(std::abs(first.x), 0.5f) << "and goes sideways";
     // Still stuck after the detour and the next check: the other side.
-    for (; steering.StuckCount() < 2 && now < 10.0; now += 1.0 / 60.0) stick = steering.Steer(wall, kSpeed, 0.4f, now);
+    for (; steering.StuckCount() < 2 && now < 10.0; now += 1.0 / 60.0)
+        stick = steering.Steer(wall, kSpeed, 0.4f, now);
     ASSERT_EQ(steering.StuckCount(), 2);
     EXPECT_LT(stick.x * first.x, 0.0f);
     // A new goal starts the count over; making way raises no detour.

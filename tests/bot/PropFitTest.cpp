@@ -26,14 +26,15 @@ TEST(PropFit, FootprintIsTheWidestSpanSeenFromAbove) {
     const std::vector<Case> cases = {
         {"a 2 x 1 box: its diagonal", physics::Shape::Box({1.0f, 0.5f, 0.5f}), std::sqrt(5.0f)},
         {"height does not count", physics::Shape::Box({0.5f, 9.0f, 0.5f}), std::sqrt(2.0f)},
-        {"a box turned about the vertical", Compound({{physics::Shape::Box({1.0f, 0.5f, 0.5f}), {}, quarterY}}),
-         std::sqrt(5.0f)},
+        {"a box turned about the vertical",
+         Compound({{physics::Shape::Box({1.0f, 0.5f, 0.5f}), {}, quarterY}}), std::sqrt(5.0f)},
         {"a standing cylinder: its diameter", physics::Shape::Cylinder(0.5f, 3.0f), 1.0f},
         // A wheel on its side spans its diameter one way and its width the other.
         {"a lying cylinder", Compound({{physics::Shape::Cylinder(0.22f, 0.16f), {}, quarterX}}),
          std::sqrt(0.44f * 0.44f + 0.16f * 0.16f)},
         {"two spheres apart: their outer edges",
-         Compound({{physics::Shape::Sphere(0.5f), {-1, 0, 0}, {}}, {physics::Shape::Sphere(0.5f), {1, 0, 0}, {}}}),
+         Compound(
+             {{physics::Shape::Sphere(0.5f), {-1, 0, 0}, {}}, {physics::Shape::Sphere(0.5f), {1, 0, 0}, {}}}),
          3.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(ShapeFootprint(c.shape), c.span, 0.01f) << c.what;
