@@ -21,8 +21,8 @@ void* TakeOrNull(std::size_t size) noexcept {
 
 }  // namespace
 
-// Every plain form is replaced, arrays and no-throw ones too, so each block is taken and given back by the same
-// pair of functions (a sanitizer checks that news and deletes match).
+// Every plain form is replaced, arrays and no-throw ones too, so each block is taken and given back by the
+// same pair of functions (a sanitizer checks that news and deletes match).
 void* operator new(std::size_t size) {
     return Take(size);
 }
