@@ -22,7 +22,9 @@
 #include "gameplay/UpgradingSiteBehavior.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/TemplateLibrary.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/GroundPatch.h"
+#include "platform/scene/MeshLibrary.h"
 #include "platform/scene/MeshRenderer.h"
 
 namespace sinkhole {
@@ -200,6 +202,33 @@ TEST(MapContent, TheBundleAndTheEndOfLevelPropsAreSwallowableBodies) {
         EXPECT_EQ(prop->Object().Layer(), 8);
         EXPECT_NE(prop->GetComponent<Collider>(), nullptr);
         EXPECT_LT(glm::length(prop->GetTransform().LocalPosition()), map::kExitClearRadius);
+    }
+}
+
+// The hole rides over the bridge to the next map: the hole's opening must cut each slab as it cuts the pads,
+// and a slab's top must stand clear of the ground it starts on (no fighting) yet low enough to be cut at the
+// largest hole the bridge is scaled to.
+TEST(MapContent, TheBridgeIsCutByTheHoleAndClearsTheGround) {
+    MapWorld w;
+    render::RenderWorld target;
+    scene::MeshLibrary library(target);
+    const float largestHole = ShippedConfig().Game.GetPlayerScaleByLevel(1000);
+    for (const std::string& name : AllMaps()) {
+        SCOPED_TRACE(name);
+        MapController& map = w.builder.BuildMap(name);
+        EXPECT_TRUE(target.GetMaterial(library.Material(map.tmpMat)).cutByHole) << map.tmpMat;
+        const auto source = w.world.Templates().Find(map.bridgePiece.name);
+        ASSERT_NE(source, nullptr);
+        GameObject& piece = w.world.Instantiate(*source);
+        const auto renderers = piece.GetComponentsInChildren<scene::MeshRenderer>();
+        ASSERT_EQ(renderers.size(), 1u);
+        const scene::MeshRenderer& slab = *renderers.front();
+        const float top = slab.GetTransform().Position().y + slab.Shape().size.y * 0.5f;
+        EXPECT_GT(top, 0.005f);
+        EXPECT_LT(top * largestHole, render::kGroundMarkingHeight);
+        w.world.Destroy(piece);
+        w.world.Destroy(map.Object());
+        w.world.FlushDestroyed();
     }
 }
 

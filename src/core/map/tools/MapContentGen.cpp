@@ -29,6 +29,7 @@ constexpr const char* kMoneyBundle = "money_bundle";
 constexpr const char* kEndgameGroup = "endgame_group";
 constexpr const char* kConfetti = "confetti";
 constexpr int kEndgameProps = 5;
+constexpr float kBridgeTop = 0.02f;  // height of a bridge slab's top above the ground, before the hole's scale
 
 Json V(float x, float y, float z) {
     return Json::array({x, y, z});
@@ -242,7 +243,7 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
                     {"bridgePiece", "bridge_piece"},
                     {"confetti", kConfetti},
                     {"gradient", Json::array({"#ff6b6b", "#ffd43b", "#51cf66", "#339af0", "#cc5de8"})},
-                    {"tmpMat", "default"},
+                    {"tmpMat", "flat"},
                     {"startPoint", "StartPoint"},
                     {"endPoint", "EndPoint"},
                     {"levelTransitionStartPoint", "LevelStartPoint"},
@@ -656,10 +657,13 @@ Json EndgameGroup() {
                 {"children", std::move(children)}};
 }
 
+// One slab of the bridge. Its top stands a little above the ground, so the two never fight where the bridge
+// starts on the map's own ground, and it is flat like the pads: the hole's opening cuts through it as the
+// hole rides over the bridge.
 Json BridgePiece() {
-    return Json{
-        {"name", "bridge_piece"},
-        {"children", Json::array({Piece("Slab", BoxMesh(1.0f, 0.3f, 1.0f), "#ffffff", 0, -0.15f, 0)})}};
+    return Json{{"name", "bridge_piece"},
+                {"children", Json::array({Piece("Slab", BoxMesh(1.0f, 0.3f, 1.0f), "#ffffff", 0,
+                                                kBridgeTop - 0.15f, 0, 0.0f, "flat")})}};
 }
 
 int Run(const fs::path& data) {
