@@ -15,6 +15,7 @@
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/runtime/World.h"
+#include "platform/scene/MeshRenderer.h"
 
 namespace sinkhole {
 
@@ -37,6 +38,18 @@ physics::Shape RimShape() {
         parts.push_back(part);
     }
     return physics::Shape::Compound(std::move(parts));
+}
+
+// A dark steel lid (linear colour): it reads as shut against every ground.
+constexpr glm::vec4 kLidColour{0.06f, 0.07f, 0.10f, 1.0f};
+
+scene::MeshShape LidShape() {
+    scene::MeshShape shape;
+    shape.kind = scene::MeshShape::Kind::Cylinder;
+    shape.radius = HoleShape::kMouthRadius * 0.98f;
+    shape.height = 0.08f;
+    shape.segments = 40;
+    return shape;
 }
 
 GameObject& Child(World& world, const char* name, Transform& parent, int layer, glm::vec3 local) {
@@ -80,6 +93,9 @@ HoleParts BuildHole(World& world, glm::vec3 position) {
     GameObject& lidObject =
         Child(world, "Lid", scalerTransform, hole_layers::kRim, open.GetTransform().LocalPosition());
     lidObject.AddComponent<Collider>(physics::Shape::Cylinder(HoleShape::kMouthRadius + 0.1f, 0.1f));
+    // What the player sees of the lid: a disc just inside the rim whose top stays below the ground, so
+    // only the opening shows it and the ground hides it while it waits or slides.
+    lidObject.AddComponent<scene::MeshRenderer>(LidShape(), kLidColour);
     HoleCover& lid = lidObject.AddComponent<HoleCover>();
     lid.holeCoverOpenTransform = &open.GetTransform();
     lid.holeCoverCloseTransform = &closed.GetTransform();

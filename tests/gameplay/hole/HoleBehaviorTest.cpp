@@ -7,6 +7,7 @@
 #include "HoleFixture.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/hole/HoleCover.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/physics/CharacterMover.h"
 
 namespace sinkhole {
@@ -136,6 +137,28 @@ TEST(HoleCover, SlidesBetweenItsAnchorsOverTheTransitionTime) {
     EXPECT_EQ(lid.GetTransform().LocalPosition(), closed);
     w.Steps(30);
     EXPECT_EQ(lid.GetTransform().LocalPosition(), open);
+}
+
+// A full hole must look shut: the lid is drawn while closed, inside the opening and below the ground (so
+// the ground hides it on its way), and hidden again once it has slid open.
+TEST(HoleCover, TheBuiltLidIsSeenWhileShutInsideTheOpeningBelowTheGround) {
+    testing::HoleWorld w;
+    HoleCover& lid = *w.hole.lid;
+    auto* renderer = lid.GetComponent<scene::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_EQ(lid.holeCoverMeshRenderer, renderer);
+    w.Steps(1);
+    EXPECT_FALSE(renderer->Visible());
+    lid.Open(false);
+    w.Steps(30);
+    EXPECT_TRUE(renderer->Visible());
+    const scene::MeshShape& disc = renderer->Shape();
+    EXPECT_LT(disc.radius, HoleShape::kMouthRadius);
+    for (const Transform* at : {lid.holeCoverOpenTransform, lid.holeCoverCloseTransform})
+        EXPECT_LT(at->LocalPosition().y + disc.height * 0.5f, 0.0f);
+    lid.Open(true);
+    w.Steps(30);
+    EXPECT_FALSE(renderer->Visible());
 }
 
 TEST(HoleCover, AClosedLidHoldsUpWhatWouldFall) {
