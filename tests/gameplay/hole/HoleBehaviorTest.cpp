@@ -7,8 +7,8 @@
 #include "HoleFixture.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/hole/HoleCover.h"
-#include "platform/scene/MeshRenderer.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/scene/MeshRenderer.h"
 
 namespace sinkhole {
 namespace {
