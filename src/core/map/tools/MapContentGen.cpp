@@ -29,7 +29,8 @@ constexpr const char* kMoneyBundle = "money_bundle";
 constexpr const char* kEndgameGroup = "endgame_group";
 constexpr const char* kConfetti = "confetti";
 constexpr int kEndgameProps = 5;
-constexpr float kBridgeTop = 0.02f;  // height of a bridge slab's top above the ground, before the hole's scale
+// Height of a bridge slab's top above the ground, before the hole's scale.
+constexpr float kBridgeTop = 0.02f;
 
 Json V(float x, float y, float z) {
     return Json::array({x, y, z});
