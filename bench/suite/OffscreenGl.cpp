@@ -27,7 +27,7 @@ ImFont* LoadFont(std::initializer_list<const char*> paths, float size) {
 
 }  // namespace
 
-OffscreenGl::OffscreenGl() {
+OffscreenGl::OffscreenGl(bool devicePreset) : devicePreset_(devicePreset) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // The GL library stays loaded for the rest of the process: unloading it with the window would leave the
     // driver's last allocations looking like leaks from an unknown module.
@@ -69,6 +69,9 @@ OffscreenGl::OffscreenGl() {
         return;
     }
     glGenQueries(1, &query_);
+    if (devicePreset_) {
+        quality_ = render::RenderQuality::ForDevice(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    }
     ResetRenderer();
     if (!renderer_->Ready()) {
         error_ = renderer_->Error();
@@ -91,7 +94,7 @@ OffscreenGl::~OffscreenGl() {
 
 void OffscreenGl::ResetRenderer() {
     renderer_.reset();
-    renderer_ = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
+    renderer_ = std::make_unique<render::GlRenderer>(quality_);
 }
 
 long OffscreenGl::DrawFrame(GameApp& game, double realSeconds) {

@@ -21,7 +21,9 @@ public:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
 
-    OffscreenGl();
+    // `devicePreset`: the quality a window would pick on this GL device (low on a software rasteriser);
+    // otherwise the high preset, the game's full picture.
+    explicit OffscreenGl(bool devicePreset = false);
     ~OffscreenGl();
     OffscreenGl(const OffscreenGl&) = delete;
     OffscreenGl& operator=(const OffscreenGl&) = delete;
@@ -32,6 +34,8 @@ public:
     // A new 3D renderer (each game gets its own, as each run of the game would).
     void ResetRenderer();
     render::GlRenderer* Renderer() { return renderer_.get(); }
+    // The preset the renderers are made with.
+    const render::RenderQuality& Quality() const { return quality_; }
 
     // Draws the game's frame (scene and interface) and waits for the GL to finish it. Returns the triangles
     // the scene sent to the GL (shadow pass included).
@@ -41,6 +45,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<render::GlRenderer> renderer_;
+    render::RenderQuality quality_ = render::RenderQuality::High();
+    bool devicePreset_ = false;
     ImFont* regular_ = nullptr;
     ImFont* bold_ = nullptr;
     unsigned query_ = 0;

@@ -16,7 +16,7 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
         return static_cast<double>(now - spawnNs) * 1e-6;
     };
     std::vector<Figure> figures;
-    OffscreenGl gl;
+    OffscreenGl gl(/*devicePreset=*/true);  // drawn as a window on this machine would draw it
     if (!gl.Ok()) return {Failed("cold start to first frame", gl.Error(), "<= 300 ms")};
     const long glKb = CurrentResidentKb();
     ConfigManager::Load(ShippedData());  // the executable checks the data before it starts the game
@@ -51,10 +51,11 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
             gl.DrawFrame(*game, SecondsSince(start));
         }
     }
-    Figure memory =
-        AtMost("peak resident memory, level 1 drawn off-screen", PeakResidentKb() / 1024.0, 150.0, "MB", 1);
-    memory.value +=
-        " (" + Format(glKb / 1024.0, 1) + " MB of it the GL context and software rasteriser before the game)";
+    const char* preset = gl.Quality() == render::RenderQuality::High() ? "high" : "low";
+    Figure memory = AtMost(std::string("peak resident memory, level 1 drawn off-screen at the window's preset (") +
+                               preset + ")",
+                           PeakResidentKb() / 1024.0, 150.0, "MB", 1);
+    memory.value += " (" + Format(glKb / 1024.0, 1) + " MB of it the GL context and driver before the game)";
     figures.push_back(memory);
     return figures;
 }

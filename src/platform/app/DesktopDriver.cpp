@@ -113,12 +113,10 @@ public:
         boldFont = LoadFont(kBold, 56.0f);
         if (!regularFont) log::Warn("app", "no Comfortaa or DejaVu font found; using ImGui's built-in font");
         ImGui::StyleColorsDark();
-        // A software rasteriser cannot hold 60 fps at full quality; pictures are always made at full quality.
+        // Pictures are always made at full quality; a window takes the device's preset.
         const std::string glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        const bool software = glRenderer.find("llvmpipe") != std::string::npos ||
-                              glRenderer.find("softpipe") != std::string::npos;
-        renderer = std::make_unique<render::GlRenderer>(
-            screenshot || !software ? render::RenderQuality::High() : render::RenderQuality::Low());
+        renderer = std::make_unique<render::GlRenderer>(screenshot ? render::RenderQuality::High()
+                                                                   : render::RenderQuality::ForDevice(glRenderer));
         if (!renderer->Ready()) {
             log::Error("app", "the 3D renderer cannot start (", renderer->Error(), "); drawing 2D only");
             renderer.reset();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -113,6 +114,13 @@ struct RenderQuality {
     // Medium without shadows: holds 60 fps at 540x960 on a software rasteriser with two cores.
     static RenderQuality Low() { return {false, 512, false, 1, 0.6f}; }
     bool operator==(const RenderQuality&) const = default;
+    // The preset a window uses on the GL device that names itself `glRenderer` (GL_RENDERER): Low on a
+    // software rasteriser, which cannot hold 60 fps at full quality, else High.
+    static RenderQuality ForDevice(std::string_view glRenderer) {
+        const bool software = glRenderer.find("llvmpipe") != std::string_view::npos ||
+                              glRenderer.find("softpipe") != std::string_view::npos;
+        return software ? Low() : High();
+    }
 };
 
 // What one frame drew (or, for the null renderer, would have drawn).
