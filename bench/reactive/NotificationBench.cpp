@@ -1,7 +1,7 @@
 // NotificationBench.cpp: what one observable notification and one signal dispatch cost.
 #include <benchmark/benchmark.h>
 
-#include "common/HeapCounter.h"
+#include "heap/HeapCounter.h"
 
 #include "platform/reactive/ObservableValue.h"
 #include "platform/reactive/Signal.h"
@@ -24,12 +24,12 @@ void BM_ObservableNotifications(benchmark::State& state) {
     double next = 1;
     std::size_t blocks = 0;
     for (auto _ : state) {
-        const std::size_t before = bench::HeapBlocksTaken();
+        const std::size_t before = heap::BlocksTaken();
         for (int i = 0; i < kNotifications; ++i) {
             money.Set(next);
             next += 1;
         }
-        blocks += bench::HeapBlocksTaken() - before;
+        blocks += heap::BlocksTaken() - before;
     }
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * kNotifications);
@@ -52,14 +52,14 @@ void BM_DebouncedNotifications(benchmark::State& state) {
     double next = 1;
     std::size_t blocks = 0;
     for (auto _ : state) {
-        const std::size_t before = bench::HeapBlocksTaken();
+        const std::size_t before = heap::BlocksTaken();
         for (int i = 0; i < kNotifications; ++i) {
             money.Set(next);
             next += 1;
             time.Step(0.02);
             calls.Update();
         }
-        blocks += bench::HeapBlocksTaken() - before;
+        blocks += heap::BlocksTaken() - before;
     }
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * kNotifications);

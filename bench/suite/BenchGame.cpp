@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "common/HeapCounter.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "heap/HeapCounter.h"
 #include "platform/app/DrawContext.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/runtime/World.h"
@@ -46,11 +46,11 @@ public:
     void OnAppEvent(AppEvent event) override { game_.OnAppEvent(event); }
     void OnInput(const InputFrame& input) override { game_.OnInput(input); }
     void FixedStep(double seconds) override {
-        const std::size_t blocks = HeapBlocksTaken();
+        const std::size_t blocks = heap::BlocksTaken();
         const auto start = Clock::now();
         game_.FixedStep(seconds);
         fixedSeconds_ += SecondsSince(start);
-        fixedBlocks_ += HeapBlocksTaken() - blocks;
+        fixedBlocks_ += heap::BlocksTaken() - blocks;
     }
     void Update(double dt, double unscaledDt) override { game_.Update(dt, unscaledDt); }
     void Draw(DrawContext& draw) override { game_.Draw(draw); }
@@ -79,13 +79,13 @@ double FrameTimer::BulletSeconds() const {
 }
 
 double FrameTimer::RunFrame() {
-    const std::size_t blocks = HeapBlocksTaken();
+    const std::size_t blocks = heap::BlocksTaken();
     const auto start = Clock::now();
     loop_.RunFrame(frameTicks_, input_);
     const double cost = SecondsSince(start);
     if (recording_) {
         frames_.push_back(cost);
-        recordedBlocks_ += HeapBlocksTaken() - blocks;
+        recordedBlocks_ += heap::BlocksTaken() - blocks;
     }
     return cost;
 }

@@ -1,7 +1,7 @@
 // RoutineBench.cpp: starting and finishing many short routines, with heap blocks counted per routine.
 #include <benchmark/benchmark.h>
 
-#include "common/HeapCounter.h"
+#include "heap/HeapCounter.h"
 
 #include "platform/time/DelayedCalls.h"
 #include "platform/time/GameTime.h"
@@ -39,9 +39,9 @@ void BM_StartAndFinishShortRoutines(benchmark::State& state) {
     std::size_t blocks = 0;
     std::size_t routines = 0;
     for (auto _ : state) {
-        const std::size_t before = bench::HeapBlocksTaken();
+        const std::size_t before = heap::BlocksTaken();
         RunRound(time, scheduler, &finished);
-        blocks += bench::HeapBlocksTaken() - before;
+        blocks += heap::BlocksTaken() - before;
         routines += kRoutines;
     }
     benchmark::DoNotOptimize(finished);
@@ -62,9 +62,9 @@ void BM_StartAndFinishShortRoutinesCold(benchmark::State& state) {
             GameTime time;
             RoutineScheduler scheduler(time);
             state.ResumeTiming();
-            const std::size_t before = bench::HeapBlocksTaken();
+            const std::size_t before = heap::BlocksTaken();
             RunRound(time, scheduler, &finished);
-            blocks += bench::HeapBlocksTaken() - before;
+            blocks += heap::BlocksTaken() - before;
             state.PauseTiming();
         }
         routines += kRoutines;
@@ -89,13 +89,13 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
         }
     };
     for (int i = 0; i < 1000; ++i) scheduler.Start(&owner, "BenchOwner", loop(&ticks));
-    const std::size_t before = bench::HeapBlocksTaken();
+    const std::size_t before = heap::BlocksTaken();
     for (auto _ : state) {
         time.Step(1.0 / 60.0);
         scheduler.UpdateFrame();
     }
     state.counters["blocks_per_frame"] =
-        static_cast<double>(bench::HeapBlocksTaken() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(heap::BlocksTaken() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(ticks);
 }
 BENCHMARK(BM_FrameWithWaitingRoutines);
@@ -110,13 +110,13 @@ void BM_FrameWithRepeatingTimers(benchmark::State& state) {
         time.Step(1.0 / 60.0);
         calls.Update();
     }
-    const std::size_t before = bench::HeapBlocksTaken();
+    const std::size_t before = heap::BlocksTaken();
     for (auto _ : state) {
         time.Step(1.0 / 60.0);
         calls.Update();
     }
     state.counters["blocks_per_frame"] =
-        static_cast<double>(bench::HeapBlocksTaken() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(heap::BlocksTaken() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(ticks);
 }
 BENCHMARK(BM_FrameWithRepeatingTimers);

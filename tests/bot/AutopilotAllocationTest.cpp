@@ -2,26 +2,8 @@
 // every operator new made during its turns).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "BotGame.h"
-
-namespace {
-std::size_t g_heapBlocks = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++g_heapBlocks;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "heap/HeapCounter.h"
 
 namespace sinkhole::test {
 namespace {
@@ -31,14 +13,14 @@ TEST(AutopilotAllocation, ATurnTakesNoHeapOnceWarm) {
     std::size_t inTurns = 0;
     int turns = 0;
     g.aroundTurn = [&](const std::function<void()>& turn) {
-        const std::size_t before = g_heapBlocks;
+        const std::size_t before = heap::BlocksTaken();
         turn();
-        inTurns += g_heapBlocks - before;
+        inTurns += heap::BlocksTaken() - before;
         ++turns;
     };
     // Warm: start play, swallow, steer, plan (a minute of play).
     g.RunUntil(nullptr, 60.0);
-    ASSERT_GT(g_heapBlocks, 0u) << "operator new is not the counting one";
+    ASSERT_GT(heap::BlocksTaken(), 0u) << "operator new is not the counting one";
     inTurns = 0;
     turns = 0;
     g.RunUntil(nullptr, 30.0);

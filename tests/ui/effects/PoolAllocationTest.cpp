@@ -2,26 +2,8 @@
 // taking heap memory (this program counts every operator new).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "OverlayFixture.h"
-
-namespace {
-std::size_t g_heapBlocks = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++g_heapBlocks;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "heap/HeapCounter.h"
 
 namespace sinkhole {
 namespace {
@@ -38,10 +20,10 @@ TEST(EffectPools, WarmPoolsPlayStormsAndAmountsWithoutHeapMemory) {
     };
     play();  // warms the pools and the world's own lists
     play();
-    ASSERT_GT(g_heapBlocks, 0u) << "operator new is not the counting one";
-    const std::size_t before = g_heapBlocks;
+    ASSERT_GT(heap::BlocksTaken(), 0u) << "operator new is not the counting one";
+    const std::size_t before = heap::BlocksTaken();
     play();
-    EXPECT_EQ(g_heapBlocks - before, 0u);
+    EXPECT_EQ(heap::BlocksTaken() - before, 0u);
     EXPECT_EQ(f.overlay->ParkedCoinEffects(), 20u);
     EXPECT_EQ(f.overlay->ParkedTextEffects(), 10u);
 }

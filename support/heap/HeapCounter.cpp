@@ -1,5 +1,5 @@
 // HeapCounter.cpp: the program's operator new, replaced to count every heap block it hands out.
-#include "HeapCounter.h"
+#include "heap/HeapCounter.h"
 
 #include <cstdlib>
 #include <new>
@@ -54,10 +54,10 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
-namespace sinkhole::bench {
+namespace sinkhole::heap {
 
-std::size_t HeapBlocksTaken() {
+std::size_t BlocksTaken() {
     return g_heapBlocks;
 }
 
-}  // namespace sinkhole::bench
+}  // namespace sinkhole::heap
