@@ -101,5 +101,34 @@ TEST(ScreenTemplates, EachLoadsAnswersItsIdBindsItsFieldsAndStaysUsableAt540x960
     }
 }
 
+// The upgrade popup opens over the main screen while the hole stands on its pad: its close button and title
+// must not lie over any of the screen's buttons (the close button covered the event button).
+TEST(ScreenTemplates, TheUpgradePopupLeavesTheMainScreensButtonsClear) {
+    ScreensFixture f;
+    ui::WidgetSystem& widgets = f.Widgets();
+    widgets.SetContentSize({540.0f, 960.0f});
+    GameObject& screen =
+        f.world.Instantiate(*f.world.Templates().Find("MainScreen"), &f.gui->layerScreen->GetTransform());
+    GameObject& popup =
+        f.world.Instantiate(*f.world.Templates().Find("PopupUpgrade"), &f.gui->layerPopup->GetTransform());
+    widgets.Layout();
+    const auto overlap = [](const ui::Rect& a, const ui::Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    MainScreen* main = screen.GetComponent<MainScreen>();
+    ASSERT_NE(main, nullptr);
+    for (const char* part : {"Box/CloseButton", "Box/Ribbon"}) {
+        Transform* top = popup.GetTransform().Find(part);
+        ASSERT_NE(top, nullptr) << part;
+        const ui::Rect over = ui::FindRect(top->Object())->CanvasRect();
+        for (const QFButton* button : {main->settingButton, main->shopButton, main->giftButton,
+                                       main->noAdsButton, main->halloweenEventButton}) {
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(overlap(ui::FindRect(button->Object())->CanvasRect(), over))
+                << button->Object().Name() << " under " << part;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sinkhole
