@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "offscreen/OffscreenContext.h"
 #include "platform/render/GlRenderer.h"
 
-struct SDL_Window;
 struct ImFont;
 
 namespace sinkhole {
@@ -18,8 +18,8 @@ namespace sinkhole::bench {
 
 class OffscreenGl {
 public:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
+    static constexpr int kWidth = offscreen::kWidth;
+    static constexpr int kHeight = offscreen::kHeight;
 
     // `devicePreset`: the quality a window would pick on this GL device (low on a software rasteriser);
     // otherwise the high preset, the game's full picture.
@@ -42,15 +42,13 @@ public:
     long DrawFrame(GameApp& game, double realSeconds);
 
 private:
-    SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;
+    offscreen::OffscreenContext context_;  // first: made before and released after everything else
     std::unique_ptr<render::GlRenderer> renderer_;
     render::RenderQuality quality_ = render::RenderQuality::High();
     bool devicePreset_ = false;
     ImFont* regular_ = nullptr;
     ImFont* bold_ = nullptr;
     unsigned query_ = 0;
-    bool imgui_ = false;
     bool ok_ = false;
     std::string error_;
 };

@@ -1,8 +1,7 @@
-// OffscreenUi.h: SDL's off-screen video driver with a GL 3.3 core context and ImGui, drawing a world's
-// widgets into a 540x960 framebuffer, and small pixel helpers for checking the picture.
+// OffscreenUi.h: the shared off-screen GL context drawing a world's widgets (or a whole game frame) into a
+// 540x960 framebuffer, and small pixel helpers for checking the picture.
 #pragma once
 
-#include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -11,77 +10,41 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "offscreen/OffscreenContext.h"
 #include "platform/app/ImGuiCanvas.h"
 #include "platform/ui/WidgetSystem.h"
 
 namespace sinkhole::testing {
 
-inline constexpr int kWidth = 540;
-inline constexpr int kHeight = 960;
+inline constexpr int kWidth = offscreen::kWidth;
+inline constexpr int kHeight = offscreen::kHeight;
 
-// SDL's off-screen video driver, a GL 3.3 core context, a colour framebuffer and ImGui with the game's fonts.
+// The shared off-screen context with a colour framebuffer to draw into.
 class OffscreenUi {
 public:
     OffscreenUi() {
-        // The GL library stays loaded for the rest of the process: unloading it with the last window would
-        // leave the driver's last allocations looking like leaks from an unknown module.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
-            fail(SDL_GetError());
+        if (!context_.Ok()) {
+            fail(context_.Error());
             return;
         }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        window_ = SDL_CreateWindow("ui", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window_) {
-            fail(SDL_GetError());
-            return;
-        }
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_) {
-            fail(SDL_GetError());
-            return;
-        }
-        SDL_GL_MakeCurrent(window_, context_);
         glGenFramebuffers(1, &fbo_);
         glGenRenderbuffers(1, &colour_);
         glBindRenderbuffer(GL_RENDERBUFFER, colour_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        regular_ = LoadFont({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
-                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-                            40.0f);
-        bold_ = LoadFont({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-                         56.0f);
-        if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-            fail("ImGui's GL3 backend did not start");
-            return;
-        }
+        regular_ = context_.Regular();
+        bold_ = context_.Bold();
         ok_ = true;
     }
     ~OffscreenUi() {
-        if (ImGui::GetCurrentContext()) {
-            if (ok_) ImGui_ImplOpenGL3_Shutdown();
-            ImGui::DestroyContext();
-        }
-        if (context_) {
+        if (ok_) {
             glDeleteFramebuffers(1, &fbo_);
             glDeleteRenderbuffers(1, &colour_);
-            SDL_GL_DeleteContext(context_);
         }
-        if (window_) SDL_DestroyWindow(window_);
     }
 
     bool Ok() const { return ok_; }
@@ -145,16 +108,8 @@ public:
 
 private:
     void fail(const std::string& error) { error_ = error; }
-    static ImFont* LoadFont(std::initializer_list<const char*> paths, float size) {
-        for (const char* path : paths) {
-            if (std::filesystem::is_regular_file(path))
-                return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, size);
-        }
-        return nullptr;
-    }
 
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    offscreen::OffscreenContext context_;
     unsigned fbo_ = 0;
     unsigned colour_ = 0;
     ImFont* regular_ = nullptr;
