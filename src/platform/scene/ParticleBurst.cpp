@@ -27,7 +27,7 @@ render::ParticleSettings ParticleBurst::Preset(const std::string& name, float sc
     s.spread = 0.8f;
     s.gravity = glm::vec3(0.0f, -3.5f, 0.0f) * scale;
     s.drag = 0.9f;
-    s.size = glm::vec2(0.10f, 0.18f) * scale;
+    s.size = glm::vec2(0.06f, 0.11f) * scale;  // paper bits, small beside the hole they cheer
     s.endSize = 0.8f;
     s.endColour = {1.0f, 1.0f, 1.0f, 0.0f};
     s.palette = {{1.0f, 0.25f, 0.3f, 1.0f},
