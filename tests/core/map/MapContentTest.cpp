@@ -21,8 +21,8 @@
 #include "gameplay/ShoppingSiteBehavior.h"
 #include "gameplay/UpgradingSiteBehavior.h"
 #include "platform/physics/Collider.h"
-#include "platform/runtime/TemplateLibrary.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/runtime/TemplateLibrary.h"
 #include "platform/scene/GroundPatch.h"
 #include "platform/scene/MeshLibrary.h"
 #include "platform/scene/MeshRenderer.h"
@@ -202,6 +202,44 @@ TEST(MapContent, TheBundleAndTheEndOfLevelPropsAreSwallowableBodies) {
         EXPECT_EQ(prop->Object().Layer(), 8);
         EXPECT_NE(prop->GetComponent<Collider>(), nullptr);
         EXPECT_LT(glm::length(prop->GetTransform().LocalPosition()), map::kExitClearRadius);
+    }
+}
+
+// Where the hole's opening lies on a pad it cuts the pad away, but only below the marking height: any flat
+// piece of a pad reaching above it would float in the open hole (the selling coin's mark did).
+TEST(MapContent, EveryFlatPieceOfAPadLiesLowEnoughForTheOpeningToCut) {
+    MapWorld w;
+    const auto top = [](const scene::MeshRenderer& r) {
+        const scene::MeshShape& shape = r.Shape();
+        const float y = r.GetTransform().Position().y;
+        switch (shape.kind) {
+            case scene::MeshShape::Kind::Box:
+                return y + shape.size.y * 0.5f;
+            case scene::MeshShape::Kind::Cylinder:
+                return y + shape.height * 0.5f;
+            case scene::MeshShape::Kind::Torus:
+                return y + shape.innerRadius;  // lies flat
+            default:
+                return y + 1.0f;  // no other shape is meant to lie on a pad
+        }
+    };
+    for (const std::string& name : AllMaps()) {
+        SCOPED_TRACE(name);
+        MapController& map = w.builder.BuildMap(name);
+        for (const char* pad : {"SellingSite", "UpgradingSite", "ShopSite"}) {
+            Transform* t = map.GetTransform().Find(pad);
+            ASSERT_NE(t, nullptr) << pad;
+            int flat = 0;
+            for (const scene::MeshRenderer* piece :
+                 t->Object().GetComponentsInChildren<scene::MeshRenderer>()) {
+                if (piece->MaterialName() != "flat") continue;
+                ++flat;
+                EXPECT_LT(top(*piece), render::kGroundMarkingHeight) << pad << "/" << piece->Object().Name();
+            }
+            EXPECT_GE(flat, 3) << pad;
+        }
+        w.world.Destroy(map.Object());
+        w.world.FlushDestroyed();
     }
 }
 

@@ -151,12 +151,12 @@ Json Pad(const std::string& name, const map::Pad& pad, const std::string& colour
 }
 
 Json SellingIcon() {
-    // A pile of green notes and a gold coin.
+    // A pile of green notes and a gold coin, all of it low enough for the hole's opening to cut through.
     return Json::array(
         {Piece("Note", BoxMesh(1.3f, 0.05f, 0.7f), "#2f9e44", -0.2f, 0.1f, 0.1f, 15, "flat"),
          Piece("Note2", BoxMesh(1.3f, 0.05f, 0.7f), "#37b24d", 0.1f, 0.15f, -0.15f, -20, "flat"),
-         Piece("Coin", CylMesh(0.45f, 0.08f, 24), "#fcc419", 0.6f, 0.2f, 0.5f, 0, "flat"),
-         Piece("CoinMark", BoxMesh(0.12f, 0.02f, 0.5f), "#e67700", 0.6f, 0.25f, 0.5f, 0, "flat")});
+         Piece("Coin", CylMesh(0.45f, 0.08f, 24), "#fcc419", 0.6f, 0.18f, 0.5f, 0, "flat"),
+         Piece("CoinMark", BoxMesh(0.12f, 0.02f, 0.5f), "#e67700", 0.6f, 0.22f, 0.5f, 0, "flat")});
 }
 Json UpgradeIcon() {
     // A white arrow pointing into the map.
