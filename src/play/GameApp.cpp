@@ -230,6 +230,7 @@ void GameApp::FindPlay() {
         gameplay_.hole = nullptr;
     }
     level_ = Ref<LevelManager>(world_->FindObjectOfType<LevelManager>());
+    opening_ = Ref<HoleOpeningSync>(world_->FindObjectOfType<HoleOpeningSync>());
     joystick_.Release();
     for (LevelHole* hole : world_->FindObjectsOfType<LevelHole>()) {
         if (hole->Object().Destroyed()) continue;
@@ -269,6 +270,7 @@ void GameApp::FixedStep(double fixedSeconds) {
 void GameApp::Update(double dt, double unscaledDt) {
     gameSeconds_ += dt;
     world_->Update(dt, unscaledDt);
+    if (HoleOpeningSync* opening = opening_.Get()) opening->Push();
     cameras_.Update(static_cast<float>(dt));
     viewCamera_ = cameras_.Output();
 }

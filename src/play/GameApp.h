@@ -21,6 +21,7 @@
 #include "platform/render/CameraDirector.h"
 #include "platform/runtime/Ref.h"
 #include "platform/time/Random.h"
+#include "play/HoleOpeningSync.h"
 #include "play/LevelHole.h"
 #include "services/GameServiceSet.h"
 
@@ -144,6 +145,7 @@ private:
     double gameSeconds_ = 0;
     Ref<LevelHole> hole_;
     Ref<LevelManager> level_;
+    Ref<HoleOpeningSync> opening_;
     InputFrame ownInput_;  // the autopilot's copy, kept so its storage is reused
     mutable int statsObjects_ = -1;
     mutable int statsComponents_ = 0;

@@ -11,10 +11,6 @@ void HoleOpeningSync::OnStart() {
     Push();
 }
 
-void HoleOpeningSync::OnFrame(double /*dt*/) {
-    Push();
-}
-
 void HoleOpeningSync::OnDisable() {
     target_.hole.open = false;
 }

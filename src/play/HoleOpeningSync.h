@@ -9,19 +9,19 @@ namespace render {
 class RenderWorld;
 }
 
-// On the hole's root; reads the scaler's world scale, so the walk's growth shows as it happens. Writes
-// only when the place or size moved.
+// On the hole's root; reads the scaler's world scale, so the walk's growth shows as it happens. The app
+// calls Push() once a frame after every component has moved things (a new level moves the hole in its
+// frame step, after this component's own turn would have come); writes only when the place or size moved.
 class HoleOpeningSync final : public Component {
 public:
     HoleOpeningSync(render::RenderWorld& target, Transform& scaler) : target_(target), scaler_(scaler) {}
 
+    void Push();
+
     void OnStart() override;
-    void OnFrame(double dt) override;
     void OnDisable() override;
 
 private:
-    void Push();
-
     render::RenderWorld& target_;
     Transform& scaler_;
 };

@@ -106,6 +106,29 @@ TEST(GameApp, TheFirstLevelLoadsAfterTheSplashAndTheHoleSteersAfterTheFirstTap) 
     EXPECT_GE(report["props"].get<int>() + report["props_held"].get<int>(), 36);
 }
 
+// Moves the hole in its frame step, as the level flow does when the next level appears.
+class HoleMover final : public Component {
+public:
+    HoleMover(Transform& hole, glm::vec3 to) : hole_(hole), to_(to) {}
+    void OnFrame(double) override { hole_.SetPosition(to_); }
+
+private:
+    Transform& hole_;
+    glm::vec3 to_;
+};
+
+TEST(GameApp, TheOpeningIsDrawnWhereTheHoleIsAfterEveryComponentsFrameStep) {
+    GameHarness game(WithShippedData());
+    Frames(game, 7.0);
+    ASSERT_NE(game.app->Hole(), nullptr);
+    Transform& hole = game.app->Hole()->Parts().behavior->GetTransform();
+    const glm::vec3 to = hole.Position() + glm::vec3(3.0f, 0.0f, 4.0f);
+    game.GetWorld().CreateObject("Mover").AddComponent<HoleMover>(hole, to);
+    Frame(game);
+    EXPECT_NEAR(game.app->Scene()->hole.centre.x, to.x, 1e-4f);
+    EXPECT_NEAR(game.app->Scene()->hole.centre.y, to.z, 1e-4f);
+}
+
 TEST(GameApp, TierOnePropsFarUpTheFirstMapFallInWhereTheyStand) {
     // The next map's preview stands beyond the exit, scaled up for the grown hole: its ground must not
     // reach back under this map's far end and hold props up over the mouth.
