@@ -14,7 +14,7 @@ namespace sinkhole {
 class SellingSiteBehavior;
 
 // The map's data as its template wires it. Spawning as main or preview map, the end-of-level props,
-// the bridge and saving the standing props come with the level flow work.
+// the bridge and saving the standing props are the level flow's (MapFlow, beside this component).
 class MapController : public Component {
 public:
     Transform* obstacleHolderTransform = nullptr;  // parent of every prop of the map

@@ -37,7 +37,8 @@ struct GameContext {
     IAnalytics* analytics = nullptr;
     ICloudServices* cloud = nullptr;
     IPushNotifications* notifications = nullptr;
-    // Shows the initial screen once the playable scene is loaded (the screens are not built yet: null).
+    // Shows the initial screen once the playable scene is loaded (null: nothing is shown, as in tests
+    // without an interface).
     std::function<void()> showInitialScreen;
     // Above 0: a first launch (no saved game yet) starts the normal mode at this level (--start-level).
     int startLevel = 0;

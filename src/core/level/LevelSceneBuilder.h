@@ -20,7 +20,7 @@ class LevelSceneRoot final : public Component {
 public:
     explicit LevelSceneRoot(World& world) : builder(world) {}
     MapBuilder builder;
-    LevelFlowStandIns services;  // until buffs, popups, screens and the camera take their place
+    LevelFlowStandIns services;  // used when the scene's builder hands the flow no services of its own
 };
 
 struct LevelSceneParts {
