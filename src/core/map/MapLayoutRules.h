@@ -18,6 +18,7 @@ inline constexpr float kWallThickness = 0.6f;
 inline constexpr float kWallHeight = 1.2f;
 inline constexpr float kGateHalfWidth = 3.0f;
 inline constexpr float kGroundMargin = 16.0f;  // drawn ground beyond the walls, under the decorations
+inline constexpr float kGroundMarginBehind = 40.0f;  // drawn ground behind the start wall
 // Solid ground beyond the start and end walls: small, so the preview of the next map (placed
 // kPreviewGap beyond the exit and scaled up for the grown hole) never reaches back over this map.
 inline constexpr float kSolidGroundMargin = 2.0f;

@@ -211,7 +211,10 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
     Json upgrade{{"type", seasonal ? "HalloweenUpgradingSiteBehavior" : "UpgradingSiteBehavior"}};
 
     const float groundHalfX = half + map::kGroundMargin;
-    const float groundHalfZ = length * 0.5f + map::kGroundMargin;
+    // Behind the start the drawn ground runs on further, so a grown hole's camera near the start still sees
+    // ground at the bottom of the picture (nothing stands behind a map; the next map's preview lies ahead).
+    const float groundHalfZ = (length + map::kGroundMargin + map::kGroundMarginBehind) * 0.5f;
+    const float groundCentreZ = (length + map::kGroundMargin - map::kGroundMarginBehind) * 0.5f;
     // The drawn ground runs on well past the walls; the solid ground stops just beyond them, so the next
     // map's preview, scaled up beyond the exit, never holds up props of this map through its own ground.
     const float solidHalfZ = length * 0.5f + map::kSolidGroundMargin;
@@ -224,7 +227,7 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
         Json{{"name", "Platform"},
              {"components", Json::array({Json{{"type", "GroundPatch"},
                                               {"halfSize", Json::array({groundHalfX, groundHalfZ})},
-                                              {"offset", Json::array({0.0f, length * 0.5f})},
+                                              {"offset", Json::array({0.0f, groundCentreZ})},
                                               {"colorA", look.groundA},
                                               {"colorB", look.groundB},
                                               {"tileSize", look.tile}}})}},
