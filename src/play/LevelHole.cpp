@@ -63,9 +63,8 @@ float LevelHole::Scale() const {
 }
 
 void LevelHole::PrepareCollectibles(GameObject& root) {
-    // Each collectible lets the rim through itself when it starts (CollectibleBehavior, through the
-    // gameplay context's hole border), before any physics step.
     hole_layers::MarkCollectibles(root);
+    if (parts_.rim != nullptr) HoleDetection::IgnoreRimForCollectibles(root, *parts_.rim);
     if (keeper_ != nullptr) keeper_->Track(root);
 }
 

@@ -32,7 +32,7 @@ public:
     double CalculateMoneyValueOfObjectsConsumed() const override;
     void SellAllObstaclesCollected() override;
     float Scale() const override;
-    // Puts the collectibles under `root` on the collectible layer and has the keeper watch them.
+    // Puts the collectibles under `root` on the collectible layer and lets them pass through the rim.
     void PrepareCollectibles(GameObject& root) override;
 
 private:
