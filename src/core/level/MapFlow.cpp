@@ -143,6 +143,13 @@ void MapFlow::SaveObstacleData() {
         Obstacledata data;
         data.position = t.Position();
         data.rotation = t.EulerAngles();
+        // A prop caught sinking into the mouth is kept standing upright on the ground where it was: put
+        // back where it stood half-sunk, with the hole gone, it would burst out of the ground.
+        const float ground = GetTransform().Position().y;
+        if (data.position.y < ground - kSunkBelow) {
+            data.position.y = ground;
+            data.rotation = glm::vec3(0.0f, data.rotation.y, 0.0f);
+        }
         data.scale = t.LocalScale();
         data.itemIndex = prop->itemIndex;
         data.tier = prop->itemTier;

@@ -22,6 +22,7 @@ class MapFlow : public Component {
 public:
     static constexpr float kPreviewGap = 10.0f;  // between the main map's end and the preview's start
     static constexpr int kMaxBridgePieces = 256;
+    static constexpr float kSunkBelow = 0.05f;  // a standing prop this far below the ground is sinking
 
     MapFlow(const LevelContext& context, MapController& map) : context_(context), map_(&map) {}
 
@@ -40,7 +41,8 @@ public:
     virtual void SpawnAsPreviewBonusMap(const MapFlow& previous);
     // The end-of-level props at the exit; made once, later calls return the same group.
     virtual GameObject* InstantiateObstacleForProgressNextLevel();
-    // Writes the standing props, in hierarchy order, into the snapshot's obstaclesData.
+    // Writes the standing props, in hierarchy order, into the snapshot's obstaclesData; one sinking into the
+    // mouth is written upright on the ground where it was.
     virtual void SaveObstacleData();
 
     // The standing props under the holder, in hierarchy order.
