@@ -170,10 +170,12 @@ void LevelManager::SaveTemporalProgress() {
     }
     const RuntimeData& r = *context_.runtime;
     if (context_.user != nullptr) context_.user->IsBonusLevel = false;
-    const double onSite = CurrentMap != nullptr ? services_->SellingSiteMoney(*CurrentMap) : 0.0;
+    // The hole first: it takes in the bodies already through its mouth, and a money bundle taken in leaves
+    // the pad's piles, so counting the pad before would count that bundle twice.
     const double inHolder = CurrentLevelHoleBehavior != nullptr
                                 ? CurrentLevelHoleBehavior->CalculateMoneyValueOfObjectsConsumed()
                                 : 0.0;
+    const double onSite = CurrentMap != nullptr ? services_->SellingSiteMoney(*CurrentMap) : 0.0;
     t.additionMoney = onSite + inHolder;
     t.TotalMoney = onSite + inHolder + r.Money.Value();
     t.LevelProgressPercentage = r.LevelProgressPercentage.Value();
