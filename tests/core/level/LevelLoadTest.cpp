@@ -112,6 +112,29 @@ TEST(LevelLoad, LevelInProgressRestoresItsStandingPropsAndStats) {
     }
 }
 
+TEST(LevelLoad, APropSinkingIntoTheMouthIsSavedUprightOnTheGroundWhereItWas) {
+    LevelScene scene;
+    scene.Start();
+    auto props = scene.Main().StandingProps();
+    ASSERT_GT(props.size(), 2u);
+    // Caught by the save half-way into the mouth, tipped over; its neighbour stands (slightly lifted).
+    Transform& sinking = props[0]->GetTransform();
+    const glm::vec3 at = sinking.Position();
+    sinking.SetPosition({at.x, -0.6f, at.z});
+    sinking.SetRotation(Transform::EulerToQuat({40.0f, 25.0f, 10.0f}));
+    Transform& standing = props[1]->GetTransform();
+    const glm::vec3 lifted = standing.Position() + glm::vec3(0.0f, 0.02f, 0.0f);
+    standing.SetPosition(lifted);
+    scene.runtime->LevelProgressPercentage.Set(0.3f);
+    scene.manager->SaveTemporalProgress();
+    ASSERT_TRUE(scene.temporal.obstaclesData.has_value());
+    const std::vector<Obstacledata>& saved = *scene.temporal.obstaclesData;
+    EXPECT_NEAR(glm::distance(saved[0].position, glm::vec3(at.x, 0.0f, at.z)), 0.0f, 1e-5f);
+    EXPECT_NEAR(saved[0].rotation.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(saved[0].rotation.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(saved[1].position, lifted), 0.0f, 1e-5f);
+}
+
 TEST(LevelLoad, BrokenSavedPropsAreSkippedWithALogLine) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
