@@ -1,0 +1,165 @@
+// DesktopRunner.cpp: a windowed frame step by step: SDL events, the frame loop, drawing and saved pictures.
+#include "platform/app/DesktopRunner.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/app/DesktopSession.h"
+#include "platform/app/DrawContext.h"
+#include "platform/app/QuitReason.h"
+#include "platform/app/Screenshot.h"
+#include "platform/log/Log.h"
+
+namespace sinkhole {
+
+DesktopRunner::DesktopRunner(const RunContext& context, DesktopSession& session, IGame& game)
+    : context_(context),
+      session_(session),
+      game_(game),
+      loop_(game),
+      screenshot_(!context.options.screenshot.empty()),
+      fixedFrameTicks_(SecondsToTicks(context.options.frameTime)),
+      screenshotTicks_(SecondsToTicks(context.options.screenshotAt)),
+      frequency_(SDL_GetPerformanceFrequency()),
+      last_(SDL_GetPerformanceCounter()) {}
+
+bool DesktopRunner::StepOnce() {
+    if (!reason_.empty()) return false;
+    const std::uint64_t stepStart = SDL_GetPerformanceCounter();
+    const FrameSizes sizes = MeasureWindow();
+    HandleEvents(sizes);
+    if (!reason_.empty()) return false;
+    Advance();
+    const bool captureNow = screenshot_ && loop_.Stats().simulatedTicks >= screenshotTicks_;
+    if (!screenshot_ || captureNow) {
+        Draw(sizes);
+        SaveFrames(sizes, captureNow);
+        SDL_GL_SwapWindow(session_.window);
+    }
+    CheckLimits();
+    lastStepSeconds_ = static_cast<double>(SDL_GetPerformanceCounter() - stepStart) / frequency_;
+    return reason_.empty();
+}
+
+DesktopRunner::FrameSizes DesktopRunner::MeasureWindow() {
+    FrameSizes s;
+    SDL_GetWindowSize(session_.window, &s.windowW, &s.windowH);
+    SDL_GL_GetDrawableSize(session_.window, &s.drawableW, &s.drawableH);
+    s.content = FitPortrait(s.windowW, s.windowH);
+    s.drawContent = FitPortrait(s.drawableW, s.drawableH);
+    input_.Frame().contentWidth = static_cast<float>(s.content.width);
+    input_.Frame().contentHeight = static_cast<float>(s.content.height);
+    return s;
+}
+
+void DesktopRunner::HandleEvents(const FrameSizes& sizes) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (event.type == SDL_QUIT) {
+            reason_ = "window closed";
+        } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.OnAppEvent(AppEvent::FocusLost);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game_.OnAppEvent(AppEvent::FocusGained);
+        } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
+            game_.OnAppEvent(AppEvent::Pause);
+        } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
+            game_.OnAppEvent(AppEvent::Resume);
+        } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F1) {
+            overlay_.Toggle();
+        } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F12) {
+            saveFrame_ = true;
+        } else {
+            input_.Handle(event, sizes.content, sizes.windowW, sizes.windowH);
+        }
+    }
+    if (reason_.empty()) input_.SampleHeldState();
+}
+
+void DesktopRunner::Advance() {
+    // Frame time: measured on the desktop, fixed when rendering a screenshot.
+    Ticks frameTicks = fixedFrameTicks_;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (!screenshot_) {
+        const double exact = static_cast<double>(now - last_) * kTicksPerSecond / frequency_ + tickRemainder_;
+        frameTicks = static_cast<Ticks>(exact);
+        tickRemainder_ = exact - static_cast<double>(frameTicks);
+    }
+    last_ = now;
+    const auto updateStart = std::chrono::steady_clock::now();
+    loop_.RunFrame(frameTicks, input_.Frame());
+    input_.Frame().ClearEvents();
+    const double updateMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updateStart).count();
+    overlay_.Record(updateMs, loop_.Stats().lastFrameFixedSteps, game_.DebugStats());
+}
+
+void DesktopRunner::Draw(const FrameSizes& sizes) {
+    const ContentRect& content = sizes.content;
+    const ContentRect& drawContent = sizes.drawContent;
+    // Letterbox bars, then the content area, then the game, then ImGui on top.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, sizes.drawableW, sizes.drawableH);
+    glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const int sceneY = sizes.drawableH - drawContent.y - drawContent.height;
+    glViewport(drawContent.x, sceneY, drawContent.width, drawContent.height);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    canvas_.Begin(ImGui::GetBackgroundDrawList(), glm::vec2(content.x, content.y), session_.regularFont,
+                  session_.boldFont);
+    const render::Viewport scene{drawContent.x, sceneY, drawContent.width, drawContent.height};
+    DrawContext draw(canvas_, glm::vec2(content.width, content.height), TicksToSeconds(loop_.Stats().realTicks),
+                     session_.renderer.get(), scene);
+    game_.Draw(draw);
+    overlay_.Draw(session_.overlayFont);
+    ImGui::Render();
+    glViewport(0, 0, sizes.drawableW, sizes.drawableH);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void DesktopRunner::SaveFrames(const FrameSizes& sizes, bool captureNow) {
+    if (saveFrame_) {
+        saveFrame_ = false;
+        char name[32];
+        std::snprintf(name, sizeof name, "screenshot-%03d.png", ++savedFrames_);
+        const std::string path = (context_.dataDir / name).string();
+        const std::string error = WriteFramebufferPng(path, sizes.drawContent, sizes.drawableH);
+        if (error.empty()) {
+            log::Info("app", "frame saved to ", path);
+        } else {
+            log::Error("app", error);
+        }
+    }
+    if (!captureNow) return;
+    const std::string& file = context_.options.screenshot;
+    const std::string error = WriteFramebufferPng(file, sizes.drawContent, sizes.drawableH);
+    if (error.empty()) {
+        log::Info("app", "screenshot written to ", file, " at ", TicksToSeconds(loop_.Stats().simulatedTicks), " s");
+        reason_ = "screenshot taken";
+    } else {
+        std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
+        log::Error("app", error);
+        reason_ = "screenshot failed";
+        exitCode_ = 1;
+    }
+}
+
+void DesktopRunner::CheckLimits() {
+    const Options& options = context_.options;
+    if (reason_.empty()) reason_ = QuitReasonAfterFrame(game_);
+    if (reason_.empty() && options.frames && loop_.Stats().frames >= *options.frames) reason_ = "frame limit reached";
+    if (reason_.empty() && options.seconds && loop_.Stats().simulatedTicks >= SecondsToTicks(*options.seconds)) {
+        reason_ = "time limit reached";
+    }
+}
+
+}  // namespace sinkhole

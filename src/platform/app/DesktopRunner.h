@@ -1,0 +1,73 @@
+// DesktopRunner.h: one windowed frame as named steps (events, advance, draw) behind StepOnce().
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/app/DevOverlay.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/ImGuiCanvas.h"
+#include "platform/app/Letterbox.h"
+#include "platform/app/PlatformServices.h"
+#include "platform/app/SdlInput.h"
+
+namespace sinkhole {
+
+class DesktopSession;
+
+// Runs the game in an open session one frame at a time. StepOnce never sleeps or blocks, so a browser's
+// frame callback can call it as well as the desktop loop; pacing (waiting for the next frame) is the
+// caller's. With --screenshot the frame time is fixed and the frame at --at seconds is written as a PNG.
+class DesktopRunner {
+public:
+    DesktopRunner(const RunContext& context, DesktopSession& session, IGame& game);
+
+    // One frame: events, advance, draw. Returns false once the run should end (see QuitReason()).
+    bool StepOnce();
+
+    // Why the run ends, or empty while it goes on.
+    const std::string& QuitReason() const { return reason_; }
+    int ExitCode() const { return exitCode_; }
+    const FrameLoop& Loop() const { return loop_; }
+    FrameLoop& Loop() { return loop_; }
+    // Seconds StepOnce took last time, as the pacing sees it.
+    double LastStepSeconds() const { return lastStepSeconds_; }
+
+private:
+    struct FrameSizes {
+        int windowW = 0;
+        int windowH = 0;
+        int drawableW = 0;
+        int drawableH = 0;
+        ContentRect content;
+        ContentRect drawContent;
+    };
+
+    FrameSizes MeasureWindow();
+    void HandleEvents(const FrameSizes& sizes);
+    void Advance();
+    void Draw(const FrameSizes& sizes);
+    void SaveFrames(const FrameSizes& sizes, bool captureNow);
+    void CheckLimits();
+
+    const RunContext& context_;
+    DesktopSession& session_;
+    IGame& game_;
+    FrameLoop loop_;
+    SdlInput input_;
+    ImGuiCanvas canvas_;
+    DevOverlay overlay_;
+    std::string reason_;
+    int exitCode_ = 0;
+    bool screenshot_ = false;
+    Ticks fixedFrameTicks_ = 0;
+    Ticks screenshotTicks_ = 0;
+    std::uint64_t frequency_ = 1;
+    std::uint64_t last_ = 0;
+    double tickRemainder_ = 0;
+    double lastStepSeconds_ = 0;
+    bool saveFrame_ = false;  // F12: the next drawn frame goes to a numbered PNG in the data folder
+    int savedFrames_ = 0;
+};
+
+}  // namespace sinkhole
