@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/config/ConfigError.h"
-#include "core/config/GameConfig.h"
-#include "core/config/JsonFields.h"
+#include "base/config/ConfigError.h"
+#include "base/config/GameConfig.h"
+#include "base/config/JsonFields.h"
 #include "platform/log/Log.h"
 
 namespace {

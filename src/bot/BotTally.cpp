@@ -5,16 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/game/GameManager.h"
-#include "core/game/RuntimeData.h"
-#include "core/level/LevelLoader.h"
-#include "core/level/LevelManager.h"
-#include "core/level/MapFlow.h"
+#include "game/GameManager.h"
+#include "game/RuntimeData.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/MapController.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "level/LevelLoader.h"
+#include "level/LevelManager.h"
+#include "level/MapFlow.h"
 #include "platform/runtime/GameObject.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"

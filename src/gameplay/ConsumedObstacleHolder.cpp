@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
-#include "core/config/GameConfig.h"
-#include "core/game/RuntimeData.h"
+#include "base/config/GameConfig.h"
+#include "feedback/AudioAssistant.h"
+#include "feedback/QFVibrate.h"
+#include "game/RuntimeData.h"
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
@@ -17,8 +19,6 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/TweenSystem.h"
-#include "ui/AudioAssistant.h"
-#include "ui/QFVibrate.h"
 
 namespace sinkhole {
 

@@ -3,7 +3,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "core/config/ItemTier.h"
+#include "base/config/ItemTier.h"
 #include "gameplay/CollectibleBehavior.h"
 
 namespace sinkhole {

@@ -1,7 +1,7 @@
 // SellingSiteBehavior.cpp: the pad's reaction to the hole, bundles from sold props, the pool and the piles.
 #include "gameplay/SellingSiteBehavior.h"
 
-#include "core/game/RuntimeData.h"
+#include "game/RuntimeData.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/ISiteVisitor.h"
 #include "gameplay/MoneyStack.h"

@@ -1,7 +1,7 @@
 // LevelHole.cpp: forwarding the level flow's calls to the hole.
 #include "play/LevelHole.h"
 
-#include "core/game/RuntimeData.h"
+#include "game/RuntimeData.h"
 #include "gameplay/MapController.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/HoleDetection.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/level/ILevelHole.h"
 #include "gameplay/hole/HoleBuilder.h"
+#include "level/ILevelHole.h"
 #include "platform/runtime/Component.h"
 
 namespace sinkhole {

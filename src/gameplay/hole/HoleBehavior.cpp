@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/config/GameConfig.h"
-#include "core/game/RuntimeData.h"
+#include "base/config/GameConfig.h"
+#include "game/RuntimeData.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"

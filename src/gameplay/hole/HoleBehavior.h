@@ -7,7 +7,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/level/ILevelHole.h"
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/ISiteVisitor.h"
 #include "platform/core/Lifetime.h"
@@ -30,9 +29,9 @@ class RuntimeData;
 // The single entry point to the hole. Init() hands it the active mode's runtime data and the game
 // configuration before it starts; the camera controller is CameraController::Instance() unless set.
 // Statistics are recomputed only while IsPlaying is set; ResetForPlaying begins play. The pads reach it
-// as an ISiteVisitor, its holder and the end-of-level props as an IPlayerHole, the level flow as an
-// ILevelHole; unless a test sets its own, the selling routine is the holder's.
-class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole, public ILevelHole {
+// as an ISiteVisitor, its holder and the end-of-level props as an IPlayerHole; the level flow reaches it
+// through the play layer's LevelHole. Unless a test sets its own, the selling routine is the holder's.
+class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole {
 public:
     static constexpr int kUnlimitedCapacity = 999;
     static constexpr float kMoverRadiusPerScale = 0.5f;
@@ -56,7 +55,7 @@ public:
 
     int Capacity() const { return capacity_; }
     float Speed() const { return speed_; }
-    float Scale() const override { return scale_; }
+    float Scale() const { return scale_; }
     bool IsFull() const { return isFull_; }
     bool IsPlaying() const { return isPlaying_; }
 
@@ -69,22 +68,22 @@ public:
     // The visual size: scaler, mover radius and camera distance; Scale itself is unchanged.
     void ScaleHole(float factor);
 
-    void SetControllable(bool controllable) override;
+    void SetControllable(bool controllable);
     void EnterSellingSite(bool enter) override;
     void EnterShoppingSite(bool enter) override;
     void EnterUpgradingSite(bool enter) override;
     // Places the hole on a freshly loaded map: the camera snaps there instead of gliding; the holder
     // starts the new level empty.
-    void ResetForNewMap(Transform& start) override;
-    void ResetForPlaying() override;
+    void ResetForNewMap(Transform& start);
+    void ResetForPlaying();
     void CleanupForNewMapTransition() override;
 
     // What a level in progress is worth beyond Money when it is saved: the held props, those flying to
     // the pad and the money waiting in the credit queue (as it would be credited now). Bodies already
     // through the mouth are caught first, so they count as held, never as props standing below the map.
-    double CalculateMoneyValueOfObjectsConsumed() const override;
+    double CalculateMoneyValueOfObjectsConsumed() const;
     // The level ends: every held prop is sold at once (no selling buff).
-    void SellAllObstaclesCollected() override;
+    void SellAllObstaclesCollected();
     // Catches every body the mouth has swallowed that has not landed in the holder yet; returns how many.
     int CatchFallingBodies() const;
 
@@ -115,7 +114,7 @@ public:
     // The 5 s walk: to the map's end in 1 s (the bridge is built at 0.5 s), then in 3 s to the next
     // map's start while the visual size goes to the scale curve at 7, then 1 s of rest and `done`.
     void MoveToNewMap(Transform& endPoint, Transform& nextStartPoint, std::function<void()> buildBridge,
-                      std::function<void()> done) override;
+                      std::function<void()> done);
 
     void OnCreate() override;
     void OnStart() override;

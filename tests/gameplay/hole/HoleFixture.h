@@ -5,10 +5,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/data/DateTime.h"
-#include "core/data/GameData.h"
-#include "core/game/RuntimeData.h"
-#include "core/map/MapFixture.h"
+#include "base/data/DateTime.h"
+#include "base/data/GameData.h"
+#include "game/RuntimeData.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/MapController.h"
@@ -18,6 +17,7 @@
 #include "gameplay/hole/HoleDetection.h"
 #include "gameplay/hole/HoleLayers.h"
 #include "gameplay/hole/Movement.h"
+#include "level/map/MapFixture.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/CameraDirector.h"
