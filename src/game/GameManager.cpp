@@ -26,6 +26,7 @@ DateTime GameManager::Now() const {
 void GameManager::OnCreate() {
     Claim();
     GetWorld().SetService<GameManager>(this);
+    GetWorld().SetService<MoneyInPlay>(&money_);
     context_ = GetWorld().GetService<GameContext>();
     if (context_ == nullptr) {
         log::Warn("game", "no game context in this world: saves stay in memory and services are unavailable");
@@ -119,6 +120,7 @@ void GameManager::InitGameServices() {
 void GameManager::OnEnable() {
     if (EventGlobalManager* events = EventGlobalManager::Instance(); events != nullptr && !listening_) {
         events->OnUpdateSetting.AddListener(this, &GameManager::UpdateGraphicSetting);
+        events->OnStartLoadScene.AddListener(this, &GameManager::CreditMoneyInFlight);
         listening_ = true;
     }
 }
@@ -140,10 +142,13 @@ void GameManager::OnDestroy() {
     if (listening_) {
         if (EventGlobalManager* events = EventGlobalManager::Existing()) {
             events->OnUpdateSetting.RemoveListener(this, &GameManager::UpdateGraphicSetting);
+            events->OnStartLoadScene.RemoveListener(this, &GameManager::CreditMoneyInFlight);
         }
         listening_ = false;
     }
     if (GetWorld().GetService<GameManager>() == this) GetWorld().SetService<GameManager>(nullptr);
+    if (GetWorld().GetService<MoneyInPlay>() == &money_) GetWorld().SetService<MoneyInPlay>(nullptr);
+    money_.Bind(nullptr);
 }
 
 template <typename Snapshot>
@@ -169,8 +174,15 @@ void GameManager::BindRuntimeData(const Snapshot& s, bool normalMode) {
         if (normalMode) log::Info("game", "resetdata");
     }
     // The old one stops writing before the new one starts, so only the active mode reaches the saved data.
+    CreditMoneyInFlight();  // into the mode that earned it
     if (RuntimeData) RuntimeData->Dispose();
     RuntimeData = std::make_shared<::sinkhole::RuntimeData>(*data, &GetWorld().Delayed(), Now());
+    money_.Bind(RuntimeData.get());
+}
+
+void GameManager::CreditMoneyInFlight() {
+    const double paid = money_.CreditAll(MoneyState::ToCounter, MoneySource::Refund);
+    if (paid != 0.0) log::Info("game", paid, " money still flying to the counter credited");
 }
 
 void GameManager::BindRuntimeDataToNormalLevel() {
@@ -220,6 +232,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationQuit() {
+    CreditMoneyInFlight();
     Logout();
     Singleton<GameManager>::OnApplicationQuit();
 }

@@ -10,6 +10,7 @@
 #include "base/data/Database.h"
 #include "base/data/GameData.h"
 #include "base/data/TemporalData.h"
+#include "game/MoneyInPlay.h"
 #include "game/QFGameSetting.h"
 #include "game/RuntimeData.h"
 #include "game/SceneIndex.h"
@@ -66,6 +67,11 @@ public:
     bool SaveData();
     // Stores the time of leaving and saves; runs on focus lost, pause and quit.
     void Logout();
+    // The one owner of money on its way to the player, bound to the active mode's runtime data.
+    MoneyInPlay& Money() { return money_; }
+    const MoneyInPlay& Money() const { return money_; }
+    // Coins still flying into the counter are paid at once: a scene load or the quit ends their flight.
+    void CreditMoneyInFlight();
 
     void OnCreate() override;
     void OnEnable() override;
@@ -88,6 +94,7 @@ private:
     const GameContext* context_ = nullptr;
     MemoryPreferenceStore fallbackStore_;
     std::optional<Database> database_;
+    MoneyInPlay money_;
     Lifetime lifetime_;
     bool listening_ = false;
 };

@@ -8,7 +8,12 @@
 
 namespace sinkhole {
 
-void MoneyBehavior::Init(double value, MoneyStack* stack) {
+void MoneyBehavior::Init(double value, MoneyStack* stack, MoneyTicket ticket) {
+    MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
+    if (money != nullptr) {
+        if (ticket_.Valid()) money->Drop(ticket_);  // a bundle reused before its value was handed on
+        ticket_ = money->Move(ticket, MoneyState::OnPad) ? ticket : money->Enter(MoneyState::OnPad, value);
+    }
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetKinematic(true);
     if (Collider* collider = GetComponent<Collider>()) collider->SetTrigger(true);
     currentMoneyStack_ = Ref<MoneyStack>(stack);
@@ -22,6 +27,18 @@ void MoneyBehavior::Active() {
     if (Collider* collider = GetComponent<Collider>()) collider->SetTrigger(false);
     // A pooled bundle left the physics world when it was parked, and with it the rim it passed through.
     IgnoreHoleBorder();
+}
+
+MoneyTicket MoneyBehavior::TakeTicket() {
+    const MoneyTicket ticket = ticket_;
+    ticket_ = {};
+    return ticket;
+}
+
+void MoneyBehavior::OnDestroy() {
+    if (!ticket_.Valid()) return;
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) money->Drop(ticket_);
+    ticket_ = {};
 }
 
 void MoneyBehavior::OnCollected() {

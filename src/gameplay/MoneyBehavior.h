@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/MoneyInPlay.h"
 #include "gameplay/CollectibleBehavior.h"
 #include "platform/runtime/Ref.h"
 
@@ -15,7 +16,8 @@ class MoneyStack;
 using MoneyPoolStack = std::vector<Ref<MoneyBehavior>>;
 
 // Collected (once per use): leaves its pile, goes inactive, and returns to its pool, or is destroyed
-// when it has none. The holder credits its Value.
+// when it has none. Its value waits in the money owner under its ticket, which the holder hands on to the
+// hole's credit queue.
 class MoneyBehavior : public CollectibleBehavior {
 public:
     MoneyPoolStack* MoneyPool = nullptr;  // set by its maker; must outlive the bundle
@@ -23,16 +25,22 @@ public:
     double Value() const { return value_; }
     MoneyStack* CurrentMoneyStack() const { return currentMoneyStack_.Get(); }
 
-    // Kinematic trigger worth `value`, counted on `stack` (which may be null).
-    void Init(double value, MoneyStack* stack);
+    // Kinematic trigger worth `value`, counted on `stack` (which may be null). `ticket` is the sold prop's
+    // price, which now waits on the pad; without one the bundle's value enters the money owner here.
+    void Init(double value, MoneyStack* stack, MoneyTicket ticket = {});
+    // Hands the value on (to the credit queue, or to a sweep of the pad); the bundle then holds none.
+    MoneyTicket TakeTicket();
     // Loose: a solid body under physics, ready to be swallowed again.
     void Active();
+
+    void OnDestroy() override;
 
 protected:
     void OnCollected() override;
 
 private:
     double value_ = 0.0;
+    MoneyTicket ticket_;
     Ref<MoneyStack> currentMoneyStack_;
 };
 

@@ -14,6 +14,12 @@ void ObstacleBehavior::OnStart() {
     SetObstacleValue();
 }
 
+void ObstacleBehavior::OnDestroy() {
+    if (!moneyTicket.Valid()) return;
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) money->Drop(moneyTicket);
+    moneyTicket = {};
+}
+
 void ObstacleBehavior::SetObstacleValue() {
     GameplayContext* context = Context();
     if (context == nullptr || context->game == nullptr) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace sinkhole {
 
@@ -20,8 +21,10 @@ public:
     virtual void MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,
                               std::function<void()> onComplete) = 0;
     virtual void SetControllable(bool controllable) = 0;
-    // The sale value of the props in the hole's holder.
-    virtual double CalculateMoneyValueOfObjectsConsumed() const = 0;
+    // Props through the mouth that the holder has not caught yet, read without touching them: their sale
+    // value counts as held when the level is saved, and they are left out of the standing props.
+    virtual double MoneyInMouth() const = 0;
+    virtual void BodiesInMouth(std::vector<const GameObject*>& out) const { (void)out; }
     virtual void SellAllObstaclesCollected() = 0;
     // The hole's current uniform scale.
     virtual float Scale() const = 0;

@@ -5,6 +5,7 @@
 #include "base/data/GameData.h"
 #include "base/data/TemporalData.h"
 #include "game/GameManager.h"
+#include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
 #include "gameplay/MapController.h"
 #include "level/ILevelHole.h"
@@ -170,14 +171,16 @@ void LevelManager::SaveTemporalProgress() {
     }
     const RuntimeData& r = *context_.runtime;
     if (context_.user != nullptr) context_.user->IsBonusLevel = false;
-    // The hole first: it takes in the bodies already through its mouth, and a money bundle taken in leaves
-    // the pad's piles, so counting the pad before would count that bundle twice.
-    const double inHolder = CurrentLevelHoleBehavior != nullptr
-                                ? CurrentLevelHoleBehavior->CalculateMoneyValueOfObjectsConsumed()
-                                : 0.0;
-    const double onSite = CurrentMap != nullptr ? services_->SellingSiteMoney(*CurrentMap) : 0.0;
-    t.additionMoney = onSite + inHolder;
-    t.TotalMoney = onSite + inHolder + r.Money.Value();
+    // Reads only: every amount on its way to the player waits in the money owner (held and flying props,
+    // bundles on the pad, the credit queue, coins flying to the counter); props through the mouth that the
+    // holder has not caught yet count as held and are left out of the standing props.
+    const MoneyInPlay* money = MoneyInPlay::Of(*context_.world);
+    inMouth_.clear();
+    if (CurrentLevelHoleBehavior != nullptr) CurrentLevelHoleBehavior->BodiesInMouth(inMouth_);
+    const double inMouth =
+        CurrentLevelHoleBehavior != nullptr ? CurrentLevelHoleBehavior->MoneyInMouth() : 0.0;
+    t.additionMoney = (money != nullptr ? money->Waiting() : 0.0) + inMouth;
+    t.TotalMoney = t.additionMoney + r.Money.Value();
     t.LevelProgressPercentage = r.LevelProgressPercentage.Value();
     t.CapacityLevel = r.CapacityLevel.Value();
     t.SpeedLevel = r.SpeedLevel.Value();
@@ -194,7 +197,7 @@ void LevelManager::SaveTemporalProgress() {
     } else if (progress != 0.0f) {
         t.loadCompleteNewLevel = false;
         t.levelToLoad = r.Level.Value();
-        if (MapFlow* main = loader_->MainMap()) main->SaveObstacleData();
+        if (MapFlow* main = loader_->MainMap()) main->SaveObstacleData(inMouth_);
     } else {
         t.loadCompleteNewLevel = true;
         t.levelToLoad = r.Level.Value();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "base/data/DateTime.h"
 #include "game/ILevelManager.h"
@@ -14,6 +15,7 @@
 namespace sinkhole {
 
 class GameManager;
+class GameObject;
 class ILevelFlowServices;
 class ILevelHole;
 class LevelLoader;
@@ -78,6 +80,7 @@ private:
     ILevelFlowServices* services_;
     std::function<bool()> saveAll_;
     std::function<DateTime()> now_;
+    std::vector<const GameObject*> inMouth_;  // reused by every save
     Ref<GameManager> game_;  // it may go first when the world is torn down
     float levelProgressPercentageRequired_ = 0.0f;
     bool isBonusLevel_ = false;

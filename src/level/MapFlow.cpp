@@ -136,9 +136,10 @@ std::vector<ObstacleBehavior*> MapFlow::StandingProps() const {
     return holder->Object().GetComponentsInChildren<ObstacleBehavior>();
 }
 
-void MapFlow::SaveObstacleData() {
+void MapFlow::SaveObstacleData(const std::vector<const GameObject*>& leaveOut) {
     std::vector<Obstacledata> saved;
     for (const ObstacleBehavior* prop : StandingProps()) {
+        if (std::find(leaveOut.begin(), leaveOut.end(), &prop->Object()) != leaveOut.end()) continue;
         const Transform& t = prop->GetTransform();
         Obstacledata data;
         data.position = t.Position();

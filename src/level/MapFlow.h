@@ -41,9 +41,10 @@ public:
     virtual void SpawnAsPreviewBonusMap(const MapFlow& previous);
     // The end-of-level props at the exit; made once, later calls return the same group.
     virtual GameObject* InstantiateObstacleForProgressNextLevel();
-    // Writes the standing props, in hierarchy order, into the snapshot's obstaclesData; one sinking into the
-    // mouth is written upright on the ground where it was.
-    virtual void SaveObstacleData();
+    // Writes the standing props, in hierarchy order, into the snapshot's obstaclesData, but those in
+    // `leaveOut` (through the hole's mouth, counted as held); one sinking into the mouth but still above
+    // the ground is written upright on the ground where it was.
+    virtual void SaveObstacleData(const std::vector<const GameObject*>& leaveOut = {});
 
     // The standing props under the holder, in hierarchy order.
     std::vector<ObstacleBehavior*> StandingProps() const;

@@ -50,6 +50,14 @@ void LevelHole::SetControllable(bool controllable) {
     parts_.behavior->SetControllable(controllable);
 }
 
+double LevelHole::MoneyInMouth() const {
+    return parts_.behavior->MoneyInMouth();
+}
+
+void LevelHole::BodiesInMouth(std::vector<const GameObject*>& out) const {
+    parts_.behavior->BodiesInMouth(out);
+}
+
 double LevelHole::CalculateMoneyValueOfObjectsConsumed() const {
     return parts_.behavior->CalculateMoneyValueOfObjectsConsumed();
 }

@@ -60,7 +60,7 @@ public:
         pendingMove = std::move(onComplete);
     }
     void SetControllable(bool value) override { controllable = value; }
-    double CalculateMoneyValueOfObjectsConsumed() const override { return holderValue; }
+    double MoneyInMouth() const override { return holderValue; }
     void SellAllObstaclesCollected() override { ++sales; }
     float Scale() const override { return scale; }
     void FinishMove() {

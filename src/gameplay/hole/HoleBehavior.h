@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -78,21 +79,24 @@ public:
     void ResetForPlaying();
     void CleanupForNewMapTransition() override;
 
-    // What a level in progress is worth beyond Money when it is saved: the held props, those flying to
-    // the pad and the money waiting in the credit queue (as it would be credited now). Bodies already
-    // through the mouth are caught first, so they count as held, never as props standing below the map.
+    // What the hole holds beyond Money, read without touching anything: the held props, those flying to
+    // the pad, the money waiting in the credit queue (as it would be credited now) and the props already
+    // through the mouth that the holder has not caught yet.
     double CalculateMoneyValueOfObjectsConsumed() const;
+    // Props through the mouth (or in it and below the ground) that the holder has not caught yet: they
+    // count as held when a level is saved, and are left out of the standing props. Reads only.
+    double MoneyInMouth() const;
+    void BodiesInMouth(std::vector<const GameObject*>& out) const;
     // The level ends: every held prop is sold at once (no selling buff).
     void SellAllObstaclesCollected();
-    // Catches every body the mouth has swallowed that has not landed in the holder yet; returns how many.
-    int CatchFallingBodies() const;
 
     // Money that fell in is credited one amount per 0.02 s, oldest first.
-    void AddMoneyToQueue(double amount) override;
+    void AddMoneyToQueue(MoneyTicket ticket) override;
     double QueuedMoneyValue() const;
     Transform* SellSpawnPoint() const override { return obstacleToSellSpawnPosition; }
     std::size_t QueuedMoney() const { return moneyList_.size(); }
-    // Credits now, 1.2 times under the selling buff; `onMoneyCollected` hears the credited amount.
+    // Credits a bundle's worth now, 1.2 times under the selling buff; `onMoneyCollected` hears the
+    // credited amount.
     void CollectMoney(double amount);
     std::function<void(double amount)> onMoneyCollected;
 
@@ -133,7 +137,7 @@ private:
     float scale_ = 1.0f;
     bool isFull_ = false;
     bool isPlaying_ = false;
-    std::deque<double> moneyList_;
+    std::deque<MoneyTicket> moneyList_;
     tween::SequenceHandle alertFullSequence_;
     tween::SequenceHandle walk_;
     RoutineHandle sellObstacleRoutine_;

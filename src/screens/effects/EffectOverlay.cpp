@@ -8,6 +8,7 @@
 #include "base/util/NumberFormatter.h"
 #include "game/GameManager.h"
 #include "game/ILevelManager.h"
+#include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/StaticReset.h"
@@ -206,18 +207,27 @@ void EffectOverlay::LaunchCoin(const FlyingCoin::Flight& flight, const char* lab
     }
     if (ui::Label* amount = AmountLabel(*effect)) amount->SetText(label);
     ++coinsInFlight_;
-    ComponentOf<FlyingCoin>(*effect).Fly(*this, flight);
+    FlyingCoin::Flight flying = flight;
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()); money != nullptr && flight.credit != 0.0)
+        flying.ticket = money->Enter(MoneyState::ToCounter, flight.credit);
+    ComponentOf<FlyingCoin>(*effect).Fly(*this, flying);
 }
 
 void EffectOverlay::CoinArrived(FlyingCoin& coin) {
     --coinsInFlight_;
     Park(coinEffects_, coin.Object());
-    Credit(coin.Current().credit);
+    // A ticket cut short (the coins of a scene that went) was paid already and credits nothing now.
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()))
+        money->Credit(coin.Current().ticket, MoneySource::Reward);
 }
 
 void EffectOverlay::Credit(double amount) {
     if (amount == 0.0) return;
-    if (RuntimeData* runtime = Runtime()) runtime->Money.Set(runtime->Money.Value() + amount);
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) {
+        money->CreditNow(amount, MoneySource::Reward);
+    } else {
+        log::Error("effects", amount, " not credited: no money owner in this world");
+    }
 }
 
 bool EffectOverlay::ShowTokenCollected(HalloweenTokenType tokenType, std::function<void()> onComplete) {

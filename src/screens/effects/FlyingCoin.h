@@ -3,6 +3,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/MoneyInPlay.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/Easing.h"
 
@@ -26,6 +27,7 @@ public:
         float secondLeg = 1.0f;
         tween::EasingType wholeEase = tween::EasingType::Linear;
         double credit = 0.0;
+        MoneyTicket ticket;  // the credit, waiting in the money owner while the coin flies
     };
 
     void Fly(EffectOverlay& overlay, const Flight& flight);

@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "feedback/QFVibrate.h"
-#include "game/GameManager.h"
-#include "game/RuntimeData.h"
+#include "game/MoneyInPlay.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/TemplateLibrary.h"
@@ -26,12 +25,6 @@ void MoneyClaimFx::OnStart() {
     if (maxRdTrans != nullptr) maxRdPos_ = maxRdTrans->Position();
     if (minRdTrans != nullptr) minRdPos_ = minRdTrans->Position();
     cornersTaken_ = true;
-}
-
-RuntimeData* MoneyClaimFx::Runtime() const {
-    if (runtime) return runtime();
-    const GameManager* manager = GameManager::Existing();
-    return manager != nullptr ? manager->RuntimeData.get() : nullptr;
 }
 
 void MoneyClaimFx::ClaimMoney(int value, Transform* spawn, int loops, float interval) {
@@ -61,7 +54,7 @@ void MoneyClaimFx::SpawnIcon(int worth, glm::vec3 offset) {
         if (source == nullptr) log::Error("effects", "no money icon template \"", moneyIconTemplate, "\"");
         ++inFlight_;
         GameObject& stand = world.CreateObject("MoneyIcon", &GetTransform());
-        Arrive(stand, worth);
+        Arrive(stand, Wait(worth));
         return;
     }
     GameObject& icon = world.Instantiate(*source, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
@@ -78,17 +71,27 @@ void MoneyClaimFx::SpawnIcon(int worth, glm::vec3 offset) {
     sequence.AppendInterval(0.1f);
     sequence.Append(tween::Move(*tweens, icon, target, 0.3f).Ease(tween::EasingType::InExpo));
     Ref<GameObject> iconRef = RefOf(icon);
-    sequence.AppendCallback([this, iconRef, worth] {
-        if (GameObject* flying = iconRef.Get()) Arrive(*flying, worth);
+    const MoneyTicket ticket = Wait(worth);
+    sequence.AppendCallback([this, iconRef, ticket] {
+        if (GameObject* flying = iconRef.Get()) Arrive(*flying, ticket);
     });
     tween::BindTo(sequence, *this);
 }
 
-void MoneyClaimFx::Arrive(GameObject& icon, int worth) {
+MoneyTicket MoneyClaimFx::Wait(int worth) {
+    MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
+    if (money == nullptr) {
+        log::Error("effects", worth, " not credited: no money owner in this world");
+        return {};
+    }
+    return money->Enter(MoneyState::ToCounter, worth);
+}
+
+void MoneyClaimFx::Arrive(GameObject& icon, MoneyTicket ticket) {
     --inFlight_;
     World& world = GetWorld();
     QFVibrate::Haptic(world, QfHapticTypes::LightImpact);
-    if (RuntimeData* data = Runtime()) data->Money.Set(data->Money.Value() + worth);
+    if (MoneyInPlay* money = MoneyInPlay::Of(world)) money->Credit(ticket, MoneySource::Reward);
     tween::TweenManager* tweens = tween::TweenSystem::Find(world);
     if (tweens == nullptr) {
         world.Destroy(icon);

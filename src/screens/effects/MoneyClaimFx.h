@@ -8,12 +8,12 @@
 #include <glm/vec3.hpp>
 
 #include "base/util/QFBehavior.h"
+#include "game/MoneyInPlay.h"
 #include "platform/time/Random.h"
 
 namespace sinkhole {
 
 class ComponentRegistry;
-class RuntimeData;
 class Template;
 
 // A self-contained effect (nothing in the game starts it yet). Positions are the transforms' world
@@ -25,8 +25,6 @@ public:
     Transform* maxRdTrans = nullptr;
     Transform* minRdTrans = nullptr;
     std::string moneyIconTemplate;
-    // Where the credits go; the game manager's runtime data when unset.
-    std::function<RuntimeData*()> runtime;
 
     // `loops` icons, one every `interval` seconds, worth value / loops each (the last one also the
     // remainder). `spawn` (may be null) moves the spawn point, and the scatter box with it.
@@ -38,8 +36,9 @@ public:
 private:
     Routine SpawnIcons(int value, glm::vec3 offset, int loops, float interval);
     void SpawnIcon(int worth, glm::vec3 offset);
-    void Arrive(GameObject& icon, int worth);
-    RuntimeData* Runtime() const;
+    // `worth` waits in the money owner from the moment an icon pops out until it lands.
+    MoneyTicket Wait(int worth);
+    void Arrive(GameObject& icon, MoneyTicket ticket);
 
     glm::vec3 maxRdPos_{0.0f};
     glm::vec3 minRdPos_{0.0f};

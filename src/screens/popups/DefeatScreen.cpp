@@ -6,6 +6,7 @@
 
 #include "base/util/Utils.h"
 #include "game/GameManager.h"
+#include "game/MoneyInPlay.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Label.h"
 #include "screens/popups/PopupContext.h"
@@ -32,13 +33,8 @@ void DefeatScreen::Init() {
     }
     rewardGold = RewardForLevel(game->data->User.Level);
     if (rewardLb != nullptr) rewardLb->SetText(Utils::ToFormatString(rewardGold));
-    // Through the runtime money, which writes itself back into the saved money: a write straight into
-    // the saved money would be undone by the next credit and left out of the level snapshot.
-    if (game->RuntimeData != nullptr) {
-        game->RuntimeData->Money.Set(game->RuntimeData->Money.Value() + rewardGold);
-    } else {
-        game->data->User.Money += rewardGold;
-    }
+    // Through the money owner into the runtime money, which writes itself back into the saved money.
+    game->Money().CreditNow(rewardGold, MoneySource::DefeatReward);
     game->SaveData();
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/data/DateTime.h"
 #include "base/data/GameData.h"
+#include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
@@ -38,6 +39,7 @@ struct HoleWorld : MapWorld {
     HoleParts hole;
     // What the collectibles, the holder and the pads read from the game; the ledger checks the books.
     GameLedger ledger;
+    MoneyInPlay money;  // every amount on its way to the player, as the game manager owns it in play
     Random random{7};
     GameplayContext context;
 
@@ -49,6 +51,8 @@ struct HoleWorld : MapWorld {
         context.ledger = &ledger;
         context.random = &random;
         world.SetService<GameplayContext>(&context);
+        money.Bind(&runtime);
+        world.SetService<MoneyInPlay>(&money);
         map = &builder.BuildMap(mapTemplate);
         ground = map->groundCollider->GetComponent<Collider>();
         hole = BuildHole(world, map->levelTransitionStartPoint->Position());
@@ -58,7 +62,10 @@ struct HoleWorld : MapWorld {
         context.holeBorder = hole.rim;
         context.hole = hole.behavior;
     }
-    ~HoleWorld() { world.SetService<GameplayContext>(nullptr); }
+    ~HoleWorld() {
+        world.SetService<GameplayContext>(nullptr);
+        world.SetService<MoneyInPlay>(nullptr);
+    }
 
     // Puts one prop on the map and makes it a body the hole can swallow.
     GameObject& Prop(const std::string& propTemplate, glm::vec3 position) {

@@ -17,8 +17,8 @@ TEST(HoleMoney, QueuedAmountsAreCreditedOnePerFiftiethInOrderAndTheSellingBuffAd
     hole.onMoneyCollected = [&](double amount) { credited.emplace_back(w.world.Time(), amount); };
     w.Steps(1);
     w.runtime.SellingBuffCounter.Set(10);
-    hole.AddMoneyToQueue(10);
-    hole.AddMoneyToQueue(5);  // the same frame
+    hole.AddMoneyToQueue(w.money.Enter(MoneyState::Queued, 10));
+    hole.AddMoneyToQueue(w.money.Enter(MoneyState::Queued, 5));  // the same frame
     w.Steps(10);
     ASSERT_EQ(credited.size(), 2u);
     EXPECT_EQ(credited[0].second, 12.000000476837158);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "OverlayFixture.h"
+#include "game/MoneyInPlay.h"
 #include "screens/effects/MoneyClaimFx.h"
 
 namespace sinkhole {
@@ -29,7 +30,6 @@ TEST(MoneyClaimFx, EveryIconLandsAndTheWholeValueIsCreditedWithALightPulseEach) 
         fx.moneyIcon = &icon.GetTransform();
         fx.spawnTrans = &spawn.GetTransform();
         fx.moneyIconTemplate = "TestMoneyIcon";
-        fx.runtime = [&f] { return &f.runtime; };
         const std::size_t pulses = f.ui.haptics.Pulses().size();
 
         fx.ClaimMoney(c.value, nullptr, c.loops, 0.1f);

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "base/data/GameData.h"
+#include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/effects/AddEffectOverlay.h"
@@ -27,11 +28,14 @@ struct OverlayFixture {
     World& world = ui.world;
     GameData data{DateTime::FromUnixSeconds(1'700'000'000)};
     RuntimeData runtime{data, nullptr, DateTime::FromUnixSeconds(1'700'000'000)};
+    MoneyInPlay money;  // where the coins' credits wait while they fly
     GameObject* hole = nullptr;
     EffectOverlay* overlay = nullptr;
     bool halloween = false;
 
     explicit OverlayFixture(bool withView = true) {
+        money.Bind(&runtime);
+        world.SetService<MoneyInPlay>(&money);
         hole = &world.CreateObject("Hole");
         EffectOverlaySetup setup;
         setup.assetsDir = SourceDir() / "data";
@@ -44,6 +48,7 @@ struct OverlayFixture {
         }
         overlay = &AddEffectOverlay(world, setup);
     }
+    ~OverlayFixture() { world.SetService<MoneyInPlay>(nullptr); }
 
     void Seconds(double seconds, double dt = 1.0 / 60.0) {
         ui.Frames(static_cast<int>(seconds / dt + 0.5), dt);
