@@ -117,16 +117,17 @@ double MoneyInPlay::Factor(MoneyState state) const {
 double MoneyInPlay::Credit(MoneyTicket ticket, MoneySource source) {
     Entry* entry = Find(ticket);
     if (entry == nullptr) return 0.0;
+    if (runtime_ == nullptr) {
+        log::Error("money", entry->amount, " not credited (", MoneySourceName(source),
+                   "): no runtime data bound; it goes on waiting");
+        return 0.0;
+    }
     const double raw = entry->amount;
     const double credited = raw * Factor(entry->state);
     Leave(*entry, ticket.slot);
     creditedRaw_ += raw;
     credited_[static_cast<std::size_t>(source)] += credited;
-    if (runtime_ != nullptr) {
-        runtime_->Money.Set(runtime_->Money.Value() + credited);
-    } else {
-        log::Error("money", credited, " credited (", MoneySourceName(source), ") with no runtime data bound");
-    }
+    runtime_->Money.Set(runtime_->Money.Value() + credited);
     return credited;
 }
 

@@ -65,7 +65,8 @@ public:
     // The amount moves on; false (and nothing moves) for a ticket that is no longer valid.
     bool Move(MoneyTicket ticket, MoneyState to);
     // Credits the amount (times the selling buff when it was queued and the buff is on) and ends the
-    // ticket. Returns what Money rose by; 0 for a ticket no longer valid.
+    // ticket. Returns what Money rose by; 0 for a ticket no longer valid, or while nothing is bound (the
+    // amount then goes on waiting).
     double Credit(MoneyTicket ticket, MoneySource source);
     // Money earned with nothing to wait for.
     double CreditNow(double amount, MoneySource source);

@@ -200,6 +200,7 @@ void GameApp::BuildGameplay(World& world) {
     setup.seed = setup_.seed;
     const PlaySceneParts parts = BuildPlayScene(world, setup);
     gameplay_.runtime = game->RuntimeData.get();
+    ledger_.money = &game->Money();
     gameplay_.savedLevel = [game] { return game->data ? game->data->User.Level : 1; };
     gameplay_.holeBorder = parts.hole.rim;
     gameplay_.hole = parts.hole.behavior;

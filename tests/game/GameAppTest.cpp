@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameFixture.h"
+#include "game/MoneyInPlay.h"
+#include "game/RuntimeData.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "level/LevelLoader.h"
@@ -16,6 +18,7 @@
 #include "platform/render/RenderWorld.h"
 #include "play/LevelHole.h"
 #include "screens/PlayLoopLinks.h"
+#include "screens/effects/EffectOverlay.h"
 
 namespace sinkhole::test {
 namespace {
@@ -104,6 +107,27 @@ TEST(GameApp, TheFirstLevelLoadsAfterTheSplashAndTheHoleSteersAfterTheFirstTap) 
     EXPECT_EQ(report["props_restored"], 0);
     // Level one's layout stands (less whatever the drag swallowed).
     EXPECT_GE(report["props"].get<int>() + report["props_held"].get<int>(), 36);
+}
+
+TEST(GameApp, CoinsStillFlyingToTheCounterWhenTheGameQuitsArePaidAndSaved) {
+    GameHarness game(WithShippedData());
+    Frames(game, 7.0);
+    EffectOverlay* overlay = EffectOverlay::Instance();
+    ASSERT_NE(overlay, nullptr);
+    const double before = game.Gm().RuntimeData->Money.Value();
+    overlay->ShowStormOfcoin(glm::vec2(270.0f, 480.0f), 1200.0);  // twelve coins of 100
+    Frame(game);
+    ASSERT_GT(overlay->CoinsInFlight(), 0);
+    EXPECT_DOUBLE_EQ(game.Gm().Money().Waiting(MoneyState::ToCounter), 1200.0);
+
+    game.app->OnAppEvent(AppEvent::Quit);
+    EXPECT_DOUBLE_EQ(game.Gm().RuntimeData->Money.Value(), before + 1200.0);
+    EXPECT_DOUBLE_EQ(game.Gm().data->User.Money, before + 1200.0);
+    EXPECT_DOUBLE_EQ(game.Gm().TemporalData.TotalMoney, before + 1200.0) << "the snapshot a restart binds";
+    EXPECT_EQ(game.Gm().Money().Count(MoneyState::ToCounter), 0);
+    // The coins that land afterwards pay nothing more.
+    Frames(game, 3.0);
+    EXPECT_DOUBLE_EQ(game.Gm().RuntimeData->Money.Value(), before + 1200.0);
 }
 
 // Moves the hole in its frame step, as the level flow does when the next level appears.

@@ -310,7 +310,15 @@ void HoleBehavior::AlertIsFull() {
 void HoleBehavior::MoveToNewMap(Transform& endPoint, Transform& nextStartPoint,
                                 std::function<void()> buildBridge, std::function<void()> done) {
     tween::TweenManager* tweens = tween::TweenSystem::Find(GetWorld());
-    if (tweens == nullptr || gameConfig_ == nullptr) return;
+    if (tweens == nullptr || gameConfig_ == nullptr) {
+        // Nothing to walk with: the hole steps straight across, so the level flow still moves on.
+        log::Warn("hole", "no ", tweens == nullptr ? "tween system" : "game configuration",
+                  ": the walk to the next map is a step");
+        GetTransform().SetPosition(nextStartPoint.Position());
+        if (buildBridge) buildBridge();
+        if (done) done();
+        return;
+    }
     walk_.Kill();
     Transform* self = &GetTransform();
     const auto getter = [self] { return self->Position(); };

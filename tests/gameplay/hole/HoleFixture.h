@@ -53,6 +53,7 @@ struct HoleWorld : MapWorld {
         world.SetService<GameplayContext>(&context);
         money.Bind(&runtime);
         world.SetService<MoneyInPlay>(&money);
+        ledger.money = &money;
         map = &builder.BuildMap(mapTemplate);
         ground = map->groundCollider->GetComponent<Collider>();
         hole = BuildHole(world, map->levelTransitionStartPoint->Position());

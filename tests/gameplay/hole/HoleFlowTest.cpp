@@ -135,6 +135,21 @@ TEST(HoleWalk, CrossesToTheNextMapInFiveSecondsGrowingToTheLevelSevenSizeWithSca
     EXPECT_NEAR(doneAt, 5.0, 0.03);
 }
 
+TEST(HoleWalk, WithNothingToWalkWithTheHoleStepsAcrossAndTheFlowStillHearsTheEnd) {
+    World world;  // no tween system, and a hole never given its configuration
+    HoleBehavior& hole = world.CreateObject("Hole").AddComponent<HoleBehavior>();
+    GameObject& end = world.CreateObject("End");
+    GameObject& next = world.CreateObject("Next");
+    next.GetTransform().SetPosition(glm::vec3(0, 0, 30));
+    int bridges = 0;
+    int done = 0;
+    hole.MoveToNewMap(
+        end.GetTransform(), next.GetTransform(), [&] { ++bridges; }, [&] { ++done; });
+    EXPECT_EQ(bridges, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(hole.GetTransform().Position(), glm::vec3(0, 0, 30));
+}
+
 TEST(HoleNewMap, PlacesTheHoleWithTheCameraSnappingForOneFrameAtTheUnbuffedScale) {
     testing::HoleWorld w;
     HoleBehavior& hole = *w.hole.behavior;

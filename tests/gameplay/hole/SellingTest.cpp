@@ -158,6 +158,28 @@ TEST(Selling, LeavingThePadMidSaleStopsTheRoutineButWhatFliesStillLandsAsMoney) 
     EXPECT_TRUE(w.ledger.Check().empty());
 }
 
+TEST(Selling, APropSwallowedSmallIsSoldAtItsOwnSizeHoweverMuchTheHoleGrewMeanwhile) {
+    testing::HoleWorld w;
+    HoleBehavior& hole = *w.hole.behavior;
+    w.Steps(1);
+    hole.ResetForPlaying();
+    GameObject& cone = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(8, 0, 12));
+    const float ownSize = cone.GetTransform().LossyScale().x;
+    w.Steps(1);
+    ASSERT_TRUE(w.hole.holder->Catch(cone));
+    hole.ScaleHole(hole.holeScaler->LocalScale().x * 2.5f);  // upgrades grew the hole while the cone was held
+
+    float largest = 0.0f;
+    hole.StartSellObstacleRoutine(w.map->sellingPad->Position(), [&](ObstacleBehavior& prop) {
+        largest = prop.GetTransform().LossyScale().x;  // at the end of its flight
+    });
+    for (int i = 0; i < 200 && largest == 0.0f; ++i) w.Steps(1);
+    ASSERT_GT(largest, 0.0f) << "the cone never landed";
+    EXPECT_NEAR(largest, ObstacleBehavior::kSwallowedScale * ConsumedObstacleHolder::kSellGrowth * ownSize,
+                1e-3f);
+    EXPECT_NEAR(largest, 0.6f * ownSize, 1e-3f);
+}
+
 TEST(Selling, TheLevelEndingWhilePropsFlyPaysEveryOneOfThemOnce) {
     testing::HoleWorld w;
     HoleBehavior& hole = *w.hole.behavior;
