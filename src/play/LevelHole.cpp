@@ -30,8 +30,9 @@ void LevelHole::ResetForNewMap(Transform& startPoint) {
     if (parts_.mouth != nullptr) {
         MapController* map = MapOf(startPoint);
         GameObject* ground = map != nullptr ? map->groundCollider : nullptr;
-        parts_.mouth->groundCollider = ground != nullptr ? ground->GetComponent<Collider>() : nullptr;
-        if (parts_.mouth->groundCollider == nullptr)
+        parts_.mouth->groundCollider =
+            Ref<Collider>(ground != nullptr ? ground->GetComponent<Collider>() : nullptr);
+        if (parts_.mouth->groundCollider.Get() == nullptr)
             log::Warn("hole", "the map under the start point has no ground collider");
     }
     parts_.behavior->ResetForNewMap(startPoint);

@@ -59,7 +59,7 @@ struct HoleWorld : MapWorld {
         hole = BuildHole(world, map->levelTransitionStartPoint->Position());
         hole.behavior->Init(runtime, ShippedConfig().Game);
         hole.movement->joystick = &joystick;
-        hole.mouth->groundCollider = ground;
+        hole.mouth->groundCollider = Ref<Collider>(ground);
         context.holeBorder = hole.rim;
         context.hole = hole.behavior;
     }
