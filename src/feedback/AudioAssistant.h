@@ -29,7 +29,8 @@ public:
     // every other kind plays on the effects source. A kind without a clip plays the Button clip.
     static void Shot(TypeSound kind);
 
-    // Sounds to use (by default the project's sounds under data/sounds, set by whoever builds the player).
+    // Sounds to use: the table of audio.json (SoundTable::FromConfig), set by whoever builds the player.
+    // Without one the player stays silent.
     void SetSoundTable(SoundTable table);
     SoundTable& Sounds() { return soundCfg_; }
 

@@ -1,32 +1,18 @@
-// SoundTable.cpp: the default sound files and the per-kind clip lookup with its Button fall-back.
+// SoundTable.cpp: the table from audio.json and the per-kind clip lookup with its Button fall-back.
 #include "feedback/SoundTable.h"
 
 #include "platform/log/Log.h"
 
 namespace sinkhole {
 
-SoundTable SoundTable::Default(const std::filesystem::path& soundsDir) {
+SoundTable SoundTable::FromConfig(const AudioConfig& config) {
     SoundTable table;
-    table.listBgm = {{"main", soundsDir / "music_main.ogg"},
-                     {"halloween", soundsDir / "music_halloween.ogg"}};
-    const std::pair<TypeSound, const char*> files[] = {
-        {TypeSound::Button, "button"},
-        {TypeSound::OpenPopup, "open_popup"},
-        {TypeSound::ClosePopup, "close_popup"},
-        {TypeSound::BUYSKIN, "buy_skin"},
-        {TypeSound::EAT, "eat"},
-        {TypeSound::MONEYOUT, "money_out"},
-        {TypeSound::OPENBUFF, "open_buff"},
-        {TypeSound::SELL, "sell"},
-        {TypeSound::UPGRADE, "upgrade"},
-        {TypeSound::WIN, "win"},
-        {TypeSound::MONEY, "money"},
-        {TypeSound::BEEP, "beep"},
-        {TypeSound::TINGTING, "tingting"},
-        {TypeSound::FIREWORK, "firework"},
-    };
-    for (const auto& [kind, stem] : files)
-        table.listSfx.push_back({soundsDir / (std::string(stem) + ".ogg"), kind});
+    for (const AudioConfig::Track& track : config.listBgm)
+        table.listBgm.push_back({track.name, config.PathOf(track.file)});
+    for (const AudioConfig::Effect& effect : config.listSfx)
+        table.listSfx.push_back({config.PathOf(effect.file), effect.kind});
+    table.volumeBgm = config.volumeBgm;
+    table.volumeSfx = config.volumeSfx;
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/config/AudioConfig.h"
 #include "feedback/SoundTypes.h"
 #include "platform/audio/AudioBackend.h"
 
@@ -27,8 +28,8 @@ public:
     float volumeBgm = 0.6f;
     float volumeSfx = 1.0f;
 
-    // Every kind with its file in `soundsDir`, and the two music loops ("main", "halloween").
-    static SoundTable Default(const std::filesystem::path& soundsDir);
+    // The table audio.json holds, its file names resolved against the sounds folder it was checked in.
+    static SoundTable FromConfig(const AudioConfig& config);
 
     // The clip of `kind`, or the Button clip when the kind has none; kNoClip when neither loads.
     // A kind listed twice keeps its first entry (and is logged once).

@@ -173,6 +173,7 @@ void GameApp::BuildSplash(World& world) {
     UiSetup ui;
     ui.assetsDir = setup_.assetsDir;
     ui.withSoundPlayer = setup_.audio != nullptr;
+    if (config_) ui.sounds = &config_->Audio;
     ui.extraComponents = {&RegisterScreenComponents, &RegisterPopupComponents, &RegisterEffectComponents};
     BuildUi(world, ui);
     EventGlobalManager& events = world.CreateObject("EventGlobalManager").AddComponent<EventGlobalManager>();

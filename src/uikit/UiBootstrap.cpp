@@ -59,7 +59,7 @@ GUIManager& BuildUi(World& world, const UiSetup& setup) {
 
     if (setup.withSoundPlayer) {
         AudioAssistant& player = root.AddComponent<AudioAssistant>();
-        if (!setup.assetsDir.empty()) player.SetSoundTable(SoundTable::Default(setup.assetsDir / "sounds"));
+        if (setup.sounds != nullptr) player.SetSoundTable(SoundTable::FromConfig(*setup.sounds));
         player.UpdateSoundSetting();
     }
     return gui;

@@ -7,15 +7,18 @@
 
 namespace sinkhole {
 
+class AudioConfig;
 class ComponentRegistry;
 class World;
 class GUIManager;
 
 struct UiSetup {
-    // The game's data folder: panel templates are read from <assets>/ui, sounds from <assets>/sounds.
-    // Empty: no templates are read and the sound player gets no sound table.
+    // The game's data folder: panel templates are read from <assets>/ui. Empty: no templates are read.
     std::filesystem::path assetsDir;
     bool withSoundPlayer = true;
+    // The sound table the configuration loaded (ConfigManager::Audio); null leaves the player without
+    // one (silent).
+    const AudioConfig* sounds = nullptr;
     // Registrars of the panels and widgets that live outside this library (screens, popups, effects);
     // each runs once per world, before the templates that name their components are read.
     std::vector<void (*)(ComponentRegistry&)> extraComponents;

@@ -109,6 +109,7 @@ struct ScreensFixture {
         });
         UiSetup setup;
         setup.assetsDir = SourceDir() / "data";
+        setup.sounds = &ScreensConfig().Audio;
         gui = &BuildUi(world, setup);
         PlayLoopHooks hooks;
         hooks.startPlay = [this] { ++startPlays; };

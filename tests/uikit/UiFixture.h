@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/config/ConfigManager.h"
 #include "feedback/AudioAssistant.h"
 #include "feedback/SettingSource.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -28,6 +29,11 @@ namespace sinkhole::testing {
 
 inline std::filesystem::path SourceDir() {
     return SINKHOLE_SOURCE_DIR;
+}
+
+inline const ConfigManager& ShippedUiConfig() {
+    static const ConfigManager config = ConfigManager::Load(SourceDir() / "data");
+    return config;
 }
 
 // A panel of any id, counting its steps; its "Ok" child button closes it (or runs `onOk`).
@@ -83,7 +89,10 @@ struct UiFixture {
         });
         uifields::ComponentRef(world.Registry(), "TestPanel", "okButton", &TestPanel::okButton, false);
         UiSetup setup;
-        if (withData) setup.assetsDir = SourceDir() / "data";
+        if (withData) {
+            setup.assetsDir = SourceDir() / "data";
+            setup.sounds = &ShippedUiConfig().Audio;
+        }
         gui = &BuildUi(world, setup);
     }
 

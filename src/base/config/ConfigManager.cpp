@@ -56,7 +56,8 @@ ConfigManager ConfigManager::Load(const std::filesystem::path& dataDir) {
     ReadAsset(manager.Obstacle, folder / "obstacle.json");
     manager.Obstacle.Validate(Display(dataDir / kPropFolder));
     ReadAsset(manager.UI, folder / "ui.json");
-    ReadRaw(manager.Audio, folder / "audio.json");
+    ReadAsset(manager.Audio, folder / "audio.json");
+    manager.Audio.Validate(dataDir / kSoundFolder);
     ReadRaw(manager.Buff, folder / "buff.json");
     ReadRaw(manager.IAP, folder / "iap.json");
     return manager;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/config/AudioConfig.h"
 #include "base/config/GameConfig.h"
 #include "base/config/MapConfig.h"
 #include "base/config/ObstacleConfig.h"
@@ -17,8 +18,10 @@ namespace sinkhole {
 //   game.json, game_levels.json                    Game (economy fields; the level list)
 //   halloween_game.json, halloween_levels.json     HalloweenGame
 //   player.json, map.json, obstacle.json, ui.json  Player, Map, Obstacle, UI
-//   audio.json, buff.json, iap.json                Audio, Buff, IAP (read by their own pieces)
-// Prop templates named in obstacle.json must exist as <data>/props/<name>.json.
+//   audio.json                                     Audio (the sound table)
+//   buff.json, iap.json                            Buff, IAP (read by their own pieces)
+// Prop templates named in obstacle.json must exist as <data>/props/<name>.json, and the sounds named in
+// audio.json in <data>/sounds.
 // The game registers the loaded manager as a world service (World::SetService) so components find it.
 class ConfigManager {
 public:
@@ -27,6 +30,7 @@ public:
 
     static constexpr const char* kConfigFolder = "config";
     static constexpr const char* kPropFolder = "props";
+    static constexpr const char* kSoundFolder = "sounds";
 
     GameConfig Game;
     HalloweenGameConfig HalloweenGame;

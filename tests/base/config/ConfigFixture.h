@@ -16,7 +16,7 @@ inline std::filesystem::path ShippedDataDir() {
     return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
 }
 
-// Copies data/config and data/props into a fresh temporary folder, removed again at the end.
+// Copies data/config, data/props and data/sounds into a fresh temporary folder, removed again at the end.
 class DataCopy {
 public:
     DataCopy() {
@@ -24,7 +24,7 @@ public:
         root_ = std::filesystem::temp_directory_path() /
                 ("sinkhole-config-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(root_);
-        for (const char* folder : {"config", "props"}) {
+        for (const char* folder : {"config", "props", "sounds"}) {
             std::filesystem::create_directories(root_ / folder);
             std::filesystem::copy(ShippedDataDir() / folder, root_ / folder,
                                   std::filesystem::copy_options::recursive);

@@ -24,7 +24,6 @@ TEST(ConfigLoadTest, ShippedConfigurationLoadsAndValidates) {
     EXPECT_GE(config.Obstacle.obstacleTemplates.size(), 18u);
     EXPECT_EQ(config.Map.mapTemplates.size(), config.Map.mapObstacleTemplates.size());
     EXPECT_FLOAT_EQ(config.Game.levelProgressPercentageRequired, 0.9f);
-    EXPECT_TRUE(config.Audio.data.is_object());
     // Every designed level is priced for its own level and worth what its counts say.
     for (const LevelConfigurationDetailed& record : config.Game.LevelConfigList) {
         const double income =

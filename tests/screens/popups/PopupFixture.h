@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/config/ConfigManager.h"
 #include "feedback/AudioAssistant.h"
 #include "game/GameFixture.h"
 #include "game/SceneIndex.h"
@@ -27,6 +28,12 @@ inline const std::vector<std::string>& PopupTemplateNames() {
 
 inline std::filesystem::path DataDir() {
     return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
+}
+
+// The shipped sound table (the harness's game runs without a data folder).
+inline const AudioConfig& ShippedSounds() {
+    static const ConfigManager config = ConfigManager::Load(DataDir());
+    return config.Audio;
 }
 
 // Every event with its parameters; `journal`, when set, also gets "event:<name>".
@@ -71,7 +78,7 @@ struct PopupFixture {
         RegisterPopupComponents(world.Registry());
         for (const std::string& name : PopupTemplateNames())
             world.Templates().LoadFile(DataDir() / "ui" / (name + ".json"));
-        Sound().SetSoundTable(SoundTable::Default(DataDir() / "sounds"));
+        Sound().SetSoundTable(SoundTable::FromConfig(ShippedSounds()));
         // Past the start-up's load of the playable scene, so nothing a test adds goes with the first scene.
         for (int i = 0; i < 1000 && world.Scenes().ActiveIndex() != static_cast<int>(SceneIndex::Gameplay);
              ++i)

@@ -1,5 +1,5 @@
-// SoundTypes.cpp: sound kind names as the templates write them.
-#include "feedback/SoundTypes.h"
+// SoundKinds.cpp: sound kind names as the templates and audio.json write them.
+#include "base/config/SoundKinds.h"
 
 #include <array>
 
@@ -21,6 +21,15 @@ std::optional<TypeSound> TypeSoundFromName(std::string_view name) {
         if (kNames[i] == name) return static_cast<TypeSound>(static_cast<int>(i) - 1);
     }
     return std::nullopt;
+}
+
+std::string TypeSoundNames() {
+    std::string out;
+    for (std::size_t i = 1; i < kNames.size(); ++i) {
+        if (i > 1) out += ", ";
+        out += kNames[i];
+    }
+    return out;
 }
 
 }  // namespace sinkhole
