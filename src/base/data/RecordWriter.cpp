@@ -1,5 +1,4 @@
-// RecordWriter.cpp: writes GameData, TemporalData and TemporalHalloweenData in their stored JSON form, field
-// by field.
+// RecordWriter.cpp: writes the saved records in their stored JSON form, field by field.
 #include <cmath>
 
 #include "base/data/JsonWriter.h"
