@@ -58,33 +58,69 @@ void GameManager::OnCreate() {
     log::Info("game", "game manager ready: level ", data->User.Level, ", money ", data->User.Money);
 }
 
+namespace {
+
+using LoadOutcome = Database::LoadOutcome;
+
+// A normal snapshot to stand in for one that could not be used, made from the profile, which holds the
+// active mode's level and money as of the last save (the game is always saved in the normal mode today).
+// The props on the map are not in the profile, so that level starts afresh.
+TemporalData SnapshotFromProfile(const UserData& user) {
+    TemporalData s;
+    s.loadCompleteNewLevel = true;
+    s.levelToLoad = user.Level;
+    s.TotalMoney = user.Money;
+    s.TotalScaleLevel = user.TotalScaleLevel;
+    s.TotalSpeedLevel = user.TotalSpeedLevel;
+    s.TotalCapacityLevel = user.TotalCapacityLevel;
+    return s;
+}
+
+}  // namespace
+
 void GameManager::LoadSavedData() {
-    // All three records exist before anything is saved, so a first save never writes a missing one.
-    TemporalData = {};
-    TemporalHalloweenData = {};
-    std::optional<GameData> loaded = database_->LoadData();
+    // Every stored record is read before anything is saved: a save writes all three, so saving a fresh
+    // record early would write over a snapshot still waiting to be read.
+    LoadOutcome gameFound = LoadOutcome::Absent;
+    LoadOutcome temporalFound = LoadOutcome::Absent;
+    LoadOutcome halloweenFound = LoadOutcome::Absent;
+    std::optional<GameData> loaded = database_->LoadData(&gameFound);
+    std::optional<::sinkhole::TemporalData> temporal = database_->LoadTemporalData(&temporalFound);
+    std::optional<::sinkhole::TemporalHalloweenData> halloween =
+        database_->LoadHTemporaHalloweenlData(&halloweenFound);
+
     const bool firstLaunch = !loaded.has_value();
     if (loaded) {
         data = std::move(*loaded);
     } else {
-        log::Info("game", "no saved game: a new one is made");
+        if (gameFound == LoadOutcome::SetAside) {
+            log::Warn("game", "the saved profile could not be used: a new one is made");
+        } else {
+            log::Info("game", "no saved game: a new one is made");
+        }
         data.emplace(Now());
-        SaveData();
     }
-    if (std::optional<::sinkhole::TemporalData> temporal = database_->LoadTemporalData()) {
+    if (temporal) {
         TemporalData = std::move(*temporal);
+    } else if (temporalFound == LoadOutcome::SetAside && !firstLaunch) {
+        log::Warn("game", "the saved level snapshot could not be used: level ", data->User.Level,
+                  " starts afresh with the profile's money");
+        TemporalData = SnapshotFromProfile(data->User);
     } else {
-        log::Info("game", "No tmp");
+        // A new game's snapshots are made with its profile; only a kept profile missing one is news.
+        if (!firstLaunch) log::Info("game", "No tmp");
         TemporalData = {};
     }
-    if (std::optional<::sinkhole::TemporalHalloweenData> halloween =
-            database_->LoadHTemporaHalloweenlData()) {
+    if (halloween) {
         TemporalHalloweenData = std::move(*halloween);
     } else {
-        log::Info("game", "Rebind halloween data");
+        if (!firstLaunch) log::Info("game", "Rebind halloween data");
         TemporalHalloweenData = {};
     }
-    const bool startElsewhere = context_->startLevel > 0 && firstLaunch;
+
+    const bool nothingStored = gameFound == LoadOutcome::Absent && temporalFound == LoadOutcome::Absent &&
+                               halloweenFound == LoadOutcome::Absent;
+    const bool startElsewhere = context_->startLevel > 0 && nothingStored;
     if (startElsewhere) {
         log::Info("game", "new game starts at level ", context_->startLevel);
         TemporalData.levelToLoad = context_->startLevel;
@@ -94,7 +130,8 @@ void GameManager::LoadSavedData() {
                   " ignored: this data folder already has a saved game");
     }
     BindRuntimeDataToNormalLevel();
-    if (startElsewhere) SaveData();  // so the chosen level is what the folder holds from now on
+    // A new profile is saved at once, with the level it starts at, so the folder holds all three records.
+    if (firstLaunch) SaveData();
 }
 
 void GameManager::InitGui() {

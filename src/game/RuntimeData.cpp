@@ -2,6 +2,7 @@
 #include "game/RuntimeData.h"
 
 #include <limits>
+#include <tuple>
 
 namespace sinkhole {
 namespace {
@@ -25,30 +26,57 @@ void WriteBack(ObservableValue<T>& source, T& target, SubscriptionBag& into) {
     into.Add(source.Subscribe([&target](const T& value) { target = value; }, std::move(options)));
 }
 
+// A runtime value that mirrors one saved member: it starts from it and writes every change back to it.
+template <typename T, typename Part>
+struct Mirror {
+    constexpr Mirror(ObservableValue<T> RuntimeData::*runtimeValue, Part GameData::*savedPart,
+                     T Part::*savedMember)
+        : value(runtimeValue), part(savedPart), member(savedMember) {}
+
+    ObservableValue<T> RuntimeData::*value;
+    Part GameData::*part;
+    T Part::*member;
+
+    T& Saved(GameData& data) const { return data.*part.*member; }
+};
+
+using R = RuntimeData;
+using U = UserData;
+using S = SettingData;
+constexpr auto kMirrors = std::tuple{
+    Mirror{&R::Money, &GameData::User, &U::Money},
+    Mirror{&R::Level, &GameData::User, &U::Level},
+    Mirror{&R::SpeedLevel, &GameData::User, &U::SpeedLevel},
+    Mirror{&R::ScaleLevel, &GameData::User, &U::ScaleLevel},
+    Mirror{&R::CapacityLevel, &GameData::User, &U::CapacityLevel},
+    Mirror{&R::TotalSpeedLevel, &GameData::User, &U::TotalSpeedLevel},
+    Mirror{&R::TotalScaleLevel, &GameData::User, &U::TotalScaleLevel},
+    Mirror{&R::TotalCapacityLevel, &GameData::User, &U::TotalCapacityLevel},
+    Mirror{&R::LevelProgressPercentage, &GameData::User, &U::LevelProgressPercentage},
+    Mirror{&R::AdsUpgradeWatchedThisStage, &GameData::User, &U::AdsUpgradeWatchedThisStage},
+    Mirror{&R::CurrentSkin, &GameData::User, &U::CurrentOutfit},
+    Mirror{&R::SpinCount, &GameData::User, &U::SpinCount},
+    Mirror{&R::Sound, &GameData::setting, &S::Sound},
+    Mirror{&R::Music, &GameData::setting, &S::Music},
+    Mirror{&R::FirstTokenCount, &GameData::User, &U::FirstTokenCount},
+    Mirror{&R::SecondTokenCount, &GameData::User, &U::SecondTokenCount},
+    Mirror{&R::ThirdTokenCount, &GameData::User, &U::ThirdTokenCount},
+    Mirror{&R::ForthTokenCount, &GameData::User, &U::ForthTokenCount},
+};
+
+template <typename Visit>
+void ForEachMirror(Visit&& visit) {
+    std::apply([&](const auto&... mirror) { (visit(mirror), ...); }, kMirrors);
+}
+
 }  // namespace
 
 RuntimeData::RuntimeData(GameData& data, DelayedCalls* ticks, DateTime now)
-    : Money(data.User.Money),
-      Level(data.User.Level),
-      ScaleLevel(data.User.ScaleLevel),
-      SpeedLevel(data.User.SpeedLevel),
-      CapacityLevel(data.User.CapacityLevel),
-      TotalScaleLevel(data.User.TotalScaleLevel),
-      TotalSpeedLevel(data.User.TotalSpeedLevel),
-      TotalCapacityLevel(data.User.TotalCapacityLevel),
-      AdsUpgradeWatchedThisStage(data.User.AdsUpgradeWatchedThisStage),
-      LevelProgressPercentage(data.User.LevelProgressPercentage),
-      CurrentSkin(data.User.CurrentOutfit),
-      SpinTimer(SpinTimerFrom(data.User.LastTimeSpin, now)),
-      SpinCount(data.User.SpinCount),
-      Sound(data.setting.Sound),
-      Music(data.setting.Music),
-      FirstTokenCount(data.User.FirstTokenCount),
-      SecondTokenCount(data.User.SecondTokenCount),
-      ThirdTokenCount(data.User.ThirdTokenCount),
-      ForthTokenCount(data.User.ForthTokenCount),
+    : SpinTimer(SpinTimerFrom(data.User.LastTimeSpin, now)),
       CollectedEventPrize(data.User.eventSkinPieceCollected),
       ticks_(ticks) {
+    // Nobody listens yet, so these only set the starting values.
+    ForEachMirror([&](const auto& mirror) { (this->*mirror.value).Set(mirror.Saved(data)); });
     if (ticks_ != nullptr) tick_ = EverySecond(*ticks_, lifetime_.Watch(), [this] { Tick(); });
     ListenToObservableValues(data, *this, writeBacks_);
 }
@@ -76,25 +104,8 @@ void RuntimeData::Dispose() {
 }
 
 void ListenToObservableValues(GameData& data, RuntimeData& runtime, SubscriptionBag& into) {
+    ForEachMirror([&](const auto& mirror) { WriteBack(runtime.*mirror.value, mirror.Saved(data), into); });
     UserData& user = data.User;
-    WriteBack(runtime.Money, user.Money, into);
-    WriteBack(runtime.Level, user.Level, into);
-    WriteBack(runtime.SpeedLevel, user.SpeedLevel, into);
-    WriteBack(runtime.ScaleLevel, user.ScaleLevel, into);
-    WriteBack(runtime.CapacityLevel, user.CapacityLevel, into);
-    WriteBack(runtime.TotalSpeedLevel, user.TotalSpeedLevel, into);
-    WriteBack(runtime.TotalScaleLevel, user.TotalScaleLevel, into);
-    WriteBack(runtime.TotalCapacityLevel, user.TotalCapacityLevel, into);
-    WriteBack(runtime.LevelProgressPercentage, user.LevelProgressPercentage, into);
-    WriteBack(runtime.AdsUpgradeWatchedThisStage, user.AdsUpgradeWatchedThisStage, into);
-    WriteBack(runtime.CurrentSkin, user.CurrentOutfit, into);
-    WriteBack(runtime.SpinCount, user.SpinCount, into);
-    WriteBack(runtime.Sound, data.setting.Sound, into);
-    WriteBack(runtime.Music, data.setting.Music, into);
-    WriteBack(runtime.FirstTokenCount, user.FirstTokenCount, into);
-    WriteBack(runtime.SecondTokenCount, user.SecondTokenCount, into);
-    WriteBack(runtime.ThirdTokenCount, user.ThirdTokenCount, into);
-    WriteBack(runtime.ForthTokenCount, user.ForthTokenCount, into);
     // The dictionary wraps the saved map itself; replacements are copied again by key, as the saved data
     // expects, so a wrapper made over another map still lands here.
     into.Add(

@@ -90,6 +90,62 @@ TEST(Startup, SnapshotBindingResetsTheLevelOnlyWhenItStartsAfresh) {
     }
 }
 
+// One stored record is damaged: it is kept aside under a backup key and the other two still count.
+TEST(Startup, ADamagedRecordIsKeptAsideAndCostsNoneOfTheOthers) {
+    const std::string_view keys[] = {Database::kGameDataKey, Database::kTemporalDataKey,
+                                     Database::kTemporalHalloweenDataKey};
+    for (const std::string_view damagedKey : keys) {
+        SCOPED_TRACE(damagedKey);
+        const auto dir = MakeTempDir("damaged");
+        GameData earlier(At(1'600'000'000));
+        earlier.User.Level = 12;
+        earlier.User.Money = 55.5;
+        earlier.User.TotalScaleLevel = 3;
+        earlier.User.Name = "Kept";
+        TemporalData snapshot;
+        snapshot.levelToLoad = 7;
+        snapshot.TotalMoney = 1234.5;
+        snapshot.TotalScaleLevel = 5;
+        TemporalHalloweenData halloween;
+        halloween.levelToLoad = 4;
+        const std::string damaged = "{\"levelToLoad\": 7, \"TotalMoney\": 1234.";
+        {
+            auto store = OpenPreferenceStore(dir);
+            Database db(*store);
+            ASSERT_TRUE(db.SaveData(earlier, snapshot, halloween));
+            ASSERT_TRUE(store->Set(damagedKey, damaged));
+        }
+
+        GameAppSetup setup;
+        setup.dataDir = dir;
+        setup.startLevel = 3;  // the folder holds a saved game: ignored
+        log::Capture capture;
+        GameHarness game(setup);
+        const GameManager& gm = game.Gm();
+        const bool gameDamaged = damagedKey == Database::kGameDataKey;
+        const bool temporalDamaged = damagedKey == Database::kTemporalDataKey;
+        // The normal snapshot binds; without it the profile's own level and money carry on.
+        EXPECT_EQ(gm.RuntimeData->Level.Value(), temporalDamaged ? 12 : 7);
+        EXPECT_DOUBLE_EQ(gm.RuntimeData->Money.Value(), temporalDamaged ? 55.5 : 1234.5);
+        EXPECT_EQ(gm.RuntimeData->TotalScaleLevel.Value(), temporalDamaged ? 3 : 5);
+        EXPECT_EQ(gm.data->User.Name, gameDamaged ? "Player" : "Kept");
+        EXPECT_EQ(gm.TemporalHalloweenData.levelToLoad, damagedKey == keys[2] ? 1 : 4);
+
+        const std::string backup = std::string(damagedKey) + ".unreadable." + game.clock->ToIso();
+        EXPECT_EQ(game.app->Store().GetString(backup), damaged);
+        EXPECT_EQ(capture.Count("stored " + std::string(damagedKey) + " does not parse"), 1);
+        EXPECT_EQ(capture.Count("ignored: this data folder already has a saved game"), 1);
+        // What the folder holds from now on is what the player resumed.
+        Database db(game.app->Store());
+        if (gameDamaged) {
+            EXPECT_EQ(db.LoadData()->User.Level, 7);
+            EXPECT_EQ(db.LoadTemporalData(), snapshot);
+        }
+        game.app.reset();
+        std::filesystem::remove_all(dir);
+    }
+}
+
 TEST(Startup, AStartLevelAppliesToAFirstLaunchOnly) {
     const auto dir = MakeTempDir("startlevel");
     {

@@ -1,7 +1,8 @@
-// RecordReader.cpp: reads stored JSON over records that already hold their defaults.
+// RecordReader.cpp: reads stored JSON over records that already hold their defaults, field by field.
 #include <charconv>
 
 #include "base/data/JsonMembers.h"
+#include "base/data/RecordFields.h"
 #include "base/data/RecordJson.h"
 
 namespace sinkhole {
@@ -16,85 +17,8 @@ std::optional<JsonTree> ParseRecord(std::string_view text) {
     return tree;
 }
 
-void ReadVector(const JsonMembers& parent, const char* name, glm::vec3& field) {
-    const JsonNode* object = parent.Object(name);
-    if (!object) return;
-    const JsonMembers m(*object, name, &parent);
-    m.Float("x", field.x);
-    m.Float("y", field.y);
-    m.Float("z", field.z);
-}
-
-void ReadTier(const JsonMembers& m, ItemTier& tier) {
-    const JsonNode* value = m.Find("tier");
-    if (!value) return;
-    std::optional<ItemTier> read;
-    if (value->kind == Kind::String) {
-        read = ItemTierFromName(value->text);
-    } else if (const auto number = JsonToInt(*value)) {
-        read = ItemTierFromValue(*number);
-    }
-    if (read) {
-        tier = *read;
-    } else {
-        m.Bad("tier", "unknown tier " + value->Describe());
-    }
-}
-
-void ReadObstacles(const JsonMembers& m, std::optional<std::vector<Obstacledata>>& field) {
-    bool wasNull = false;
-    const JsonNode* array = m.Array("obstaclesData", wasNull);
-    if (wasNull) field.reset();
-    if (!array) return;
-    std::vector<Obstacledata> obstacles;
-    obstacles.reserve(array->size);
-    long index = 0;
-    for (const JsonNode* element = array->first; element; element = element->next, ++index) {
-        if (element->kind != Kind::Object) {
-            m.Bad("obstaclesData[" + std::to_string(index) + "]", "not an object", "leaving that prop out");
-            continue;
-        }
-        Obstacledata o;
-        const JsonMembers e(*element, "obstaclesData", &m, index);
-        ReadVector(e, "position", o.position);
-        ReadVector(e, "rotation", o.rotation);
-        ReadVector(e, "scale", o.scale);
-        e.Int("itemIndex", o.itemIndex, 0);
-        ReadTier(e, o.tier);
-        obstacles.push_back(o);
-    }
-    field = std::move(obstacles);
-}
-
-// The level statistics the profile and both snapshots carry under the same names and bounds.
 template <typename Record>
-void ReadLevelStats(const JsonMembers& m, Record& r) {
-    m.Int("TotalScaleLevel", r.TotalScaleLevel, 0);
-    m.Int("TotalSpeedLevel", r.TotalSpeedLevel, 0);
-    m.Int("TotalCapacityLevel", r.TotalCapacityLevel, 0);
-    m.Int("ScaleLevel", r.ScaleLevel, 0);
-    m.Int("SpeedLevel", r.SpeedLevel, 0);
-    m.Int("CapacityLevel", r.CapacityLevel, 0);
-    m.Float("LevelProgressPercentage", r.LevelProgressPercentage);
-    m.Int("AdsUpgradeWatchedThisStage", r.AdsUpgradeWatchedThisStage, 0);
-}
-
-template <typename Snapshot>
-bool ReadSnapshot(std::string_view text, Snapshot& s, const char* record, int* badMembers) {
-    const auto tree = ParseRecord(text);
-    if (!tree) return false;
-    int problems = 0;
-    const JsonMembers m(tree->Root(), record, &problems);
-    m.Bool("loadCompleteNewLevel", s.loadCompleteNewLevel);
-    m.Int("levelToLoad", s.levelToLoad, 1);
-    m.Double("additionMoney", s.additionMoney);
-    m.Double("TotalMoney", s.TotalMoney);
-    ReadObstacles(m, s.obstaclesData);
-    ReadLevelStats(m, s);
-    // tokenCollected is always saved as 0, so a stored value is not read back.
-    if (badMembers) *badMembers = problems;
-    return true;
-}
+void ReadFields(const JsonMembers& m, Record& record);
 
 std::optional<int> DecimalKey(std::string_view text) {
     int value = 0;
@@ -107,89 +31,146 @@ std::string EntryName(const std::string& key) {
     return "entry \"" + key.substr(0, 40) + "\"";
 }
 
-void ReadSkinPieces(const JsonMembers& m, std::map<int, bool>& field) {
-    const JsonNode* object = m.Object("eventSkinPieceCollected");
+// One reader per stored type; the field gives the name and, for whole numbers, the accepted range.
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, bool>& f, bool& v) {
+    m.Bool(f.name, v);
+}
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, int>& f, int& v) {
+    m.Int(f.name, v, f.min, f.max);
+}
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, float>& f, float& v) {
+    m.Float(f.name, v);
+}
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, double>& f, double& v) {
+    m.Double(f.name, v);
+}
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, std::string>& f, std::string& v) {
+    m.String(f.name, v);
+}
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, DateTime>& f, DateTime& v) {
+    m.Time(f.name, v);
+}
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, std::vector<int>>& f, std::vector<int>& v) {
+    m.IntArray(f.name, v);
+}
+
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, ItemTier>& f, ItemTier& tier) {
+    const JsonNode* value = m.Find(f.name);
+    if (!value) return;
+    std::optional<ItemTier> read;
+    if (value->kind == Kind::String) {
+        read = ItemTierFromName(value->text);
+    } else if (const auto number = JsonToInt(*value)) {
+        read = ItemTierFromValue(*number);
+    }
+    if (read) {
+        tier = *read;
+    } else {
+        m.Bad(f.name, "unknown tier " + value->Describe());
+    }
+}
+
+// Props that are not objects are left out; null stands for no props at all.
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, std::optional<std::vector<Obstacledata>>>& f,
+               std::optional<std::vector<Obstacledata>>& field) {
+    bool wasNull = false;
+    const JsonNode* array = m.Array(f.name, wasNull);
+    if (wasNull) field.reset();
+    if (!array) return;
+    std::vector<Obstacledata> obstacles;
+    obstacles.reserve(array->size);
+    long index = 0;
+    for (const JsonNode* element = array->first; element; element = element->next, ++index) {
+        if (element->kind != Kind::Object) {
+            m.Bad(std::string(f.name) + "[" + std::to_string(index) + "]", "not an object",
+                  "leaving that prop out");
+            continue;
+        }
+        Obstacledata o;
+        ReadFields(JsonMembers(*element, f.name, &m, index), o);
+        obstacles.push_back(o);
+    }
+    field = std::move(obstacles);
+}
+
+// Entries are written over the defaults one by one, so default pieces missing from the text stay.
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, std::map<int, bool>>& f,
+               std::map<int, bool>& field) {
+    const JsonNode* object = m.Object(f.name);
     if (!object) return;
     for (const JsonNode* entry = object->first; entry; entry = entry->next) {
         const auto piece = DecimalKey(entry->key);
         if (!piece || entry->kind != Kind::Bool) {
-            m.Bad("eventSkinPieceCollected", EntryName(entry->key) + " is not a number to true/false",
-                  "ignoring that entry");
+            m.Bad(f.name, EntryName(entry->key) + " is not a number to true/false", "ignoring that entry");
             continue;
         }
         field[*piece] = entry->boolean;
     }
 }
 
-void ReadUser(const JsonMembers& m, UserData& u) {
-    m.Double("Money", u.Money);
-    m.Int("Level", u.Level, 1);
-    m.IntArray("SkinAdsCount", u.SkinAdsCount);
-    m.IntArray("SkinAdsWatched", u.SkinAdsWatched);
-    m.String("Name", u.Name);
-    m.Int("CurrentSkinIndex", u.CurrentSkinIndex);
-    ReadLevelStats(m, u);
-    m.Bool("PurchasedNoAds", u.PurchasedNoAds);
-    m.Int("CurrentOutfit", u.CurrentOutfit, 0, kSkinCount - 1);
-    m.Int("SessionPlayed", u.SessionPlayed);
-    m.Time("LastTimeLogOut", u.LastTimeLogOut);
-    m.Time("LastTimeSpin", u.LastTimeSpin);
-    m.Bool("Rated", u.Rated);
-    m.Int("SpinCount", u.SpinCount);
-    m.Bool("FirstTimeGift", u.FirstTimeGift);
-    m.Bool("FirstTimeChest", u.FirstTimeChest);
-    m.Bool("FirstTimeSellHalloween", u.FirstTimeSellHalloween);
-    m.Bool("IsBonusLevel", u.IsBonusLevel);
-    m.Int("FirstTokenCount", u.FirstTokenCount, 0);
-    m.Int("SecondTokenCount", u.SecondTokenCount, 0);
-    m.Int("ThirdTokenCount", u.ThirdTokenCount, 0);
-    m.Int("ForthTokenCount", u.ForthTokenCount, 0);
-    ReadSkinPieces(m, u.eventSkinPieceCollected);
-}
-
-void ReadSetting(const JsonMembers& m, SettingData& s) {
-    m.Float("Sound", s.Sound);
-    m.Float("Music", s.Music);
-    m.Int("Haptic", s.Haptic);
-    m.Int("HighPerformance", s.HighPerformance);
-    m.Bool("EnablePN", s.EnablePN);
-    m.Bool("RequestedPN", s.RequestedPN);
-    m.Bool("iOSTrackingRequested", s.iOSTrackingRequested);
-    const JsonNode* indexes = m.Object("AndroidPNIndexes");
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, std::map<PushNotificationType, int>>& f,
+               std::map<PushNotificationType, int>& field) {
+    const JsonNode* indexes = m.Object(f.name);
     if (!indexes) return;
     for (const JsonNode* entry = indexes->first; entry; entry = entry->next) {
         const auto type = PushNotificationTypeFromName(entry->key);
         const auto id = JsonToInt(*entry);
         if (!type || !id) {
-            m.Bad("AndroidPNIndexes", EntryName(entry->key) + " is not a notification type to a number",
+            m.Bad(f.name, EntryName(entry->key) + " is not a notification type to a number",
                   "ignoring that entry");
             continue;
         }
-        s.AndroidPNIndexes[*type] = *id;
+        field[*type] = *id;
     }
+}
+
+// A member that is a record of its own: a JSON object read by that record's fields.
+template <typename Record, HasFields Part>
+void ReadValue(const JsonMembers& m, const Field<Record, Part>& f, Part& part) {
+    if (const JsonNode* object = m.Object(f.name)) ReadFields(JsonMembers(*object, f.name, &m), part);
+}
+
+template <typename Record>
+void ReadFields(const JsonMembers& m, Record& record) {
+    ForEachField<Record>([&](const auto& field) {
+        if (field.stored == Stored::ReadAndWritten) ReadValue(m, field, field.Of(record));
+    });
+}
+
+// The stored text of one record over `record`, which holds its defaults.
+template <typename Record>
+bool ReadRecord(std::string_view text, Record& record, const char* name, int* badMembers) {
+    const auto tree = ParseRecord(text);
+    if (!tree) return false;
+    int problems = 0;
+    ReadFields(JsonMembers(tree->Root(), name, &problems), record);
+    if (badMembers) *badMembers = problems;
+    return true;
 }
 
 }  // namespace
 
 bool ReadJson(std::string_view text, GameData& record, int* badMembers) {
-    const auto tree = ParseRecord(text);
-    if (!tree) return false;
-    int problems = 0;
-    const JsonMembers top(tree->Root(), "GameData", &problems);
-    if (const JsonNode* user = top.Object("User")) ReadUser(JsonMembers(*user, "User", &top), record.User);
-    if (const JsonNode* setting = top.Object("setting")) {
-        ReadSetting(JsonMembers(*setting, "setting", &top), record.setting);
-    }
-    if (badMembers) *badMembers = problems;
-    return true;
+    return ReadRecord(text, record, "GameData", badMembers);
 }
 
 bool ReadJson(std::string_view text, TemporalData& record, int* badMembers) {
-    return ReadSnapshot(text, record, "TemporalData", badMembers);
+    return ReadRecord(text, record, "TemporalData", badMembers);
 }
 
 bool ReadJson(std::string_view text, TemporalHalloweenData& record, int* badMembers) {
-    return ReadSnapshot(text, record, "TemporalHalloweenData", badMembers);
+    return ReadRecord(text, record, "TemporalHalloweenData", badMembers);
 }
 
 }  // namespace sinkhole

@@ -1,161 +1,142 @@
-// RecordWriter.cpp: writes GameData, TemporalData and TemporalHalloweenData in their stored JSON form.
+// RecordWriter.cpp: writes the saved records in their stored JSON form, field by field.
 #include <cmath>
 
 #include "base/data/JsonWriter.h"
+#include "base/data/RecordFields.h"
 #include "base/data/RecordJson.h"
 #include "platform/log/Log.h"
 
 namespace sinkhole {
 namespace {
 
+// Where a value sits in its record ("TemporalData.obstaclesData[2].scale"), built only for a warning.
+struct WritePath {
+    std::string_view name;
+    const WritePath* parent = nullptr;
+    long index = -1;
+
+    std::string Text() const {
+        std::string text = parent ? parent->Text() + "." : std::string();
+        text += name;
+        if (index >= 0) text += "[" + std::to_string(index) + "]";
+        return text;
+    }
+};
+
 template <typename Number>
-Number Finite(Number value, Number fallback, std::string_view record, std::string_view member) {
+Number Finite(Number value, Number fallback, const WritePath& path, std::string_view member) {
     if (std::isfinite(value)) return value;
-    log::Warn("data", record, ".", member, " is not a finite number; saving ", fallback, " instead");
+    log::Warn("data", path.Text(), ".", member, " is not a finite number; saving ", fallback, " instead");
     return fallback;
 }
 
-void WriteIntArray(JsonWriter& w, const std::vector<int>& values) {
+template <typename Record>
+void WriteFields(JsonWriter& w, const Record& record, const Record& defaults, const WritePath& path);
+
+// One writer per stored type. `fallback` is the member's default, saved in place of a non-finite number.
+void WriteValue(JsonWriter& w, bool v, bool, const WritePath&, std::string_view) {
+    w.Bool(v);
+}
+void WriteValue(JsonWriter& w, int v, int, const WritePath&, std::string_view) {
+    w.Int(v);
+}
+void WriteValue(JsonWriter& w, float v, float fallback, const WritePath& path, std::string_view name) {
+    w.Float(Finite(v, fallback, path, name));
+}
+void WriteValue(JsonWriter& w, double v, double fallback, const WritePath& path, std::string_view name) {
+    w.Double(Finite(v, fallback, path, name));
+}
+void WriteValue(JsonWriter& w, const std::string& v, const std::string&, const WritePath&, std::string_view) {
+    w.String(v);
+}
+void WriteValue(JsonWriter& w, const DateTime& v, const DateTime&, const WritePath&, std::string_view) {
+    w.String(v.ToIso());
+}
+void WriteValue(JsonWriter& w, ItemTier v, ItemTier, const WritePath&, std::string_view) {
+    w.String(ItemTierName(v));
+}
+
+void WriteValue(JsonWriter& w, const std::vector<int>& values, const std::vector<int>&, const WritePath&,
+                std::string_view) {
     w.BeginArray();
     for (const int value : values) w.Int(value);
     w.EndArray();
 }
 
-void WriteVector(JsonWriter& w, const glm::vec3& v, float fallback, std::string_view record) {
+void WriteValue(JsonWriter& w, const std::map<int, bool>& pieces, const std::map<int, bool>&,
+                const WritePath&, std::string_view) {
     w.BeginObject();
-    w.Key("x").Float(Finite(v.x, fallback, record, "obstaclesData.x"));
-    w.Key("y").Float(Finite(v.y, fallback, record, "obstaclesData.y"));
-    w.Key("z").Float(Finite(v.z, fallback, record, "obstaclesData.z"));
+    for (const auto& [piece, collected] : pieces) w.Key(std::to_string(piece)).Bool(collected);
     w.EndObject();
 }
 
-void WriteObstacles(JsonWriter& w, const std::optional<std::vector<Obstacledata>>& obstacles,
-                    std::string_view record) {
+void WriteValue(JsonWriter& w, const std::map<PushNotificationType, int>& indexes,
+                const std::map<PushNotificationType, int>&, const WritePath&, std::string_view) {
+    w.BeginObject();
+    for (const auto& [type, id] : indexes) w.Key(PushNotificationTypeName(type)).Int(id);
+    w.EndObject();
+}
+
+void WriteValue(JsonWriter& w, const std::optional<std::vector<Obstacledata>>& obstacles,
+                const std::optional<std::vector<Obstacledata>>&, const WritePath& path,
+                std::string_view name) {
     if (!obstacles) {
         w.Null();
         return;
     }
+    const Obstacledata defaults;
     w.BeginArray();
+    long index = 0;
     for (const Obstacledata& o : *obstacles) {
-        w.BeginObject();
-        w.Key("position");
-        WriteVector(w, o.position, 0.0f, record);
-        w.Key("rotation");
-        WriteVector(w, o.rotation, 0.0f, record);
-        w.Key("scale");
-        WriteVector(w, o.scale, 1.0f, record);
-        w.Key("itemIndex").Int(o.itemIndex);
-        w.Key("tier").String(ItemTierName(o.tier));
-        w.EndObject();
+        WriteFields(w, o, defaults, WritePath{name, &path, index++});
     }
     w.EndArray();
 }
 
-// The members both snapshots share, with Halloween's tokenCollected (always 0) in its place.
-template <typename Snapshot>
-std::string WriteSnapshot(const Snapshot& s, std::string_view record, bool withTokens) {
-    JsonWriter w;
-    w.Reserve(256 + (s.obstaclesData ? s.obstaclesData->size() * 160 : 0));
+// A member that is a record of its own, written as a JSON object of that record's fields.
+template <HasFields Part>
+void WriteValue(JsonWriter& w, const Part& part, const Part& defaults, const WritePath& path,
+                std::string_view name) {
+    WriteFields(w, part, defaults, WritePath{name, &path});
+}
+
+template <typename Record>
+void WriteFields(JsonWriter& w, const Record& record, const Record& defaults, const WritePath& path) {
     w.BeginObject();
-    w.Key("loadCompleteNewLevel").Bool(s.loadCompleteNewLevel);
-    w.Key("levelToLoad").Int(s.levelToLoad);
-    w.Key("additionMoney").Double(Finite(s.additionMoney, 0.0, record, "additionMoney"));
-    w.Key("TotalMoney").Double(Finite(s.TotalMoney, 0.0, record, "TotalMoney"));
-    w.Key("obstaclesData");
-    WriteObstacles(w, s.obstaclesData, record);
-    w.Key("TotalScaleLevel").Int(s.TotalScaleLevel);
-    w.Key("TotalSpeedLevel").Int(s.TotalSpeedLevel);
-    w.Key("TotalCapacityLevel").Int(s.TotalCapacityLevel);
-    w.Key("ScaleLevel").Int(s.ScaleLevel);
-    w.Key("SpeedLevel").Int(s.SpeedLevel);
-    w.Key("CapacityLevel").Int(s.CapacityLevel);
-    w.Key("LevelProgressPercentage")
-        .Float(Finite(s.LevelProgressPercentage, 0.0f, record, "LevelProgressPercentage"));
-    if (withTokens) w.Key("tokenCollected").Int(0);
-    w.Key("AdsUpgradeWatchedThisStage").Int(s.AdsUpgradeWatchedThisStage);
+    ForEachField<Record>([&](const auto& field) {
+        w.Key(field.name);
+        const auto& fallback = field.Of(defaults);
+        const auto& value = field.stored == Stored::ReadAndWritten ? field.Of(record) : fallback;
+        WriteValue(w, value, fallback, path, field.name);
+    });
     w.EndObject();
+}
+
+template <typename Record>
+std::string WriteRecord(const Record& record, std::string_view name, size_t reserve) {
+    JsonWriter w;
+    w.Reserve(reserve);
+    WriteFields(w, record, DefaultRecord<Record>(), WritePath{name});
     return w.Take();
 }
 
-void WriteUser(JsonWriter& w, const UserData& u) {
-    constexpr std::string_view kRecord = "GameData.User";
-    w.BeginObject();
-    w.Key("Money").Double(Finite(u.Money, 0.0, kRecord, "Money"));
-    w.Key("Level").Int(u.Level);
-    w.Key("SkinAdsCount");
-    WriteIntArray(w, u.SkinAdsCount);
-    w.Key("SkinAdsWatched");
-    WriteIntArray(w, u.SkinAdsWatched);
-    w.Key("Name").String(u.Name);
-    w.Key("CurrentSkinIndex").Int(u.CurrentSkinIndex);
-    w.Key("TotalScaleLevel").Int(u.TotalScaleLevel);
-    w.Key("TotalSpeedLevel").Int(u.TotalSpeedLevel);
-    w.Key("TotalCapacityLevel").Int(u.TotalCapacityLevel);
-    w.Key("ScaleLevel").Int(u.ScaleLevel);
-    w.Key("SpeedLevel").Int(u.SpeedLevel);
-    w.Key("CapacityLevel").Int(u.CapacityLevel);
-    w.Key("LevelProgressPercentage")
-        .Float(Finite(u.LevelProgressPercentage, 0.0f, kRecord, "LevelProgressPercentage"));
-    w.Key("AdsUpgradeWatchedThisStage").Int(u.AdsUpgradeWatchedThisStage);
-    w.Key("PurchasedNoAds").Bool(u.PurchasedNoAds);
-    w.Key("CurrentOutfit").Int(u.CurrentOutfit);
-    w.Key("SessionPlayed").Int(u.SessionPlayed);
-    w.Key("LastTimeLogOut").String(u.LastTimeLogOut.ToIso());
-    w.Key("LastTimeSpin").String(u.LastTimeSpin.ToIso());
-    w.Key("Rated").Bool(u.Rated);
-    w.Key("SpinCount").Int(u.SpinCount);
-    w.Key("FirstTimeGift").Bool(u.FirstTimeGift);
-    w.Key("FirstTimeChest").Bool(u.FirstTimeChest);
-    w.Key("FirstTimeSellHalloween").Bool(u.FirstTimeSellHalloween);
-    w.Key("IsBonusLevel").Bool(u.IsBonusLevel);
-    w.Key("FirstTokenCount").Int(u.FirstTokenCount);
-    w.Key("SecondTokenCount").Int(u.SecondTokenCount);
-    w.Key("ThirdTokenCount").Int(u.ThirdTokenCount);
-    w.Key("ForthTokenCount").Int(u.ForthTokenCount);
-    w.Key("eventSkinPieceCollected").BeginObject();
-    for (const auto& [piece, collected] : u.eventSkinPieceCollected) {
-        w.Key(std::to_string(piece)).Bool(collected);
-    }
-    w.EndObject();
-    w.EndObject();
-}
-
-void WriteSetting(JsonWriter& w, const SettingData& s) {
-    constexpr std::string_view kRecord = "GameData.setting";
-    w.BeginObject();
-    w.Key("Sound").Float(Finite(s.Sound, 1.0f, kRecord, "Sound"));
-    w.Key("Music").Float(Finite(s.Music, 1.0f, kRecord, "Music"));
-    w.Key("Haptic").Int(s.Haptic);
-    w.Key("HighPerformance").Int(s.HighPerformance);
-    w.Key("EnablePN").Bool(s.EnablePN);
-    w.Key("RequestedPN").Bool(s.RequestedPN);
-    w.Key("iOSTrackingRequested").Bool(s.iOSTrackingRequested);
-    w.Key("AndroidPNIndexes").BeginObject();
-    for (const auto& [type, id] : s.AndroidPNIndexes) w.Key(PushNotificationTypeName(type)).Int(id);
-    w.EndObject();
-    w.EndObject();
+template <typename Snapshot>
+size_t SnapshotSize(const Snapshot& s) {
+    return 256 + (s.obstaclesData ? s.obstaclesData->size() * 160 : 0);
 }
 
 }  // namespace
 
 std::string ToJson(const GameData& record) {
-    JsonWriter w;
-    w.Reserve(1024);
-    w.BeginObject();
-    w.Key("User");
-    WriteUser(w, record.User);
-    w.Key("setting");
-    WriteSetting(w, record.setting);
-    w.EndObject();
-    return w.Take();
+    return WriteRecord(record, "GameData", 1024);
 }
 
 std::string ToJson(const TemporalData& record) {
-    return WriteSnapshot(record, "TemporalData", false);
+    return WriteRecord(record, "TemporalData", SnapshotSize(record));
 }
 
 std::string ToJson(const TemporalHalloweenData& record) {
-    return WriteSnapshot(record, "TemporalHalloweenData", true);
+    return WriteRecord(record, "TemporalHalloweenData", SnapshotSize(record));
 }
 
 }  // namespace sinkhole

@@ -120,6 +120,60 @@ TEST_F(DatabaseTest, BadMemberLoadsWithTheRestIntact) {
     EXPECT_EQ(store_.Entries().size(), keys);
 }
 
+TEST_F(DatabaseTest, DamagedTextTheStoreWouldNotKeepAsideIsKeptByTheNextSaveBeforeItIsOverwritten) {
+    const struct {
+        const char* what;
+        const char* damage;  // replaces "Level":17 in the saved profile
+        const char* kind;
+        bool loads;
+    } cases[] = {{"unparsable", "\"Level\":", "unreadable", false},
+                 {"partly read", "\"Level\":[17]", "partly-read", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store_ = MemoryPreferenceStore();
+        Database database(store_, &test::FixedNow);
+        ASSERT_TRUE(database.SaveData(test::ChangedGameData(), TemporalData{}, TemporalHalloweenData{}));
+        std::string damaged = store_.GetString("GameData");
+        const std::string level = "\"Level\":17";
+        damaged.replace(damaged.find(level), level.size(), c.damage);
+        store_.SetString("GameData", damaged);
+        const std::string backup = std::string("GameData.") + c.kind + "." + test::FixedNow().ToIso();
+
+        store_.FailSetAfter(0);  // the copy aside is refused
+        EXPECT_EQ(database.LoadData().has_value(), c.loads);
+        EXPECT_EQ(store_.GetString("GameData"), damaged);
+        EXPECT_FALSE(store_.HasKey(backup));
+
+        // A save the store refuses leaves the damaged text where it was.
+        const auto before = store_.Entries();
+        store_.FailSetAfter(0);
+        EXPECT_FALSE(database.SaveData(GameData(test::FixedNow()), TemporalData{}, TemporalHalloweenData{}));
+        EXPECT_EQ(store_.Entries(), before);
+
+        ASSERT_TRUE(database.SaveData(GameData(test::FixedNow()), TemporalData{}, TemporalHalloweenData{}));
+        EXPECT_EQ(store_.GetString(backup), damaged);
+        EXPECT_EQ(store_.GetString("GameData"), ToJson(GameData(test::FixedNow())));
+        EXPECT_TRUE(database.UnkeptTexts().empty());
+    }
+}
+
+TEST_F(DatabaseTest, LoadTellsWhatItFound) {
+    using Outcome = Database::LoadOutcome;
+    ASSERT_TRUE(database_.SaveData(test::ChangedGameData(), TemporalData{}, TemporalHalloweenData{}));
+    store_.SetString("TemporalData", "{\"levelToLoad\":\"seven\"}");
+    store_.SetString("TemporalHalloweenData", "[1,2]");  // parses, but is no record
+    Outcome game = Outcome::Absent, temporal = Outcome::Absent, halloween = Outcome::Absent;
+    database_.LoadData(&game);
+    database_.LoadTemporalData(&temporal);
+    database_.LoadHTemporaHalloweenlData(&halloween);
+    EXPECT_EQ(game, Outcome::Read);
+    EXPECT_EQ(temporal, Outcome::PartlyRead);
+    EXPECT_EQ(halloween, Outcome::SetAside);
+    store_ = MemoryPreferenceStore();
+    database_.LoadData(&game);
+    EXPECT_EQ(game, Outcome::Absent);
+}
+
 TEST(DatabaseOnDisk, GarbageDatabaseFileStartsFreshAndIsKept) {
     test::PinnedTimeZone zone(test::kZone);
     test::TempDir dir;
