@@ -45,8 +45,8 @@ void MoneyBehavior::OnCollected() {
     Object().SetActive(false);
     if (MoneyStack* stack = currentMoneyStack_.Get()) stack->RemoveMoneyFromStack();
     currentMoneyStack_ = nullptr;
-    if (MoneyPool != nullptr) {
-        MoneyPool->push_back(Ref<MoneyBehavior>(this));
+    if (BundlePool* pool = MoneyPool.Get()) {
+        pool->ready.push_back(Ref<MoneyBehavior>(this));
     } else {
         GetWorld().Destroy(Object());
     }

@@ -12,15 +12,20 @@ namespace sinkhole {
 class MoneyBehavior;
 class MoneyStack;
 
-// Bundles ready for reuse, kept by the pad that made them.
+// Bundles ready for reuse, kept on the object of the pad that made them; bundles reach it through a handle,
+// so one that outlives its pad is simply destroyed when collected.
 using MoneyPoolStack = std::vector<Ref<MoneyBehavior>>;
+class BundlePool final : public Component {
+public:
+    MoneyPoolStack ready;
+};
 
 // Collected (once per use): leaves its pile, goes inactive, and returns to its pool, or is destroyed
 // when it has none. Its value waits in the money owner under its ticket, which the holder hands on to the
 // hole's credit queue.
 class MoneyBehavior : public CollectibleBehavior {
 public:
-    MoneyPoolStack* MoneyPool = nullptr;  // set by its maker; must outlive the bundle
+    Ref<BundlePool> MoneyPool;  // set by its maker
 
     double Value() const { return value_; }
     MoneyStack* CurrentMoneyStack() const { return currentMoneyStack_.Get(); }

@@ -26,6 +26,7 @@ ISiteVisitor* VisitorOn(GameObject& object) {
 }  // namespace
 
 void SellingSiteBehavior::OnCreate() {
+    moneyPool = &Object().AddComponent<BundlePool>();
     moneyStacks = Object().GetComponentsInChildren<MoneyStack>(true);
     if (particleController == nullptr) particleController = GetComponentInChildren<ParticleController>(true);
 }
@@ -35,12 +36,12 @@ Transform& SellingSiteBehavior::PoolParent() {
 }
 
 void SellingSiteBehavior::OnStart() {
-    moneyPool.reserve(kPoolSize);
+    moneyPool->ready.reserve(kPoolSize);
     for (int i = 0; i < kPoolSize; ++i) {
         MoneyBehavior* bundle = MakeBundle();
         if (bundle == nullptr) break;
         bundle->Object().SetActive(false);
-        moneyPool.push_back(Ref<MoneyBehavior>(bundle));
+        moneyPool->ready.push_back(Ref<MoneyBehavior>(bundle));
     }
 }
 
@@ -59,14 +60,14 @@ MoneyBehavior* SellingSiteBehavior::MakeBundle() {
         world.Destroy(object);
         return nullptr;
     }
-    bundle->MoneyPool = &moneyPool;
+    bundle->MoneyPool = Ref<BundlePool>(moneyPool);
     return bundle;
 }
 
 MoneyBehavior* SellingSiteBehavior::TakeBundle() {
-    while (!moneyPool.empty()) {
-        MoneyBehavior* bundle = moneyPool.back().Get();
-        moneyPool.pop_back();
+    while (!moneyPool->ready.empty()) {
+        MoneyBehavior* bundle = moneyPool->ready.back().Get();
+        moneyPool->ready.pop_back();
         if (bundle != nullptr) return bundle;
     }
     return MakeBundle();

@@ -86,27 +86,34 @@ TEST(Holder, NineteenOfTwentyUnitsAndATierThreePropMakeTwentyTwoAndCloseTheLid) 
 TEST(Holder, ABundleIsCreditedOnceHoweverOftenItIsReportedAndGoesBackToItsPool) {
     testing::HoleWorld w;
     w.Steps(1);
-    MoneyPoolStack pool;
+    BundlePool& pool = w.world.CreateObject("Pool").AddComponent<BundlePool>();
     GameObject& object = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
     auto& bundle = *object.GetComponent<MoneyBehavior>();
-    bundle.MoneyPool = &pool;
+    bundle.MoneyPool = Ref<BundlePool>(&pool);
     bundle.Init(40.0, nullptr);
     bundle.Active();
     EXPECT_TRUE(w.hole.holder->Catch(object));
     EXPECT_FALSE(w.hole.holder->Catch(object));
     EXPECT_EQ(w.hole.behavior->QueuedMoney(), 1u);
     EXPECT_FALSE(object.ActiveSelf());
-    ASSERT_EQ(pool.size(), 1u);
-    EXPECT_EQ(pool.front().Get(), &bundle);
+    ASSERT_EQ(pool.ready.size(), 1u);
+    EXPECT_EQ(pool.ready.front().Get(), &bundle);
     w.Steps(5);
     EXPECT_EQ(w.runtime.Money.Value(), 40.0);
     EXPECT_TRUE(w.ledger.Check().empty());
 
-    // Without a pool a collected bundle is destroyed.
+    // Without a pool, or with one that went with its pad, a collected bundle is destroyed.
     GameObject& loose = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
     loose.GetComponent<MoneyBehavior>()->Init(5.0, nullptr);
     EXPECT_TRUE(w.hole.holder->Catch(loose));
     EXPECT_TRUE(loose.Destroyed());
+    GameObject& orphan = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
+    orphan.GetComponent<MoneyBehavior>()->MoneyPool = Ref<BundlePool>(&pool);
+    orphan.GetComponent<MoneyBehavior>()->Init(5.0, nullptr);
+    w.world.Destroy(pool.Object());
+    w.world.FlushDestroyed();
+    EXPECT_TRUE(w.hole.holder->Catch(orphan));
+    EXPECT_TRUE(orphan.Destroyed());
 }
 
 TEST(Holder, ANewLevelStartsEmptySellingWhatWasSwallowedOnTheWayFirst) {

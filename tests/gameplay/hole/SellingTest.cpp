@@ -40,7 +40,7 @@ TEST(Selling, OnThePadEveryHeldPropBecomesABundleLastSwallowedFirstAndSweepingCr
     w.Steps(1);
     hole.ResetForPlaying();
     SellingSiteBehavior& pad = *w.map->sellingSite;
-    ASSERT_EQ(pad.moneyPool.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
+    ASSERT_EQ(pad.moneyPool->ready.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
 
     // Swallowed in this order: a cone, a car, a bus.
     const glm::vec3 aside = w.HolePosition() + glm::vec3(8, 0, 12);
@@ -89,7 +89,7 @@ TEST(Selling, OnThePadEveryHeldPropBecomesABundleLastSwallowedFirstAndSweepingCr
     w.Steps(20);
     EXPECT_TRUE(ActiveBundles(pad).empty());
     EXPECT_DOUBLE_EQ(w.runtime.Money.Value(), before + prices);
-    EXPECT_EQ(pad.moneyPool.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
+    EXPECT_EQ(pad.moneyPool->ready.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
     for (MoneyStack* pile : pad.moneyStacks) EXPECT_EQ(pile->MoneyObjectsOnStack(), 0);
     EXPECT_TRUE(w.ledger.Check().empty()) << w.ledger.Check().front();
     EXPECT_EQ(w.ledger.PropsSold(), 3);
@@ -227,7 +227,7 @@ TEST(MoneySpout, OneThrowIsTwentyBundlesOfFiftyThatTheHoleCanSwallowAndThatAreTh
     ASSERT_EQ(bundles.size(), 20u);
     for (MoneyBehavior* bundle : bundles) {
         EXPECT_EQ(bundle->Value(), MoneyHole::kBundleValue);
-        EXPECT_EQ(bundle->MoneyPool, nullptr);
+        EXPECT_EQ(bundle->MoneyPool.Get(), nullptr);
     }
     EXPECT_NEAR(visual.GetTransform().LocalScale().x, 0.0f, 1e-4f);
     ASSERT_TRUE(w.hole.holder->Catch(bundles.front()->Object()));
