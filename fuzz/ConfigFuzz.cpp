@@ -56,8 +56,8 @@ void CheckEconomy(const nlohmann::json& json) {
 bool InsideTheFolder(const std::string& file) {
     const std::filesystem::path path(file);
     if (file.empty() || path.has_root_path()) return false;
-    for (const std::filesystem::path& part : path) {
-        if (part == "..") return false;
+    for (const std::filesystem::path& element : path) {
+        if (element == "..") return false;
     }
     return true;
 }

@@ -43,8 +43,8 @@ std::string SoundFile(const JsonFields& f, std::string_view key) {
     const std::filesystem::path path(file);
     if (path.has_root_path())
         f.Fail(key, Quote(file) + " must be a file name inside the sounds folder, not an absolute path");
-    for (const std::filesystem::path& part : path) {
-        if (part == "..") f.Fail(key, Quote(file) + " may not leave the sounds folder (\"..\")");
+    for (const std::filesystem::path& element : path) {
+        if (element == "..") f.Fail(key, Quote(file) + " may not leave the sounds folder (\"..\")");
     }
     return file;
 }
