@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "feedback/AudioAssistant.h"
 #include "game/GameFixture.h"
 #include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
@@ -15,6 +16,7 @@
 #include "gameplay/hole/HoleBehavior.h"
 #include "level/LevelLoader.h"
 #include "level/MapFlow.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/render/RenderWorld.h"
 #include "play/LevelHole.h"
 #include "screens/PlayLoopLinks.h"
@@ -140,6 +142,21 @@ private:
     Transform& hole_;
     glm::vec3 to_;
 };
+
+TEST(GameApp, TheSoundPlayerPlaysTheTableTheConfigurationLoaded) {
+    RecordingAudioBackend audio;
+    GameAppSetup setup = WithShippedData();
+    setup.audio = &audio;
+    GameHarness game(std::move(setup));
+    Frames(game, 7.0);
+    AudioAssistant* player = AudioAssistant::Instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(audio.ClipName(player->Music().Clip()), "music_main");
+    audio.ClearHistory();
+    AudioAssistant::Shot(TypeSound::OPENBUFF);
+    ASSERT_EQ(audio.History().size(), 1u);
+    EXPECT_EQ(audio.ClipName(audio.History()[0].clip), "open_buff");
+}
 
 TEST(GameApp, TheOpeningIsDrawnWhereTheHoleIsAfterEveryComponentsFrameStep) {
     GameHarness game(WithShippedData());

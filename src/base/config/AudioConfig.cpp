@@ -2,6 +2,7 @@
 #include "base/config/AudioConfig.h"
 
 #include <sstream>
+#include <system_error>
 
 #include "base/config/ConfigError.h"
 #include "base/config/JsonFields.h"
@@ -43,8 +44,8 @@ std::string SoundFile(const JsonFields& f, std::string_view key) {
     const std::filesystem::path path(file);
     if (path.has_root_path())
         f.Fail(key, Quote(file) + " must be a file name inside the sounds folder, not an absolute path");
-    for (const std::filesystem::path& part : path) {
-        if (part == "..") f.Fail(key, Quote(file) + " may not leave the sounds folder (\"..\")");
+    for (const std::filesystem::path& element : path) {
+        if (element == "..") f.Fail(key, Quote(file) + " may not leave the sounds folder (\"..\")");
     }
     return file;
 }
@@ -107,7 +108,8 @@ void AudioConfig::Validate(const std::filesystem::path& soundsFolder) {
     soundsFolder_ = soundsFolder;
     if (soundsFolder.empty()) return;
     const auto check = [&](const std::string& file, const std::string& pointer) {
-        if (!std::filesystem::is_regular_file(soundsFolder / file))
+        std::error_code error;  // a name the system refuses (too long, say) is a file that is not there
+        if (!std::filesystem::is_regular_file(soundsFolder / file, error))
             throw ConfigError(sourceFile, pointer,
                               "no sound file " + Quote(file) + " in " + soundsFolder.generic_string());
     };

@@ -100,6 +100,8 @@ TEST(AudioConfigTest, EachBrokenTableNamesAudioJsonThePlaceAndTheProblem) {
          "'/'"},
         {[](json& j) { Set(j, "/listSfx/1/audioClip", std::string("button.ogg\0.wav", 15)); },
          "/listSfx/1/audioClip", "control character"},
+        {[](json& j) { Set(j, "/listSfx/1/audioClip", std::string(5000, 'a') + ".ogg"); },
+         "/listSfx/1/audioClip", "no sound file"},
         {[](json& j) { Set(j, "/listSfx/1/audioClip", "."); }, "/listSfx/1/audioClip", "no sound file"},
         {[](json& j) { Set(j, "/listSfx/1/audioClip", ""); }, "/listSfx/1/audioClip", "empty"},
         {[](json& j) { j["listSfx"][4].erase("audioClip"); }, "/listSfx/4/audioClip", "is missing"},
