@@ -322,6 +322,14 @@ void GameApp::AddToReport(nlohmann::json& report) const {
             report["level"] = gm->data->User.Level;
             report["money"] = gm->data->User.Money;
         }
+        // What reached the player's money, by where it came from, and what still waits on its way.
+        nlohmann::json bySource = nlohmann::json::object();
+        for (std::size_t i = 0; i < kMoneySourceCount; ++i) {
+            const auto source = static_cast<MoneySource>(i);
+            bySource[MoneySourceName(source)] = gm->Money().Credited(source);
+        }
+        report["money_by_source"] = bySource;
+        report["money_waiting"] = gm->Money().Waiting();
     }
     report["props_swallowed"] = ledger_.PropsSwallowed();
     report["props_sold"] = ledger_.PropsSold();
