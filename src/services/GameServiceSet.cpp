@@ -8,8 +8,6 @@ namespace sinkhole {
 
 GameServiceSet GameServiceSet::Default(std::string analyticsPrefix) {
     GameServiceSet set;
-    set.ads = std::make_unique<UnavailableAds>();
-    set.appOpenAds = std::make_unique<UnavailableAppOpenAds>();
     set.attribution = std::make_unique<UnavailableAttribution>();
     set.analytics = std::make_unique<LogAnalytics>(std::move(analyticsPrefix));
     set.cloud = std::make_unique<UnavailableCloudServices>();

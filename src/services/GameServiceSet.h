@@ -9,6 +9,8 @@
 namespace sinkhole {
 
 struct GameServiceSet {
+    // Null unless replaced (tests hand in fakes): the composition root then builds the advertisement
+    // managers over the simulated ad network.
     std::unique_ptr<IAdManager> ads;
     std::unique_ptr<IAppOpenAds> appOpenAds;
     std::unique_ptr<IAttribution> attribution;
@@ -18,7 +20,7 @@ struct GameServiceSet {
     std::unique_ptr<RemoteConfigManager> remoteConfig;
 
     // Analytics to the log (events named with `analyticsPrefix`), remote configuration with its defaults,
-    // and "not available" stand-ins for the rest.
+    // no advertisement services (see above) and "not available" stand-ins for the rest.
     static GameServiceSet Default(std::string analyticsPrefix);
 };
 

@@ -44,7 +44,9 @@ TEST(Executable, HeadlessReportCountsFramesAndFixedSteps) {
     const std::string dir = MakeTempDir("report");
     const std::string report = dir + "/r.json";
     std::string output;
-    ASSERT_EQ(RunProcess(GameArgs(dir + "/data", {"--headless", "--frames", "600", "--report", report}), &output), 0)
+    ASSERT_EQ(
+        RunProcess(GameArgs(dir + "/data", {"--headless", "--frames", "600", "--report", report}), &output),
+        0)
         << output;
     const auto json = nlohmann::json::parse(ReadFile(report));
     EXPECT_EQ(json["frames"], 600);
@@ -60,8 +62,8 @@ TEST(Executable, HeadlessReportCountsFramesAndFixedSteps) {
 TEST(Executable, SecondsLimitAndFrameTimeAgree) {
     const std::string dir = MakeTempDir("seconds");
     const std::string report = dir + "/r.json";
-    ASSERT_EQ(RunProcess(GameArgs(dir, {"--headless", "--seconds", "3", "--frame-time", "0.0333333333333", "--report",
-                                 report})),
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--headless", "--seconds", "3", "--frame-time", "0.0333333333333",
+                                        "--report", report})),
               0);
     const auto json = nlohmann::json::parse(ReadFile(report));
     EXPECT_EQ(json["frames"], 90);
@@ -101,9 +103,10 @@ TEST(Executable, BrokenConfigurationStopsWithOneLineNamingFileAndPlace) {
     std::ofstream(game) << json.dump(2);
 
     std::string output;
-    EXPECT_EQ(RunProcess(GameArgs(dir + "/saves", {"--headless", "--frames", "10", "--assets", assets.string()}),
-                         &output),
-              2);
+    EXPECT_EQ(
+        RunProcess(GameArgs(dir + "/saves", {"--headless", "--frames", "10", "--assets", assets.string()}),
+                   &output),
+        2);
     const std::string expected = "sinkhole: " + game.string() + ": /levelProgressPercentageRequired: ";
     EXPECT_NE(output.find(expected), std::string::npos) << output;
     EXPECT_EQ(output.find("quit path"), std::string::npos) << "the game never started";
@@ -151,7 +154,8 @@ TEST(Executable, OffscreenScreenshotShowsTheGameWithoutAnXServer) {
     const std::string dir = MakeTempDir("shot");
     const std::string png = dir + "/shot.png";
     std::string output;
-    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "8"}), &output, {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "8"}), &output,
+                         {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
               0)
         << output;
     const Image image = LoadPng(png);
@@ -246,6 +250,9 @@ void Pause(double seconds) {
 TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed";
     const std::string dir = MakeTempDir("drag");
+    // The player here only drags: no full-screen ad may cover the map.
+    std::ofstream(dir + "/ad_network.json")
+        << R"({"formats": {"appOpen": {"fill": 0}, "interstitial": {"fill": 0}, "rewarded": {"fill": 0}}})";
     ChildProcess game = Start(GameArgs(dir, {"--report", dir + "/r.json"}),
                               {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", kGlRunSanitizer});
     ASSERT_TRUE(WaitForText(dir + "/sinkhole.log", "level 1 on map_01", 60)) << ReadOutput(game);
@@ -262,7 +269,8 @@ TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     Xdo(display_, {"mouseup", "1"});
     Pause(1.5);
     Xdo(display_, {"mousedown", "1"});
-    for (int y = 690; y >= 580; y -= 10) Xdo(display_, {"mousemove", "--window", window, "270", std::to_string(y)});
+    for (int y = 690; y >= 580; y -= 10)
+        Xdo(display_, {"mousemove", "--window", window, "270", std::to_string(y)});
     Pause(2.5);
     Xdo(display_, {"mouseup", "1"});
     Pause(0.3);
@@ -288,7 +296,8 @@ TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     }
     long difference = 0;
     for (std::size_t i = 0; i < before.rgb.size(); ++i) difference += std::abs(before.rgb[i] - after.rgb[i]);
-    EXPECT_GT(difference / static_cast<long>(before.rgb.size()), 10) << "the map should have moved under the hole";
+    EXPECT_GT(difference / static_cast<long>(before.rgb.size()), 10)
+        << "the map should have moved under the hole";
 }
 
 }  // namespace

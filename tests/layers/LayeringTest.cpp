@@ -29,6 +29,7 @@ constexpr Layer kLayers[] = {
     {"feedback", 30},
     {"uikit", 40},
     {"game", 50},
+    {"ads", 55},
     {"gameplay", 60},
     {"level", 70},
     {"screens/effects", 80},
