@@ -74,7 +74,10 @@ int main(int argc, char** argv) {
     context.makeGame = [bot, levels](PlatformServices& services) -> std::unique_ptr<IGame> {
         return std::make_unique<GameApp>(services, [&bot, levels](GameAppSetup& setup) {
             setup.levelsToFinish = levels;
-            if (bot) setup.autopilot = [bot](GameApp& game, InputFrame& input) { bot->Drive(game, input); };
+            if (bot) {
+                setup.autopilot = [bot](GameApp& game, InputFrame& input) { bot->Drive(game, input); };
+                setup.adViewer = true;  // the autopilot closes ads as a player would
+            }
             setup.report = [bot](const GameApp& game, nlohmann::json& report) {
                 AddStateToReport(game, report);
                 if (bot) bot->AddToReport(game, report);

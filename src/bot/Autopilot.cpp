@@ -28,6 +28,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
+#include "platform/sdk/AdCard.h"
+#include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
@@ -102,6 +104,12 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
     input.stickX = 0.0f;
     input.stickY = 0.0f;
     tapper_.Emit(input, now);
+    // A full-screen ad covers everything: wait for its close button, then tap it.
+    if (const SimulatedAdNetwork* ads = game.AdNetwork(); ads != nullptr && ads->Showing() != nullptr) {
+        if (ads->Showing()->closable && !tapper_.Busy(now))
+            tapper_.Tap(LayOutAdCard({input.contentWidth, input.contentHeight}).CloseCentre(), now);
+        return;
+    }
     if (HandleInterface(game, now)) return;
 
     LevelHole* level = game.Hole();

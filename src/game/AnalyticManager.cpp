@@ -3,6 +3,7 @@
 
 #include "game/GameContext.h"
 #include "platform/log/Log.h"
+#include "services/AnalyticsRevenueAds.h"
 #include "services/ServiceInterfaces.h"
 
 namespace sinkhole {
@@ -65,6 +66,11 @@ void AnalyticManager::AttributionLogAdsImpression(AdsType type, std::string_view
     if (event.name == nullptr) return;
     if (IAttribution* attribution = Attribution())
         attribution->LogEvent(event.name, nlohmann::json{{event.key, std::string(placement)}});
+}
+
+void AnalyticManager::SendAdRevenue(const ImpressionData& record, AdFormat format) {
+    const GameContext* context = ContextOfInstance();
+    if (context != nullptr && context->revenue != nullptr) context->revenue->SendEvent(record, format);
 }
 
 void AnalyticManager::AttributionLogIapAndroid(std::string_view signature, std::string_view purchaseData,

@@ -9,6 +9,7 @@
 
 #include "game/Singleton.h"
 #include "services/AdsType.h"
+#include "services/ImpressionData.h"
 
 namespace sinkhole {
 
@@ -45,6 +46,8 @@ public:
     static void AttributionLogAdsClicked(AdsType type, std::string_view placement);
     // "event_video_reward_impression" / "event_interstitial_ad_impression"; other kinds send nothing.
     static void AttributionLogAdsImpression(AdsType type, std::string_view placement);
+    // A paid impression, to the running game's revenue reporter (realtime and batched events).
+    static void SendAdRevenue(const ImpressionData& record, AdFormat format);
     // Asks the attribution service to validate and record a store purchase with the store's public key.
     void AttributionLogIapAndroid(std::string_view signature, std::string_view purchaseData,
                                   std::string_view price, std::string_view currency);

@@ -42,6 +42,10 @@ struct GameContext {
     // Shows the initial screen once the playable scene is loaded (null: nothing is shown, as in tests
     // without an interface).
     std::function<void()> showInitialScreen;
+    // The device reports no network (--offline, or the ad network's settings).
+    bool offline = false;
+    // Opens the no-internet popup (null: nothing opens).
+    std::function<void()> showNoInternet;
     // Above 0: a first launch (no saved game yet) starts the normal mode at this level (--start-level).
     int startLevel = 0;
 };

@@ -50,6 +50,7 @@ bool GameManager::EnableAds() {
 
 bool GameManager::NetworkAvailable() {
     const GameContext* context = ContextOf(World::Current());
+    if (context != nullptr && context->offline) return false;
     return context == nullptr || context->display == nullptr || context->display->NetworkReachable();
 }
 
@@ -70,8 +71,9 @@ void GameManager::OnAdsUnShow() {
 
 void GameManager::TryShowInterAds(std::string_view adsPlacement) {
     if (!CanShowInter() || AdsShowing()) return;
-    if (IAdManager* ads = Ads())
-        ads->ShowInterstitialAd(adsPlacement, &GameManager::OnAdsShow, &GameManager::OnAdsUnShow);
+    IAdManager* ads = Ads();
+    if (ads == nullptr || ads->IsWatchingFullscreenAds()) return;  // an app-open ad counts too
+    ads->ShowInterstitialAd(adsPlacement, &GameManager::OnAdsShow, &GameManager::OnAdsUnShow);
 }
 
 void GameManager::OnFrame(double dt) {

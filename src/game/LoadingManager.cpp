@@ -31,9 +31,11 @@ void LoadingManager::ShowProgress(float progress) {
 
 bool LoadingManager::WaitsForFirstOpenAd() const {
     const GameContext* context = GetWorld().GetService<GameContext>();
-    const bool showedFirst =
-        context != nullptr && context->appOpenAds != nullptr && context->appOpenAds->ShowedFirstOpenAd();
-    return !showedFirst && GameManager::EnableAds();
+    // Nothing to wait for without an app-open service, once its first load failed, or once its first ad
+    // was shown and closed.
+    const bool settled =
+        context == nullptr || context->appOpenAds == nullptr || context->appOpenAds->FirstOpenSettled();
+    return !settled && GameManager::EnableAds();
 }
 
 Routine LoadingManager::LoadSceneAsync(LoadingManager* self, SceneIndex index) {
@@ -50,7 +52,7 @@ Routine LoadingManager::LoadSceneAsync(LoadingManager* self, SceneIndex index) {
     while (!load->Done() || self->WaitsForFirstOpenAd()) {
         self->ShowProgress(load->Progress());
         if (self->WaitsForFirstOpenAd()) {
-            waitTimer += world.DeltaTime();
+            waitTimer += world.Clock().UnscaledDeltaTime();  // an ad on screen stops game time
         } else {
             waitTimer = 999.0;
         }

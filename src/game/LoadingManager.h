@@ -16,7 +16,7 @@ public:
     static constexpr std::string_view kTypeName = "LoadingManager";
     using SceneAction = std::function<void()>;
 
-    // How long a load is held back for the first app-open advertisement, in frame time.
+    // The longest a load is held back for the first app-open advertisement, in real seconds.
     static constexpr double kFirstOpenAdWait = 6.0;
 
     // Stores `action` under `scene`, replacing any earlier one (an empty action clears it).

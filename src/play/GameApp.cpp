@@ -37,12 +37,14 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/World.h"
 #include "platform/scene/RenderSync.h"
+#include "platform/sdk/AdCard.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/PlayScene.h"
 #include "screens/RegisterScreenComponents.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/effects/RegisterEffectComponents.h"
+#include "screens/popups/PopupNoInternet.h"
 #include "screens/popups/RegisterPopupComponents.h"
 #include "screens/popups/VictoryScreen.h"
 #include "services/AnalyticsRevenueAds.h"
@@ -61,6 +63,9 @@ GameAppSetup SetupFrom(PlatformServices& platform) {
     setup.haptics = platform.haptics;
     setup.display = platform.display;
     setup.render = !platform.headless;
+    // A window has a player; a screenshot run and a headless one have nobody to close an ad.
+    setup.adViewer =
+        !platform.headless && (platform.options == nullptr || platform.options->screenshot.empty());
     return setup;
 }
 
@@ -110,8 +115,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
         platformDisplay_ = std::make_unique<PlatformDisplaySettings>(*setup_.display);
     context_.display = platformDisplay_ ? platformDisplay_.get() : &display_;
     context_.remoteConfig = services_.remoteConfig.get();
-    context_.ads = services_.ads.get();
-    context_.appOpenAds = services_.appOpenAds.get();
+    context_.offline = setup_.offline;
     context_.attribution = services_.attribution.get();
     context_.analytics = services_.analytics.get();
     context_.cloud = services_.cloud.get();
@@ -128,6 +132,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
         context_.revenue = revenue_.get();
     }
     context_.showInitialScreen = [] { ScreenInitialScreen::Show(false); };
+    context_.showNoInternet = [] { PopupNoInternet::Show(); };
 
     world_ = std::make_unique<World>();
     physics_ = std::make_unique<PhysicsSystem>(*world_);
@@ -163,18 +168,85 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
             return widgets != nullptr && widgets->BlocksPointer({x, y});
         });
     }
+    BuildAds();
     RegisterScenes();
     world_->Scenes().AddLoadedHook([this](int) { FindPlay(); });
     world_->Scenes().LoadNow(static_cast<int>(SceneIndex::Splash));
 }
 
 GameApp::~GameApp() {
+    // The advertisement managers go first, while the world's delayed calls and signals they use are there;
+    // nothing in the world reaches them afterwards.
+    context_.ads = services_.ads.get();
+    context_.appOpenAds = services_.appOpenAds.get();
+    adStack_.reset();
+    adNetwork_.reset();
     // Systems go before the world they joined; the world before the store, services, cameras and render
     // world it points at.
     renderSync_.reset();
     tweens_.reset();
     physics_.reset();
     world_.reset();
+}
+
+void GameApp::BuildAds() {
+    context_.ads = services_.ads.get();
+    context_.appOpenAds = services_.appOpenAds.get();
+    if (services_.ads != nullptr) return;  // a test's own advertisement service
+    AdNetworkSettings settings = AdNetworkSettings::Load(setup_.assetsDir, setup_.dataDir);
+    if (settings.offline) context_.offline = true;
+    adRandom_.Seed(setup_.seed ^ 0xad5eed0fa11ba11ULL);
+    adNetwork_ = std::make_unique<SimulatedAdNetwork>(world_->Delayed(), world_->Clock(), adRandom_,
+                                                      std::move(settings));
+    adNetwork_->SetViewer(setup_.adViewer);
+    adNetwork_->online = [this] { return GameManager::NetworkAvailable(); };
+    adNetwork_->onCover = [this](bool covered) { OnAdCover(covered); };
+    AdStackSetup ads;
+    ads.units = {context_.gameSetting.interAd, context_.gameSetting.rewardedAd, context_.gameSetting.bannerAd,
+                 context_.gameSetting.aoa};
+    ads.sdkKey = context_.keys.AdMediationSdkKey;
+    ads.remote = services_.remoteConfig.get();
+    ads.showNoInternet = [] { PopupNoInternet::Show(); };
+    adStack_ = std::make_unique<AdStack>(world_->Delayed(), *adNetwork_, std::move(ads));
+    context_.ads = &adStack_->Ads();
+    context_.appOpenAds = &adStack_->AppOpen();
+}
+
+// A full-screen ad covers the game as another app would on a phone: the game pauses (and saves) under
+// it, scaled time and physics stop, and it resumes when the ad is closed.
+void GameApp::OnAdCover(bool covered) {
+    if (covered == adCovering_) return;
+    adCovering_ = covered;
+    joystick_.Release();
+    if (covered) {
+        scaleUnderAd_ = world_->Clock().TimeScale();
+        world_->Clock().SetTimeScale(0.0);
+        DeliverAppEvent(*world_, AppEvent::Pause);
+    } else {
+        world_->Clock().SetTimeScale(scaleUnderAd_);
+        DeliverAppEvent(*world_, AppEvent::Resume);  // not a return from elsewhere: no app-open ad
+    }
+}
+
+float GameApp::BannerHeight() const {
+    return adNetwork_ != nullptr && adNetwork_->BannerVisible() ? adNetwork_->Settings().bannerHeight : 0.0f;
+}
+
+// While a full-screen ad shows, presses go to it alone: the close button once its countdown ended, a
+// click anywhere else.
+bool GameApp::AdTakesInput(const InputFrame& input) {
+    if (adNetwork_ == nullptr || adNetwork_->Showing() == nullptr) return false;
+    const glm::vec2 content{input.contentWidth, input.contentHeight};
+    for (const PointerEvent& p : input.pointers) {
+        if (p.phase != PointerPhase::Down) continue;
+        if (HitsAdClose(content, {p.x, p.y})) {
+            if (adNetwork_->Close()) break;
+        } else {
+            adNetwork_->Click();
+        }
+    }
+    joystick_.Release();
+    return true;
 }
 
 void GameApp::RegisterScenes() {
@@ -269,6 +341,9 @@ double GameApp::TimeScale() const {
 void GameApp::OnAppEvent(AppEvent event) {
     log::Info("game", "app event: ", AppEventName(event));
     DeliverAppEvent(*world_, event);
+    // Back from another app: the app-open ad's chance (never after one of the game's own overlays).
+    if (event == AppEvent::Resume && adStack_ != nullptr && !adCovering_)
+        adStack_->AppOpen().OnApplicationResumed();
     // What leaving logged (the save, the last events) reaches the log before the app goes.
     if (eventLog_ && event == AppEvent::Quit) eventLog_->CommitFrame(frames_);
 }
@@ -281,6 +356,15 @@ void GameApp::OnInput(const InputFrame& given) {
         frame = &ownInput_;
     }
     const InputFrame& input = *frame;
+    if (AdTakesInput(input)) return;
+    if (const float banner = BannerHeight(); banner > 0.0f && setup_.drawInterface) {
+        // The layout leaves the banner its strip along the bottom.
+        ownInput_ = input;
+        ownInput_.contentHeight -= banner;
+        if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_)) widgets->HandleInput(ownInput_);
+        joystick_.Feed(ownInput_);
+        return;
+    }
     if (setup_.drawInterface) {
         if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_)) widgets->HandleInput(input);
     }
@@ -319,9 +403,14 @@ void GameApp::Draw(DrawContext& draw) {
     if (renderer != nullptr && renderWorld_ != nullptr)
         renderer->Render(*renderWorld_, viewCamera_, draw.SceneViewport());
     if (hole_.Get() != nullptr) joystick_.Draw(draw.Canvas());
+    const float banner = BannerHeight();
     if (setup_.drawInterface) {
         if (ui::WidgetSystem* widgets = ui::WidgetSystem::Of(*world_))
-            widgets->Draw(draw.Canvas(), draw.ContentSize());
+            widgets->Draw(draw.Canvas(), draw.ContentSize() - glm::vec2(0.0f, banner));
+    }
+    if (banner > 0.0f) DrawAdBanner(draw.Canvas(), draw.ContentSize(), banner);
+    if (adNetwork_ != nullptr) {
+        if (const AdScreen* ad = adNetwork_->Showing()) DrawAdCard(draw.Canvas(), draw.ContentSize(), *ad);
     }
 }
 
@@ -372,6 +461,7 @@ void GameApp::AddToReport(nlohmann::json& report) const {
     report["props_sold"] = ledger_.PropsSold();
     report["money_credited"] = ledger_.CreditedMoney();
     report["invariants_broken"] = BrokenInvariants();
+    if (adStack_ != nullptr) adStack_->AddToReport(report["ads"]);
     if (setup_.report) setup_.report(*this, report);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/AdStack.h"
 #include "base/data/DateTime.h"
 #include "game/ConfigLink.h"
 #include "game/DisplaySettings.h"
@@ -20,6 +21,7 @@
 #include "platform/input/FloatingJoystick.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/runtime/Ref.h"
+#include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/time/Random.h"
 #include "play/HoleOpeningSync.h"
 #include "play/LevelHole.h"
@@ -73,6 +75,11 @@ struct GameAppSetup {
     int levelsToFinish = 0;
     // Called with every frame's input before the game sees it; an autopilot writes its own input here.
     std::function<void(GameApp& game, InputFrame& input)> autopilot;
+    // Someone can see and close a full-screen ad (the window, the autopilot, a test that closes them).
+    // Without one every full-screen show fails to display, so nothing waits for a closing tap.
+    bool adViewer = false;
+    // The device reports no network (--offline).
+    bool offline = false;
     // Adds its own figures to the run's report (the autopilot's tallies).
     std::function<void(const GameApp& game, nlohmann::json& report)> report;
 };
@@ -118,6 +125,11 @@ public:
     render::RenderWorld* Scene() { return renderWorld_.get(); }
     FloatingJoystick& Joystick() { return joystick_; }
     const GameLedger& Ledger() const { return ledger_; }
+    // The simulated ad network and the advertisement managers over it (null when a test handed in its own
+    // advertisement service).
+    SimulatedAdNetwork* AdNetwork() { return adNetwork_.get(); }
+    const SimulatedAdNetwork* AdNetwork() const { return adNetwork_.get(); }
+    AdStack* Ads() { return adStack_.get(); }
 
 private:
     void RegisterScenes();
@@ -125,6 +137,10 @@ private:
     void BuildGameplay(World& world);
     void FindPlay();
     void OpenEventLog();
+    void BuildAds();
+    void OnAdCover(bool covered);
+    bool AdTakesInput(const InputFrame& input);
+    float BannerHeight() const;
 
     GameAppSetup setup_;
     std::unique_ptr<IPreferenceStore> store_;
@@ -154,6 +170,11 @@ private:
     Ref<LevelHole> hole_;
     Ref<LevelManager> level_;
     Ref<HoleOpeningSync> opening_;
+    Random adRandom_;  // the network's draws, seeded from the game's seed apart from the gameplay draws
+    std::unique_ptr<SimulatedAdNetwork> adNetwork_;
+    std::unique_ptr<AdStack> adStack_;
+    double scaleUnderAd_ = 1.0;
+    bool adCovering_ = false;
     InputFrame ownInput_;  // the autopilot's copy, kept so its storage is reused
     mutable int statsObjects_ = -1;
     mutable int statsComponents_ = 0;

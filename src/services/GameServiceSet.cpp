@@ -8,8 +8,6 @@ namespace sinkhole {
 
 GameServiceSet GameServiceSet::Default(EventLog* events) {
     GameServiceSet set;
-    set.ads = std::make_unique<UnavailableAds>();
-    set.appOpenAds = std::make_unique<UnavailableAppOpenAds>();
     set.attribution = std::make_unique<SdkAttribution>(events);
     set.analytics = std::make_unique<SdkAnalytics>(events);
     set.cloud = std::make_unique<UnavailableCloudServices>();

@@ -11,6 +11,8 @@ namespace sinkhole {
 class EventLog;
 
 struct GameServiceSet {
+    // Null unless replaced (tests hand in fakes): the composition root then builds the advertisement
+    // managers over the simulated ad network.
     std::unique_ptr<IAdManager> ads;
     std::unique_ptr<IAppOpenAds> appOpenAds;
     std::unique_ptr<IAttribution> attribution;
@@ -20,7 +22,8 @@ struct GameServiceSet {
     std::unique_ptr<RemoteConfigManager> remoteConfig;
 
     // Analytics and attribution through the simulated SDKs into `events` (the local event log; null: the
-    // events go nowhere), remote configuration with its defaults, and "not available" stand-ins for the rest.
+    // events go nowhere), remote configuration with its defaults, no advertisement services (see above) and
+    // "not available" stand-ins for the rest.
     static GameServiceSet Default(EventLog* events);
 };
 

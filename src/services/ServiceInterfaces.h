@@ -8,21 +8,32 @@
 #include <string_view>
 
 #include "base/data/PushNotificationType.h"
+#include "platform/core/Lifetime.h"
 
 namespace sinkhole {
 
-// Full-screen, rewarded and banner advertisements through the mediation network.
+// Full-screen, rewarded and banner advertisements through the mediation network (the game's one facade
+// for them; the network itself sits behind it).
 class IAdManager {
 public:
     using Callback = std::function<void()>;
     virtual ~IAdManager() = default;
     virtual void Init() = 0;
-    // Shows an interstitial when one is loaded and advertisements are enabled: `onStart` when it covers
-    // the screen, `onFinish` when it is gone. Shows nothing otherwise (and calls neither).
-    virtual void ShowInterstitialAd(std::string_view placement, Callback onStart, Callback onFinish) = 0;
-    // A rewarded advertisement: `onReward` once it was watched to the end.
-    virtual void ShowRewardedAd(std::string_view placement, Callback onStart, Callback onFinish,
-                                Callback onReward) = 0;
+    virtual bool IsInterstitialAdReady() const { return false; }
+    virtual bool IsRewardAdReady() const { return false; }
+    virtual bool IsBannerAdReady() const { return false; }
+    // True from the start of any full-screen advertisement (app-open ones too) until it is gone.
+    virtual bool IsWatchingFullscreenAds() const { return false; }
+    // Shows an interstitial when one is loaded and advertisements are enabled: `onStart` at once,
+    // `onFinish` when it is gone (or failed to display). Shows nothing otherwise, calls neither and
+    // returns false.
+    virtual bool ShowInterstitialAd(std::string_view placement, Callback onStart, Callback onFinish) = 0;
+    // A rewarded advertisement: `onReward` at most once, once it was watched to the end, and never once
+    // `owner` (when given) has ended. With advertisements disabled the reward is granted at once.
+    virtual bool ShowRewardedAd(std::string_view placement, Callback onStart, Callback onFinish,
+                                Callback onReward, LifetimeWatch owner = {}) = 0;
+    // True only when a loaded banner is now shown.
+    virtual bool ShowBanner() { return false; }
     virtual void HideBanner() = 0;
 };
 
@@ -33,6 +44,9 @@ public:
     virtual void Init() = 0;
     // True once the first app-open advertisement of the run was shown.
     virtual bool ShowedFirstOpenAd() const = 0;
+    // True once nothing more is to be waited for at start: the first load failed, its ad was shown and
+    // closed (or could not be shown), or no app-open advertisement can come at all.
+    virtual bool FirstOpenSettled() const { return true; }
 };
 
 // The install-attribution service.

@@ -23,8 +23,14 @@ private:
 class UnavailableAds final : public IAdManager {
 public:
     void Init() override { notice_.Say(); }
-    void ShowInterstitialAd(std::string_view, Callback, Callback) override { notice_.Say(); }
-    void ShowRewardedAd(std::string_view, Callback, Callback, Callback) override { notice_.Say(); }
+    bool ShowInterstitialAd(std::string_view, Callback, Callback) override {
+        notice_.Say();
+        return false;
+    }
+    bool ShowRewardedAd(std::string_view, Callback, Callback, Callback, LifetimeWatch) override {
+        notice_.Say();
+        return false;
+    }
     void HideBanner() override { notice_.Say(); }
 
 private:

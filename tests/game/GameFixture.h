@@ -31,16 +31,19 @@ public:
     const World* world = nullptr;
 
     void Init() override { ++inits; }
-    void ShowInterstitialAd(std::string_view placement, Callback onStart, Callback onFinish) override {
+    bool ShowInterstitialAd(std::string_view placement, Callback onStart, Callback onFinish) override {
         interstitials.push_back({std::string(placement), world != nullptr ? world->Time() : 0.0});
-        if (!fill) return;
+        if (!fill) return false;
         if (onStart) onStart();
         pendingFinish = std::move(onFinish);
+        return true;
     }
-    void ShowRewardedAd(std::string_view, Callback onStart, Callback onFinish, Callback onReward) override {
+    bool ShowRewardedAd(std::string_view, Callback onStart, Callback onFinish, Callback onReward,
+                        LifetimeWatch = {}) override {
         if (onStart) onStart();
         if (onReward) onReward();
         pendingFinish = std::move(onFinish);
+        return true;
     }
     void HideBanner() override {}
     void Finish() {

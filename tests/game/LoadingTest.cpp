@@ -14,8 +14,20 @@ int ActiveScene(GameHarness& game) {
     return game.GetWorld().Scenes().ActiveIndex();
 }
 
-TEST(Loading, TheFirstSceneWaitsSixSecondsOfFrameTimeForTheOpeningAd) {
-    GameHarness game;
+// An app-open service whose first ad never settles: the cover gives up after six seconds.
+class SilentAppOpen final : public IAppOpenAds {
+public:
+    void Init() override {}
+    bool ShowedFirstOpenAd() const override { return false; }
+    bool FirstOpenSettled() const override { return false; }
+};
+
+TEST(Loading, TheFirstSceneWaitsAtMostSixSecondsForTheOpeningAd) {
+    GameAppSetup setup;
+    setup.adjustServices = [](GameServiceSet& services) {
+        services.appOpenAds = std::make_unique<SilentAppOpen>();
+    };
+    GameHarness game(setup);
     int shown = 0;
     game.app->GetWorld().GetService<GameContext>()->showInitialScreen = [&shown] { ++shown; };
     game.Run(6.0);
@@ -25,6 +37,12 @@ TEST(Loading, TheFirstSceneWaitsSixSecondsOfFrameTimeForTheOpeningAd) {
     EXPECT_EQ(shown, 0);  // half a second after activation
     game.Run(0.6);
     EXPECT_EQ(shown, 1);
+}
+
+TEST(Loading, WithNoAppOpenServiceNothingIsWaitedFor) {
+    GameHarness game;
+    game.Run(0.3);
+    EXPECT_EQ(ActiveScene(game), 1);
 }
 
 TEST(Loading, WithAdvertisementsOffTheSceneComesAsSoonAsItIsLoaded) {

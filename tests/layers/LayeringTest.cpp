@@ -21,22 +21,12 @@ struct Layer {
     int rank;
 };
 constexpr Layer kLayers[] = {
-    {"platform", 0},
-    {"base/data", 10},
-    {"base/util", 10},
-    {"base/config", 11},
-    {"services", 20},
-    {"feedback", 30},
-    {"uikit", 40},
-    {"game", 50},
-    {"gameplay", 60},
-    {"level", 70},
-    {"screens/effects", 80},
-    {"screens/popups", 81},
-    {"screens", 82},
-    {"play", 90},
-    {"bot", 100},
-    {"app", 110},
+    {"platform", 0},        {"base/data", 10}, {"base/util", 10},
+    {"base/config", 11},    {"services", 20},  {"feedback", 30},
+    {"uikit", 40},          {"game", 50},      {"ads", 55},
+    {"gameplay", 60},       {"level", 70},     {"screens/effects", 80},
+    {"screens/popups", 81}, {"screens", 82},   {"play", 90},
+    {"bot", 100},           {"app", 110},
 };
 
 // Headers of the libraries the engine layer wraps; game code reaches them only through it.

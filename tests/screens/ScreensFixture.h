@@ -43,14 +43,15 @@ public:
     Callback pendingReward;
 
     void Init() override {}
-    void ShowInterstitialAd(std::string_view, Callback, Callback) override {}
-    void ShowRewardedAd(std::string_view placement, Callback onStart, Callback onFinish,
-                        Callback onReward) override {
+    bool ShowInterstitialAd(std::string_view, Callback, Callback) override { return false; }
+    bool ShowRewardedAd(std::string_view placement, Callback onStart, Callback onFinish, Callback onReward,
+                        LifetimeWatch) override {
         rewarded.emplace_back(placement);
-        if (!fill) return;
+        if (!fill) return false;
         if (onStart) onStart();
         pendingFinish = std::move(onFinish);
         pendingReward = std::move(onReward);
+        return true;
     }
     void HideBanner() override {}
     // The advertisement ends; `watched` grants its reward first.

@@ -43,15 +43,17 @@ TEST(RemoteConfig, FetchedValuesReplaceOnlyWellTypedKnownKeys) {
 TEST(UnavailableServices, SayNotAvailableOnceEachAndDoNothing) {
     log::Capture capture;
     GameServiceSet set = GameServiceSet::Default(nullptr);
+    UnavailableAds ads;
+    UnavailableAppOpenAds appOpen;
     bool called = false;
     for (int i = 0; i < 3; ++i) {
-        set.ads->ShowInterstitialAd(
+        ads.ShowInterstitialAd(
             "PlayTimeReached", [&called] { called = true; }, [&called] { called = true; });
         set.notifications->ScheduleNotification(PushNotificationType::RemindComeback, "x", 10);
         set.cloud->Initialize("production");
     }
     EXPECT_FALSE(called);
-    EXPECT_FALSE(set.appOpenAds->ShowedFirstOpenAd());
+    EXPECT_FALSE(appOpen.ShowedFirstOpenAd());
     EXPECT_EQ(capture.Count("advertisements not available"), 1);
     EXPECT_EQ(capture.Count("notifications not available"), 1);
     EXPECT_EQ(capture.Count("cloud services not available"), 1);

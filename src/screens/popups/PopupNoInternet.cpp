@@ -10,7 +10,9 @@ void PopupNoInternet::OnAppear() {
     DelayedCallOptions options;
     options.owner = this;
     options.ownerName = "PopupNoInternet";
-    GetWorld().Delayed().After(
+    // Each opening gets its full time: an earlier opening's close must not cut this one short.
+    GetWorld().Delayed().Cancel(closeCall_);
+    closeCall_ = GetWorld().Delayed().After(
         kShowSeconds, [this] { Close(); }, options);
 }
 

@@ -1,17 +1,21 @@
 // PopupNoInternet.h: the short message shown when something needs the network and there is none.
 #pragma once
 
+#include "platform/time/DelayedCalls.h"
 #include "uikit/UIPanel.h"
 
 namespace sinkhole {
 
-// Closes itself 3 s (game time) after each opening; opened again while it shows, it stays one panel
-// and one more close is scheduled.
+// Closes itself 3 s (game time) after its latest opening; opened again while it shows, it stays one panel
+// and the earlier close is dropped.
 class PopupNoInternet final : public Panel<PopupNoInternet, UiPanelType::PopupNoInternet> {
 public:
     static constexpr double kShowSeconds = 3.0;
 
     void OnAppear() override;
+
+private:
+    DelayedCallHandle closeCall_;
 };
 
 }  // namespace sinkhole

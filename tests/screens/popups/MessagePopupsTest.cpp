@@ -14,22 +14,22 @@ bool Showing(const UIPanel* panel) {
     return panel != nullptr && panel->Object().ActiveSelf();
 }
 
-TEST(PopupNoInternet, ClosesItselfThreeSecondsAfterEachOpening) {
+TEST(PopupNoInternet, ClosesItselfThreeSecondsAfterItsLatestOpening) {
     PopupFixture f;
     GUIManager& gui = *GUIManager::Of(f.GetWorld());
     PopupNoInternet* popup = PopupNoInternet::Show();
     ASSERT_NE(popup, nullptr);
     f.Run(2.0);
-    // Opened again within the 3 s: one panel, listed once.
+    // Opened again within the 3 s: one panel, listed once, and the first opening's close is dropped.
     EXPECT_EQ(PopupNoInternet::Show(), popup);
     EXPECT_EQ(gui.ShowingPopups(), std::vector<UIPanel*>{popup});
-    f.Run(0.96);
-    EXPECT_TRUE(Showing(popup));
-    f.Run(0.3);  // 3 s after the first opening
+    f.Run(1.3);  // 3 s after the first opening: still there
+    EXPECT_EQ(gui.GetTopPopup(), popup);
+    f.Run(1.8);  // 3 s after the second
     EXPECT_EQ(gui.GetTopPopup(), nullptr);
     f.Run(1.0);
     EXPECT_FALSE(Showing(popup));
-    // The second opening's close comes too and finds it closed; a new opening gets its full 3 s.
+    // A new opening gets its full 3 s.
     f.Run(1.0);
     PopupNoInternet::Show();
     f.Run(2.9);
