@@ -28,6 +28,10 @@ MixerAudioBackend::~MixerAudioBackend() {
     for (LoadedClip& clip : clips_) Mix_FreeChunk(clip.chunk);
 }
 
+bool MixerAudioBackend::FloatSamples() const {
+    return format_ == AUDIO_F32SYS;
+}
+
 ClipHandle MixerAudioBackend::LoadClip(const std::filesystem::path& path, std::string& error) {
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
@@ -133,7 +137,8 @@ Mix_Chunk* MixerAudioBackend::ChunkAt(ClipHandle clip, float pitch) {
         }
     }
     pitchedData_.push_back(std::move(data));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(pitchedData_.back().data(), static_cast<Uint32>(pitchedData_.back().size()));
+    Mix_Chunk* chunk =
+        Mix_QuickLoad_RAW(pitchedData_.back().data(), static_cast<Uint32>(pitchedData_.back().size()));
     if (!chunk) return original;
     pitched_[{clip, key}] = chunk;
     return chunk;

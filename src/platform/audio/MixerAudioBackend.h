@@ -1,4 +1,5 @@
-// MixerAudioBackend.h: sound playback on SDL2_mixer; pitch is made by resampling clips, cached per pitch step.
+// MixerAudioBackend.h: sound playback on SDL2_mixer; pitch is made by resampling clips, cached per pitch
+// step.
 #pragma once
 
 #include <map>
@@ -40,6 +41,11 @@ public:
     void SetPitch(SourceHandle source, float pitch) override { sources_.at(source).pitch = pitch; }
     float Pitch(SourceHandle source) const override { return sources_.at(source).pitch; }
     void PlayOneShot(SourceHandle source, ClipHandle clip, float volumeScale) override;
+
+    // The mixer's output as it was opened: samples per second, channels, and 32-bit float or 16-bit samples.
+    int Frequency() const { return frequency_; }
+    int DeviceChannels() const { return deviceChannels_; }
+    bool FloatSamples() const;
 
 private:
     struct LoadedClip {
