@@ -21,7 +21,8 @@ esac
 input+=(-r "$rate" -c "$channels" "$work/burst.raw")
 # Float samples beyond full scale are clipped (and counted) as sox reads them; 16-bit ones sit at the rail.
 clipped=$(sox -q -V1 "${input[@]}" -t dat - |
-  awk '!/^;/ { for (i = 2; i <= NF; i++) if ($i >= 0.99997 || $i <= -0.99997) n++ } END { print n + 0 }')
+  awk '!/^;/ { sub(/\r$/, ""); for (i = 2; i <= NF; i++) { v = $i + 0; if (v >= 0.99997 || v <= -0.99997) n++ } }
+       END { print n + 0 }')
 samples=$(($(stat -c %s "$work/burst.raw") / (${format:1} / 8)))
 echo "recorded: $seconds s, $rate Hz, $channels channels, $format: $samples samples"
 echo "clipped samples: $clipped"
