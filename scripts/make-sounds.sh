@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# make-sounds.sh: synthesises every sound effect and the two music loops of the game with sox into data/sounds.
+# make-sounds.sh: synthesises every sound effect and the two music tracks of the game with sox into data/sounds.
 # The output is committed; run this again only after changing a sound here. data/config/audio.json says which
 # file plays for which sound kind and music track; a new or renamed file goes there too.
 set -euo pipefail
@@ -11,7 +11,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 rate=22050
 fx() { sox -q -n -r $rate -c 1 -b 16 "$@"; }
-ogg() { sox -q "$1" -C 3 "$out/$2.ogg"; }
+# Effects are mastered to a peak of -6 dBFS, so several at once over the music leave headroom; audio.json's
+# volumes then set them below the music's loudness.
+ogg() { sox -q "$1" -C 3 "$out/$2.ogg" norm -6; }
 
 # One tone: file, seconds, waveform and pitch (a note name or Hz, or a sweep a-b), then extra effects.
 tone() { local file=$1 len=$2 wave=$3 pitch=$4; shift 4; fx "$file" synth "$len" "$wave" "$pitch" "$@"; }
@@ -89,40 +91,84 @@ mix "$work/fw_burst.wav" "$work/fw_boom.wav" "$work/fw_crackle.wav"
 chain "$work/firework.wav" "$work/fw_launch.wav" "$work/fw_burst.wav"
 ogg "$work/firework.wav" firework
 
-# Music: four bars of eighth notes over a chord loop, a soft pad and a bass on each beat --------------------
-# music NAME BEAT_SECONDS "chord chord chord chord", where a chord is root-third-fifth note names.
-music() {
-  local name=$1 beat=$2 chords=$3 wave=$4
-  local eighth half bar parts=() i=0
+# Music: about a minute of sections of four bars each, so the loop does not come round for a while: a chord
+# loop under an arpeggio whose pattern changes from section to section, a soft pad, and a bass on each beat
+# (root and fifth in the livelier sections). A pattern is eight eighth notes: r t f (root, third, fifth),
+# o (the root an octave up), R T F (the upper octave), - (a rest); "none" is pad and bass alone.
+# section NAME BEAT WAVE PATTERN BASS "chord chord chord chord" appends one section to the track NAME;
+# a chord is root-third-fifth note names. BASS is "beat" (root every beat) or "walk" (root, fifth, ...).
+section() {
+  local name=$1 beat=$2 wave=$3 pattern=$4 bass=$5 chords=$6
+  local eighth bar
   eighth=$(echo "$beat / 2" | bc -l); bar=$(echo "$beat * 4" | bc -l)
   for chord in $chords; do
+    local i=$bars
     IFS=- read -r root third fifth <<<"$chord"
-    # pad
     for n in "$root"4 "$third"4 "$fifth"4; do
       tone "$work/pad_${i}_$n.wav" "$bar" "$wave" "$n" fade q 0.3 "$bar" 0.4 vol 0.12
     done
     mix "$work/pad_$i.wav" "$work/pad_${i}_${root}4.wav" "$work/pad_${i}_${third}4.wav" "$work/pad_${i}_${fifth}4.wav"
     sox -q "$work/pad_$i.wav" "$work/padq_$i.wav" vol 0.35
-    # bass on every beat
-    tone "$work/bass_$i.wav" "$beat" pluck "$root"2 fade q 0 "$beat" "$(echo "$beat*0.6" | bc -l)" vol 0.8
-    chain "$work/bassbar_$i.wav" "$work/bass_$i.wav" "$work/bass_$i.wav" "$work/bass_$i.wav" "$work/bass_$i.wav"
-    # arpeggio: root third fifth octave fifth third root third
-    local arp=()
-    for n in "$root"5 "$third"5 "$fifth"5 "$root"6 "$fifth"5 "$third"5 "$root"5 "$third"5; do
-      tone "$work/arp_${i}_$n.wav" "$eighth" pluck "$n" fade q 0 "$eighth" "$(echo "$eighth*0.7" | bc -l)" vol 0.5
-      arp+=("$work/arp_${i}_$n.wav")
-    done
-    chain "$work/arpbar_$i.wav" "${arp[@]}"
-    mix "$work/bar_$i.wav" "$work/padq_$i.wav" "$work/bassbar_$i.wav" "$work/arpbar_$i.wav"
-    parts+=("$work/bar_$i.wav")
-    i=$((i + 1))
+    local tail
+    tail=$(echo "$beat*0.6" | bc -l)
+    tone "$work/bass_${i}_r.wav" "$beat" pluck "$root"2 fade q 0 "$beat" "$tail" vol 0.8
+    if [ "$bass" = walk ]; then
+      tone "$work/bass_${i}_f.wav" "$beat" pluck "$fifth"2 fade q 0 "$beat" "$tail" vol 0.7
+      chain "$work/bassbar_$i.wav" "$work/bass_${i}_r.wav" "$work/bass_${i}_f.wav" "$work/bass_${i}_r.wav" "$work/bass_${i}_f.wav"
+    else
+      chain "$work/bassbar_$i.wav" "$work/bass_${i}_r.wav" "$work/bass_${i}_r.wav" "$work/bass_${i}_r.wav" "$work/bass_${i}_r.wav"
+    fi
+    local parts=("$work/padq_$i.wav" "$work/bassbar_$i.wav")
+    if [ "$pattern" != none ]; then
+      local arp=() k=0 step note
+      for step in $(echo "$pattern" | fold -w1); do
+        case $step in
+          r) note=${root}5 ;; t) note=${third}5 ;; f) note=${fifth}5 ;; o) note=${root}6 ;;
+          R) note=${root}6 ;; T) note=${third}6 ;; F) note=${fifth}6 ;; *) note= ;;
+        esac
+        if [ -n "$note" ]; then
+          tone "$work/arp_${i}_$k.wav" "$eighth" pluck "$note" fade q 0 "$eighth" "$(echo "$eighth*0.7" | bc -l)" vol 0.5
+        else
+          fx "$work/arp_${i}_$k.wav" trim 0 "$eighth"
+        fi
+        arp+=("$work/arp_${i}_$k.wav")
+        k=$((k + 1))
+      done
+      chain "$work/arpbar_$i.wav" "${arp[@]}"
+      parts+=("$work/arpbar_$i.wav")
+    fi
+    mix "$work/bar_$i.wav" "${parts[@]}"
+    track+=("$work/bar_$i.wav")
+    bars=$((bars + 1))
   done
-  chain "$work/$name.wav" "${parts[@]}"
-  sox -q "$work/$name.wav" "$work/${name}_level.wav" norm -3
-  ogg "$work/${name}_level.wav" "$name"
+}
+# finish NAME: the sections in order, levelled to -3 dBFS, with a short fade in and out so the loop's seam
+# does not click.
+finish() {
+  chain "$work/$1.wav" "${track[@]}"
+  sox -q "$work/$1.wav" "$work/${1}_level.wav" norm -3 fade q 0.05 -0 0.3
+  sox -q "$work/${1}_level.wav" -C -1 "$out/$1.ogg"
+  track=()
 }
 command -v bc >/dev/null || { echo "make-sounds: bc is needed (apt-get install bc)" >&2; exit 1; }
-music music_main 0.5 "C-E-G A-C-E F-A-C G-B-D" sine
-music music_halloween 0.6 "A-C-E F-A-C D-F-A E-G#-B" triangle
+bars=0
+track=()
+main_a="C-E-G A-C-E F-A-C G-B-D"
+main_b="F-A-C G-B-D E-G-B A-C-E"
+main_c="D-F-A G-B-D C-E-G C-E-G"
+for s in "rtfoftrt beat $main_a" "rfotrfot beat $main_a" "o-F-T-f- walk $main_b" "rtfoftrt walk $main_a" \
+         "none beat $main_c" "RFTFoftf walk $main_b" "rfotrfot walk $main_a" "o-f-t-r- beat $main_c"; do
+  read -r pattern bass chords <<<"$s"
+  section music_main 0.5 sine "$pattern" "$bass" "$chords"
+done
+finish music_main
+hw_a="A-C-E F-A-C D-F-A E-G#-B"
+hw_b="D-F-A A-C-E F-A-C E-G#-B"
+for s in "rtfoftrt beat $hw_a" "r-t-f-o- beat $hw_a" "rfotrfot walk $hw_b" "none beat $hw_a" \
+         "oFToftrt walk $hw_b" "rtfoftrt walk $hw_a" "o-f-t-r- beat $hw_b"; do
+  read -r pattern bass chords <<<"$s"
+  section music_halloween 0.6 triangle "$pattern" "$bass" "$chords"
+done
+finish music_halloween
 
 ls -la "$out"

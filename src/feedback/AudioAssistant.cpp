@@ -48,10 +48,34 @@ void AudioAssistant::Shot(TypeSound kind) {
     if (AudioAssistant* player = Instance()) player->PlayShot(kind);
 }
 
+bool AudioAssistant::BurstAllows(TypeSound kind) {
+    int slot = -1;
+    switch (kind) {
+        case TypeSound::EAT:
+            slot = 0;
+            break;
+        case TypeSound::SELL:
+            slot = 1;
+            break;
+        case TypeSound::MONEY:
+            slot = 2;
+            break;
+        case TypeSound::MONEYOUT:
+            slot = 3;
+            break;
+        default:
+            return true;
+    }
+    const double now = GetWorld().UnscaledTime();
+    if (now - lastBurst_[slot] < kBurstMinInterval) return false;
+    lastBurst_[slot] = now;
+    return true;
+}
+
 void AudioAssistant::PlayShot(TypeSound kind) {
     if (backend_ == nullptr || !sfx_.Valid()) return;
     const ClipHandle clip = soundCfg_.GetAudio(kind, *backend_);
-    if (clip == kNoClip) return;
+    if (clip == kNoClip || !BurstAllows(kind)) return;
     switch (kind) {
         case TypeSound::EAT:
             RaisePitch(eatSFX_);
@@ -181,6 +205,8 @@ void AudioAssistant::OnCreate() {
     moneySFX_ = AudioSource(*backend_);
     eatSFX_ = AudioSource(*backend_);
     sellSFX_ = AudioSource(*backend_);
+    sfx_.SetVoiceLimit(kEffectVoices);
+    for (AudioSource* source : {&moneySFX_, &eatSFX_, &sellSFX_}) source->SetVoiceLimit(kBurstVoices);
 }
 
 void AudioAssistant::OnEnable() {

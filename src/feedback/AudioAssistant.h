@@ -63,6 +63,12 @@ public:
     static const std::vector<TypeSound>& MixBuffer();
     static constexpr float kMixBufferClearDelay = 0.05f;
     static constexpr float kTimeUnscaledDeltaTime = 0.02f;
+    // Sounds that come in bursts (selling, money, eating, a sold prop landing): each kind plays at most once
+    // per this many real seconds however fast frames come (the window above counts frames), and each of
+    // their sources sounds at most kBurstVoices at once; the effects source at most kEffectVoices.
+    static constexpr double kBurstMinInterval = 0.045;
+    static constexpr int kBurstVoices = 3;
+    static constexpr int kEffectVoices = 4;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -71,6 +77,8 @@ public:
 
 private:
     void PlayShot(TypeSound kind);
+    // False when a burst kind played less than kBurstMinInterval ago; notes the time when it may play.
+    bool BurstAllows(TypeSound kind);
     static void RaisePitch(AudioSource& source);
     Routine CrossFade(ClipHandle clip, float delay, float delayStartFadeOut);
     const ISettingSource* Settings() const;
@@ -85,6 +93,7 @@ private:
     bool tableSet_ = false;
     std::string currentTrack_;
     float mixCounter_ = 0.0f;
+    double lastBurst_[4] = {-1e9, -1e9, -1e9, -1e9};  // real time of the last EAT, SELL, MONEY, MONEYOUT
     RoutineHandle fade_;
     Subscription settingChanged_;
     Random random_{20240601};

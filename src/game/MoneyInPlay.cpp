@@ -52,6 +52,14 @@ MoneyInPlay::MoneyInPlay() {
     free_.reserve(kReservedSlots);
 }
 
+void MoneyInPlay::Bind(RuntimeData* runtime) {
+    levelChanged_.Dispose();
+    runtime_ = runtime;
+    levelStart_ = CreditedTotal();
+    if (runtime_ != nullptr)
+        levelChanged_ = runtime_->Level.Subscribe([this](int) { levelStart_ = CreditedTotal(); });
+}
+
 MoneyInPlay* MoneyInPlay::Of(World& world) {
     return world.GetService<MoneyInPlay>();
 }

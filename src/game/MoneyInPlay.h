@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/reactive/Subscription.h"
+
 namespace sinkhole {
 
 class RuntimeData;
@@ -57,7 +59,8 @@ public:
     MoneyInPlay& operator=(const MoneyInPlay&) = delete;
 
     // The runtime data credits go into (and whose selling buff counts); null: credits wait until bound.
-    void Bind(RuntimeData* runtime) { runtime_ = runtime; }
+    // The level's earnings count from the binding and from every change of its level number.
+    void Bind(RuntimeData* runtime);
     RuntimeData* Runtime() const { return runtime_; }
 
     // A new amount waits in `state`.
@@ -90,6 +93,8 @@ public:
     // What Money rose by, per source and in all.
     double Credited(MoneySource source) const { return credited_[static_cast<std::size_t>(source)]; }
     double CreditedTotal() const;
+    // Credited since the level in play began (or since the game was bound, for a level resumed from a save).
+    double CreditedThisLevel() const { return CreditedTotal() - levelStart_; }
     double Dropped() const { return dropped_; }
 
     static MoneyInPlay* Of(World& world);
@@ -115,6 +120,8 @@ private:
     double entered_ = 0.0;
     double creditedRaw_ = 0.0;
     double dropped_ = 0.0;
+    double levelStart_ = 0.0;
+    Subscription levelChanged_;
 };
 
 }  // namespace sinkhole

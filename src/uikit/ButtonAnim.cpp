@@ -64,11 +64,18 @@ void ButtonAnim::OnPointerDown() {
 
 void ButtonAnim::OnPointerUp() {
     if (!Usable()) return;
-    if (pressAnimType == PressAnimType::Scale) {
-        KillTweens(GetWorld(), &GetTransform());
-        TweenScale(glm::vec3(1.0f), releaseAnimTime, releaseAnimEase.Setting(), nullptr);
-    }
+    ScaleBack();
     AudioAssistant::Shot(btnSound);
+}
+
+void ButtonAnim::OnPointerCancel() {
+    if (Usable()) ScaleBack();
+}
+
+void ButtonAnim::ScaleBack() {
+    if (pressAnimType != PressAnimType::Scale) return;
+    KillTweens(GetWorld(), &GetTransform());
+    TweenScale(glm::vec3(1.0f), releaseAnimTime, releaseAnimEase.Setting(), nullptr);
 }
 
 void ButtonAnim::ShowAnim(std::function<void()> onComplete) {

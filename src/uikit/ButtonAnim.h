@@ -58,12 +58,15 @@ public:
 
     void OnPointerDown() override;
     void OnPointerUp() override;
+    // A press that turned into a drag: the button scales back as on release, silently.
+    void OnPointerCancel() override;
 
     void OnCreate() override;
     void OnDestroy() override { lifetime_.End(); }
 
 private:
     bool Usable();
+    void ScaleBack();
     void TweenScale(glm::vec3 to, float duration, const tween::EaseSetting& ease, std::function<void()> done);
     void TweenScaleAxis(int axis, float to, float duration, const tween::EaseSetting& ease,
                         std::function<void()> done);

@@ -18,8 +18,13 @@
 #include "level/MapFlow.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetSystem.h"
 #include "play/LevelHole.h"
 #include "screens/PlayLoopLinks.h"
+#include "screens/PopupUpgrade.h"
+#include "screens/UpgradeSpeedButton.h"
 #include "screens/effects/EffectOverlay.h"
 
 namespace sinkhole::test {
@@ -130,6 +135,69 @@ TEST(GameApp, CoinsStillFlyingToTheCounterWhenTheGameQuitsArePaidAndSaved) {
     // The coins that land afterwards pay nothing more.
     Frames(game, 3.0);
     EXPECT_DOUBLE_EQ(game.Gm().RuntimeData->Money.Value(), before + 1200.0);
+}
+
+// A press, `steps` frames of moves to `to` and back to where it started, and the release there.
+void DragAwayAndBack(GameHarness& game, glm::vec2 from, glm::vec2 to, int steps) {
+    Frame(game, Pointer(PointerPhase::Down, from.x, from.y));
+    for (int i = 0; i < steps; ++i) Frame(game, Pointer(PointerPhase::Move, to.x, to.y));
+    Frame(game, Pointer(PointerPhase::Move, from.x, from.y));
+    Frame(game, Pointer(PointerPhase::Up, from.x, from.y));
+}
+
+TEST(GameApp, OverTheUpgradePopupADragSteersTheHoleAndADragEndingOnAPriceBuysNothing) {
+    GameHarness game(WithShippedData());
+    Frames(game, 7.0);
+    ASSERT_NE(game.app->Hole(), nullptr);
+    HoleBehavior& behavior = *game.app->Hole()->Parts().behavior;
+    Frame(game, Pointer(PointerPhase::Down, 270, 600));
+    Frame(game, Pointer(PointerPhase::Up, 270, 600));
+    ASSERT_TRUE(behavior.IsPlaying());
+    RuntimeData& runtime = *game.Gm().RuntimeData;
+    runtime.Money.Set(1e6);
+    PopupUpgrade* popup = PopupUpgrade::Show();
+    ASSERT_NE(popup, nullptr);
+    Frames(game, 1.0);  // the popup's entrance
+    ui::WidgetSystem& widgets = *ui::WidgetSystem::Of(game.GetWorld());
+    ui::Button* price = popup->upgradeSpeedButton->Object().GetComponent<ui::Button>();
+    ASSERT_NE(price, nullptr);
+    const glm::vec2 onPrice = widgets.ScreenCentre(*price);
+    ASSERT_EQ(widgets.ButtonAt(onPrice), price);
+
+    // A thumb that lands on a price, steers and comes back to it before letting go buys nothing.
+    const int speedLevel = runtime.SpeedLevel.Value();
+    DragAwayAndBack(game, onPrice, onPrice + glm::vec2(80, -60), 20);
+    EXPECT_EQ(runtime.SpeedLevel.Value(), speedLevel);
+    EXPECT_DOUBLE_EQ(runtime.Money.Value(), 1e6);
+    ASSERT_NE(PopupUpgrade::Instance(), nullptr);
+
+    // A press on the popup's own background (not on a button) is the stick: the hole drives right.
+    const ui::RectTransform* box = ui::FindRect(popup->Object().GetTransform().Find("Box")->Object());
+    ASSERT_NE(box, nullptr);
+    const ui::Rect area = widgets.Map().ToScreen(box->CanvasRect());
+    glm::vec2 onBackground(-1.0f);
+    for (float y = area.min.y + 4.0f; y < area.max.y && onBackground.x < 0.0f; y += 6.0f) {
+        for (float x = area.min.x + 4.0f; x < area.max.x - 80.0f; x += 6.0f) {
+            if (widgets.HitTest({x, y}) == &box->Object() && widgets.ButtonAt({x, y}) == nullptr) {
+                onBackground = {x, y};
+                break;
+            }
+        }
+    }
+    ASSERT_GE(onBackground.x, 0.0f) << "no bare background on the popup";
+    const float startX = behavior.GetTransform().Position().x;
+    Frame(game, Pointer(PointerPhase::Down, onBackground.x, onBackground.y));
+    for (int i = 0; i < 50; ++i)
+        Frame(game, Pointer(PointerPhase::Move, onBackground.x + 80, onBackground.y));
+    Frame(game, Pointer(PointerPhase::Up, onBackground.x + 80, onBackground.y));
+    EXPECT_GT(behavior.GetTransform().Position().x, startX + 0.5f);
+    EXPECT_EQ(runtime.SpeedLevel.Value(), speedLevel);
+
+    // A plain tap on the price still buys.
+    Frame(game, Pointer(PointerPhase::Down, onPrice.x, onPrice.y));
+    Frame(game, Pointer(PointerPhase::Up, onPrice.x, onPrice.y));
+    EXPECT_EQ(runtime.SpeedLevel.Value(), speedLevel + 1);
+    EXPECT_LT(runtime.Money.Value(), 1e6);
 }
 
 // Moves the hole in its frame step, as the level flow does when the next level appears.

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <string>
 
+#include "base/util/NumberFormatter.h"
 #include "game/GameManager.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "platform/app/DrawContext.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/Label.h"
 #include "play/GameApp.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupUpgrade.h"
@@ -100,7 +102,18 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     PlayPictures play;
     if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
     ASSERT_TRUE(play.renderer->Ready()) << play.renderer->Error();
-    play.Frames(7.0);
+    // The loading cover names the game: its gold title stands on the dark blue.
+    play.Frames(1.0);
+    const auto loading = play.Shoot("play-loading");
+    int gold = 0;
+    for (int y = kHeight / 4 - 30; y < kHeight / 4 + 30; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const glm::vec3 c = At(loading, x, y);
+            gold += c.r > 0.8f && c.g > 0.6f && c.b < 0.55f;
+        }
+    }
+    EXPECT_GT(gold, 500) << "no title on the loading cover";
+    play.Frames(6.0);
     ASSERT_NE(play.app->Hole(), nullptr);
     ASSERT_NE(ScreenInitialScreen::Instance(), nullptr);
     const auto initial = play.Shoot("play-initial");
@@ -138,12 +151,23 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     PopupSetting::Instance()->Close();
     play.Frames(1.0);
 
-    // The last end-of-level prop falling in opens the victory screen.
+    // Bundles worth 1 250 swallowed over the level, then the last end-of-level prop falling in opens the
+    // victory screen.
+    GameManager& gm = *GameManager::Existing();
+    const double before = gm.Money().CreditedThisLevel();
+    gm.Money().CreditNow(1250.0, MoneySource::Bundle);
     GameplayContext* context = GameplayContext::Of(play.app->GetWorld());
     ASSERT_NE(context, nullptr);
     context->showLevelEnd(false);
     play.Frames(1.5);
-    ASSERT_NE(VictoryScreen::Instance(), nullptr);
+    VictoryScreen* victory = VictoryScreen::Instance();
+    ASSERT_NE(victory, nullptr);
+    ASSERT_NE(victory->earnedLb, nullptr);
+    ASSERT_NE(victory->nextLevelLb, nullptr);
+    // What the money owner credited over the level, and the level that comes next.
+    EXPECT_DOUBLE_EQ(gm.Money().CreditedThisLevel(), before + 1250.0);
+    EXPECT_EQ(victory->earnedLb->Text(), "+" + NumberFormatter::FormatNumber(gm.Money().CreditedThisLevel()));
+    EXPECT_EQ(victory->nextLevelLb->Text(), "Next: Level 2");
     play.Shoot("play-victory");
 }
 

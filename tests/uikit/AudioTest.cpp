@@ -35,6 +35,31 @@ TEST(SoundPlayer, TwoEatsInOneFramePlayOnceWithOnePitchRiseAndTheWindowReopens) 
     EXPECT_EQ(f.audio.History().size(), 3u);
 }
 
+TEST(SoundPlayer, BurstsAreHeldToTheirVoicesAndToARealTimeRateAtAnyFrameRate) {
+    UiFixture f;
+    AudioAssistant* player = AudioAssistant::Instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->SellSfx().VoiceLimit(), AudioAssistant::kBurstVoices);
+    EXPECT_EQ(player->MoneySfx().VoiceLimit(), AudioAssistant::kBurstVoices);
+    EXPECT_EQ(player->EatSfx().VoiceLimit(), AudioAssistant::kBurstVoices);
+    EXPECT_EQ(player->Sfx().VoiceLimit(), AudioAssistant::kEffectVoices);
+    EXPECT_EQ(player->Music().VoiceLimit(), 0);
+    // At 144 frames a second the window opens every 21 ms; a sell still plays at most every 45 ms, and
+    // its pitch rises only when it plays. A button in between is not held back.
+    f.audio.ClearHistory();
+    int sells = 0;
+    for (int frame = 0; frame < 144; ++frame) {
+        AudioAssistant::Shot(TypeSound::SELL);
+        AudioAssistant::Shot(TypeSound::Button);
+        f.Frames(1, 1.0 / 144.0);
+    }
+    for (const auto& played : f.audio.History()) sells += f.ClipOf(played) == "sell";
+    EXPECT_GE(sells, 16);
+    EXPECT_LE(sells, static_cast<int>(1.0 / AudioAssistant::kBurstMinInterval) + 1);
+    EXPECT_EQ(static_cast<int>(f.audio.History().size()) - sells, 48);  // every third frame
+    EXPECT_NEAR(player->SellSfx().Pitch(), 1.0f + 0.1f * static_cast<float>(sells), 1e-3f);
+}
+
 TEST(SoundPlayer, PitchClimbsInTenthsAndWrapsToOneAtThree) {
     UiFixture f;
     AudioAssistant* player = AudioAssistant::Instance();

@@ -1,4 +1,5 @@
-// AudioBackend.h: what the game needs of sound playback: clips, and sources that play them with pitch and volume.
+// AudioBackend.h: what the game needs of sound playback: clips, and sources that play them with pitch and
+// volume.
 #pragma once
 
 #include <filesystem>
@@ -34,8 +35,13 @@ public:
     virtual float Volume(SourceHandle source) const = 0;
     virtual void SetPitch(SourceHandle source, float pitch) = 0;
     virtual float Pitch(SourceHandle source) const = 0;
-    // Plays `clip` once beside whatever the source plays, at the source's pitch and volume times `volumeScale`.
+    // Plays `clip` once beside whatever the source plays, at the source's pitch and volume times
+    // `volumeScale`.
     virtual void PlayOneShot(SourceHandle source, ClipHandle clip, float volumeScale) = 0;
+    // At most `voices` of the source's one-shots sound at once (0: no limit); a new one past the limit
+    // fades out the oldest.
+    virtual void SetVoiceLimit(SourceHandle source, int voices) = 0;
+    virtual int VoiceLimit(SourceHandle source) const = 0;
 };
 
 }  // namespace sinkhole

@@ -1,4 +1,5 @@
-// RecordingAudioBackend.h: the silent backend of headless runs and tests; it remembers what it was asked to play.
+// RecordingAudioBackend.h: the silent backend of headless runs and tests; it remembers what it was asked to
+// play.
 #pragma once
 
 #include <string>
@@ -25,7 +26,9 @@ public:
     ClipHandle Clip(SourceHandle source) const override { return sources_.at(source).clip; }
     void SetLoop(SourceHandle source, bool loop) override { sources_.at(source).loop = loop; }
     void Play(SourceHandle source) override;
-    void Stop(SourceHandle source) override { sources_.at(source).playing = sources_.at(source).paused = false; }
+    void Stop(SourceHandle source) override {
+        sources_.at(source).playing = sources_.at(source).paused = false;
+    }
     void Pause(SourceHandle source) override;
     void Resume(SourceHandle source) override;
     bool IsPlaying(SourceHandle source) const override;
@@ -34,6 +37,8 @@ public:
     void SetPitch(SourceHandle source, float pitch) override { sources_.at(source).pitch = pitch; }
     float Pitch(SourceHandle source) const override { return sources_.at(source).pitch; }
     void PlayOneShot(SourceHandle source, ClipHandle clip, float volumeScale) override;
+    void SetVoiceLimit(SourceHandle source, int voices) override { sources_.at(source).voiceLimit = voices; }
+    int VoiceLimit(SourceHandle source) const override { return sources_.at(source).voiceLimit; }
 
     const std::vector<Played>& History() const { return history_; }
     void ClearHistory() { history_.clear(); }
@@ -46,6 +51,7 @@ private:
         bool loop = false;
         bool playing = false;
         bool paused = false;
+        int voiceLimit = 0;
     };
     std::vector<std::string> clips_;
     std::vector<Source> sources_;

@@ -52,6 +52,15 @@ void Button::PointerUp() {
     }
 }
 
+void Button::PointerCancel() {
+    for (const auto& c : Object().Components()) {
+        if (auto* handler = dynamic_cast<PointerHandler*>(c.get());
+            handler && !c->Destroyed() && c->Enabled()) {
+            handler->OnPointerCancel();
+        }
+    }
+}
+
 void Button::Click() {
     if (!IsUsable()) return;
     std::vector<Listener> copy;

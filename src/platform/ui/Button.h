@@ -1,5 +1,5 @@
-// Button.h: a pressable widget: click listeners, a usable flag, pointer down and up, clicks over a copy of
-// the listeners.
+// Button.h: a pressable widget: click listeners, a usable flag, pointer down, up and cancel, clicks over a
+// copy of the listeners.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ public:
     virtual ~PointerHandler() = default;
     virtual void OnPointerDown() = 0;
     virtual void OnPointerUp() = 0;
+    // The press moved too far to be a tap: it ends without a click (and without the click's sound).
+    virtual void OnPointerCancel() = 0;
 };
 
 class Button : public Component {
@@ -38,6 +40,7 @@ public:
     // Pointer steps as the widget system sends them; the handlers on the object hear them too.
     void PointerDown();
     void PointerUp();
+    void PointerCancel();
     // Runs the listeners over a copy of the list, so a listener may add or remove listeners (the change
     // counts from the next click) or destroy the button. Does nothing when the button is not usable.
     void Click();

@@ -107,12 +107,26 @@ Button* WidgetSystem::ButtonAt(glm::vec2 screen) {
 void WidgetSystem::PointerDown(glm::vec2 screen) {
     primaryDown_ = true;
     ++primaryPresses_;
+    pressStart_ = screen;
     pressed_ = ButtonAt(screen);
     pressedRef_ = RefOf<Component>(pressed_);
     if (pressed_ != nullptr) pressed_->PointerDown();
 }
 
+float WidgetSystem::DragThreshold() const {
+    return map_.reference.x * map_.scale / 40.0f;
+}
+
+void WidgetSystem::PointerMove(glm::vec2 screen) {
+    Button* button = pressedRef_ ? pressed_ : nullptr;
+    if (button == nullptr || glm::length(screen - pressStart_) <= DragThreshold()) return;
+    pressed_ = nullptr;
+    pressedRef_.Reset();
+    button->PointerCancel();
+}
+
 void WidgetSystem::PointerUp(glm::vec2 screen) {
+    PointerMove(screen);  // a release far from the press is a drag even when no move was reported
     primaryDown_ = false;
     Button* button = pressedRef_ ? pressed_ : nullptr;
     pressed_ = nullptr;
@@ -132,6 +146,8 @@ void WidgetSystem::HandleInput(const InputFrame& input) {
             pointerDown_ = true;
             pointerId_ = e.id;
             PointerDown(at);
+        } else if (e.phase == PointerPhase::Move && pointerDown_ && e.id == pointerId_) {
+            PointerMove(at);
         } else if (e.phase == PointerPhase::Up && pointerDown_ && e.id == pointerId_) {
             pointerDown_ = false;
             PointerUp(at);

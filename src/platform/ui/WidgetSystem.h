@@ -51,9 +51,13 @@ public:
     Button* ButtonAt(glm::vec2 screen);
 
     // Pointer input: a press goes to ButtonAt(point); a release runs the button's pointer-up step and
-    // clicks it when it is released over the same button.
+    // clicks it when it is released over the same button. A press that moves further than DragThreshold()
+    // from where it went down is a drag: the button's press is cancelled and it never clicks.
     void PointerDown(glm::vec2 screen);
+    void PointerMove(glm::vec2 screen);
     void PointerUp(glm::vec2 screen);
+    // How far a tap may wander before it is a drag: a fortieth of the interface's width, in screen points.
+    float DragThreshold() const;
     bool PointerHeld() const { return pressed_ != nullptr; }
     // The primary pointer is down, wherever it landed (on a button, on the UI or on nothing).
     bool PrimaryPointerDown() const { return primaryDown_; }
@@ -63,9 +67,9 @@ public:
     // A frame's pointer events: the first finger down presses, its release releases; other fingers
     // are left to the game (the joystick). Also takes the frame's content size.
     void HandleInput(const InputFrame& input);
-    // True when a press at the point lands on the UI (a graphic that catches the pointer), so the
-    // joystick should not start there.
-    bool BlocksPointer(glm::vec2 screen) { return HitTest(screen) != nullptr; }
+    // True when a press at the point lands on a button, so the joystick should not start there. A press
+    // on any other part of the UI (a popup's background, a label) steers the hole.
+    bool BlocksPointer(glm::vec2 screen) { return ButtonAt(screen) != nullptr; }
 
     // Headless helpers: the first active, usable button whose object has this name, its centre on
     // screen, and a press-and-release there (true when it clicked that button).
@@ -90,6 +94,7 @@ private:
     Button* pressed_ = nullptr;
     Ref<Component> pressedRef_;
     std::int64_t pointerId_ = 0;
+    glm::vec2 pressStart_{0.0f};
     bool pointerDown_ = false;
     bool primaryDown_ = false;
     unsigned primaryPresses_ = 0;

@@ -148,13 +148,25 @@ void EffectOverlay::ShowCoinText(bool show) {
 
 void EffectOverlay::ShowPlusPoint(double point, glm::vec3 location, glm::vec3 scaleFactor) {
     StartUp();
+    if (FloatingText* last = lastText_.Get(); last != nullptr && last->Joinable()) {
+        // A burst of credits counts up on one label instead of stacking one per credit.
+        lastTextAmount_ += point;
+        if (ui::Label* label = AmountLabel(last->Object()))
+            label->SetText("+" + NumberFormatter::FormatNumber(lastTextAmount_));
+        last->Join(location);
+        return;
+    }
     GameObject* effect = TakeEffect(textEffects_, textEffect);
     if (effect == nullptr) return;
     if (ui::Label* label = AmountLabel(*effect)) label->SetText("+" + NumberFormatter::FormatNumber(point));
-    ComponentOf<FloatingText>(*effect).Play(*this, location, scaleFactor);
+    FloatingText& text = ComponentOf<FloatingText>(*effect);
+    lastText_ = RefOf(&text);
+    lastTextAmount_ = point;
+    text.Play(*this, location, scaleFactor);
 }
 
 void EffectOverlay::TextFinished(FloatingText& text) {
+    if (lastText_.Get() == &text) lastText_.Reset();
     Park(textEffects_, text.Object());
 }
 

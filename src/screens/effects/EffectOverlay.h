@@ -77,7 +77,8 @@ public:
 
     // --- What the game calls ---
     void ShowCoinText(bool show);
-    // Money credited at a world point: "+amount" rises 2 x scaleFactor.x world units while it fades.
+    // Money credited at a world point: "+amount" rises 2 x scaleFactor.x world units while it fades. Credits
+    // that follow within FloatingText::kMergeSeconds add to the label that is up instead of stacking.
     void ShowPlusPoint(double point, glm::vec3 location, glm::vec3 scaleFactor);
     // 12 coins from a canvas point into the counter, each crediting its share of `money` on arrival.
     void ShowStormOfcoin(glm::vec2 canvasPosition, double money);
@@ -134,6 +135,8 @@ private:
 
     EffectOverlayHooks hooks_;
     EffectQueue textEffects_;
+    Ref<FloatingText> lastText_;  // the newest "+amount", while it plays
+    double lastTextAmount_ = 0.0;
     EffectQueue coinEffects_;
     Random random_;
     Lifetime lifetime_;

@@ -24,6 +24,14 @@ void FloatingText::Play(EffectOverlay& overlay, glm::vec3 world, glm::vec3 scale
     Show();
 }
 
+void FloatingText::Join(glm::vec3 world) {
+    const float risen = position_.y - start_.y;
+    start_ = world;
+    elapsed_ = std::min(elapsed_, kMergeHold);
+    position_ = world + glm::vec3(0.0f, risen, 0.0f);
+    Show();
+}
+
 void FloatingText::OnFrame(double dt) {
     if (!playing_) return;
     elapsed_ = std::min(kSeconds, elapsed_ + static_cast<float>(dt));

@@ -1,4 +1,5 @@
-// FloatingText.h: a pooled "+amount" that rises from a world point above the hole while it fades out.
+// FloatingText.h: a pooled "+amount" that rises from a world point above the hole while it fades out; credits
+// that follow quickly join it.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -20,8 +21,17 @@ public:
     static constexpr float kSeconds = 1.0f;
     static constexpr float kRisePerScale = 2.0f;
 
+    // A credit that comes while the label is younger than this joins it instead of starting another.
+    static constexpr float kMergeSeconds = 0.45f;
+    // A joined label goes back to at most this far into its rise, so it stays up while the burst lasts.
+    static constexpr float kMergeHold = 0.2f;
+
     // Starts at `world` and rises kRisePerScale x scaleFactor.x units in kSeconds.
     void Play(EffectOverlay& overlay, glm::vec3 world, glm::vec3 scaleFactor);
+    // True while another credit may join this label.
+    bool Joinable() const { return playing_ && elapsed_ < kMergeSeconds; }
+    // Another credit joins: the label moves to rise from `world` and holds near the start of its rise.
+    void Join(glm::vec3 world);
     bool Playing() const { return playing_; }
     glm::vec3 WorldPosition() const { return position_; }
     glm::vec3 ScaleFactor() const { return scaleFactor_; }

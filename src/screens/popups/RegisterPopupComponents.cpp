@@ -19,6 +19,8 @@ void RegisterPopupComponents(ComponentRegistry& registry) {
     auto victory = registry.Register<VictoryScreen>("VictoryScreen");
     uifields::PanelFields(victory);
     ComponentRef(registry, "VictoryScreen", "nextLevelButton", &VictoryScreen::nextLevelButton);
+    ComponentRef(registry, "VictoryScreen", "earnedLb", &VictoryScreen::earnedLb);
+    ComponentRef(registry, "VictoryScreen", "nextLevelLb", &VictoryScreen::nextLevelLb);
 
     auto defeat = registry.Register<DefeatScreen>("DefeatScreen");
     uifields::PanelFields(defeat);

@@ -1,10 +1,13 @@
-// VictoryScreen.cpp: the continue action of the victory screen.
+// VictoryScreen.cpp: the victory screen's figures and its continue action.
 #include "screens/popups/VictoryScreen.h"
 
 #include <string>
 
+#include "base/util/NumberFormatter.h"
 #include "game/GameManager.h"
+#include "game/RuntimeData.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Label.h"
 #include "screens/popups/PopupContext.h"
 #include "services/ServiceInterfaces.h"
 #include "uikit/QFButton.h"
@@ -17,6 +20,12 @@ VictoryScreen::VictoryScreen() {
 }
 
 void VictoryScreen::OnAppear() {
+    if (GameManager* game = GameManager::Existing()) {
+        if (earnedLb != nullptr)
+            earnedLb->SetText("+" + NumberFormatter::FormatNumber(game->Money().CreditedThisLevel()));
+        if (nextLevelLb != nullptr && game->RuntimeData != nullptr)
+            nextLevelLb->SetText("Next: Level " + std::to_string(game->RuntimeData->Level.Value() + 1));
+    }
     Root().SetActive(true);
     UIPanel::OnAppear();
     continued_ = false;

@@ -1,4 +1,5 @@
-// VictoryScreen.h: the screen after a won level: one button that moves on to the next level.
+// VictoryScreen.h: the screen after a won level: the money earned in it, the next level's number, and one
+// button that moves on.
 #pragma once
 
 #include "uikit/UIPanel.h"
@@ -6,6 +7,9 @@
 namespace sinkhole {
 
 class QFButton;
+namespace ui {
+class Label;
+}
 
 // Opened when the last end-of-level prop is swallowed; closed by the level flow when the level ends.
 // The continue button ends the level once per showing (a second tap before the screen is gone does
@@ -15,12 +19,15 @@ public:
     static constexpr const char* kContinuePlacement = "PressContinueButton";
 
     QFButton* nextLevelButton = nullptr;
+    ui::Label* earnedLb = nullptr;  // "+amount": what the money owner credited in the level
+    ui::Label* nextLevelLb = nullptr;  // "Next: Level N"
 
     VictoryScreen();
 
     // Closes the screen if it is showing.
     static void Unshow() { UnShow(); }
 
+    // Writes the level's earnings and the next level's number, then shows the screen.
     void OnAppear() override;
     // Logs "end_level" with the saved level and ends the level in play; after an even level the next one
     // is the bonus level.

@@ -45,8 +45,8 @@ TEST(AudioConfigTest, ShippedTableGivesEachKindItsOwnSoundAndBothMusicLoops) {
     EXPECT_EQ(audio.listBgm[0].file, "music_main.ogg");
     EXPECT_EQ(audio.listBgm[1].name, "halloween");
     EXPECT_EQ(audio.listBgm[1].file, "music_halloween.ogg");
-    EXPECT_FLOAT_EQ(audio.volumeBgm, 0.6f);
-    EXPECT_FLOAT_EQ(audio.volumeSfx, 1.0f);
+    EXPECT_FLOAT_EQ(audio.volumeBgm, 0.7f);
+    EXPECT_FLOAT_EQ(audio.volumeSfx, 0.4f);
     EXPECT_EQ(audio.PathOf("eat.ogg"), testing::ShippedDataDir() / "sounds" / "eat.ogg");
 }
 

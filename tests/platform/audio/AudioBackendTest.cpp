@@ -1,18 +1,28 @@
-// AudioBackendTest.cpp: every shipped sound loads in the mixer, pitch resamples, and the recording backend keeps plays.
+// AudioBackendTest.cpp: every shipped sound loads in the mixer, pitch resamples, the limiter holds a burst
+// under full scale, voice limits, and the recording backend keeps plays.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"
 
 namespace sinkhole {
 namespace {
 
-std::filesystem::path SoundsDir() { return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data/sounds"; }
+std::filesystem::path SoundsDir() {
+    return std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data/sounds";
+}
 
 class MixerFixture : public ::testing::Test {
 protected:
@@ -60,6 +70,115 @@ TEST_F(MixerFixture, PitchedClipsAreShorterAndMissingFilesAreAnError) {
     source.Resume();
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (float v : samples) peak = std::max(peak, std::fabs(v));
+    return peak;
+}
+
+TEST(Limiter, LeavesSoundUnderTheCeilingAloneAndHoldsALouderSumAtIt) {
+    struct Case {
+        const char* what;
+        float amplitude;
+        bool untouched;
+    };
+    const Case cases[] = {
+        {"quiet", 0.3f, true}, {"just under", 0.88f, true}, {"a pile of voices", 3.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<float> samples(2 * 4410);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = c.amplitude * std::sin(static_cast<float>(i / 2) * 0.07f) * (i % 2 ? 0.8f : 1.0f);
+        const std::vector<float> given = samples;
+        Limiter limiter(44100);
+        limiter.Process(samples.data(), 4410, 2);
+        EXPECT_LE(Peak(samples), Limiter::kCeiling + 1e-6f);
+        EXPECT_EQ(samples == given, c.untouched);
+    }
+    // After the loud part the gain comes back within half a second.
+    Limiter limiter(44100);
+    std::vector<float> loud(2 * 441, 2.0f), silence(2 * 22050, 0.0f);
+    limiter.Process(loud.data(), 441, 2);
+    EXPECT_LT(limiter.Gain(), 0.5f);
+    limiter.Process(silence.data(), 22050, 2);
+    EXPECT_GT(limiter.Gain(), 0.95f);
+}
+
+class FloatMixerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024), 0) << Mix_GetError();
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+// The sum the mixer makes of two seconds of the densest selling: every burst kind starting a voice every
+// 0.05 s (the sound player's window at 60 frames a second), each source keeping its newest `voices`, over
+// the music, each at `volume` times the shipped volumes.
+std::vector<float> SellingBurst(float volume) {
+    const nlohmann::json table = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data/config/audio.json"));
+    const float sfx = table["volumeSfx"].get<float>() * volume;
+    const float bgm = table["volumeBgm"].get<float>() * volume;
+    constexpr size_t kFrames = 2 * 44100;
+    std::vector<float> mix(2 * kFrames, 0.0f);
+    auto add = [&](const char* file, float gain, size_t from, size_t until) {
+        Mix_Chunk* chunk = Mix_LoadWAV((SoundsDir() / file).c_str());
+        ASSERT_NE(chunk, nullptr) << file;
+        const auto* in = reinterpret_cast<const float*>(chunk->abuf);
+        const size_t count = std::min<size_t>(chunk->alen / sizeof(float), 2 * (until - from));
+        for (size_t i = 0; i < count && 2 * from + i < mix.size(); ++i) mix[2 * from + i] += gain * in[i];
+        Mix_FreeChunk(chunk);
+    };
+    add("music_main.ogg", bgm, 0, kFrames);
+    struct Burst {
+        const char* file;
+        int voices;  // as the sound player limits their sources
+    };
+    const size_t every = 44100 / 20;
+    for (const Burst& b :
+         {Burst{"sell.ogg", 3}, Burst{"money.ogg", 3}, Burst{"eat.ogg", 3}, Burst{"money_out.ogg", 4}}) {
+        for (size_t start = 0; start < kFrames; start += every)
+            add(b.file, sfx, start, start + every * b.voices);
+    }
+    return mix;
+}
+
+TEST_F(FloatMixerFixture, ABurstOfSellingOverTheMusicReachesTheDeviceUnderFullScale) {
+    for (const float volume : {1.0f, 2.0f}) {  // as shipped, and with every volume doubled
+        SCOPED_TRACE(volume);
+        std::vector<float> mix = SellingBurst(volume);
+        Limiter limiter(44100);
+        limiter.Process(mix.data(), static_cast<int>(mix.size() / 2), 2);
+        EXPECT_LE(Peak(mix), Limiter::kCeiling + 1e-6f);
+    }
+    EXPECT_GT(Peak(SellingBurst(2.0f)), 1.0f) << "the doubled burst should need the limiter";
+}
+
+TEST_F(FloatMixerFixture, ASourcesOneShotsPastItsVoiceLimitFadeOutTheOldest) {
+    MixerAudioBackend backend;
+    EXPECT_TRUE(backend.FloatSamples());
+    std::string error;
+    const ClipHandle sell = backend.LoadClip(SoundsDir() / "sell.ogg", error);
+    ASSERT_NE(sell, kNoClip) << error;
+    AudioSource limited(backend), unlimited(backend);
+    limited.SetVoiceLimit(3);
+    EXPECT_EQ(limited.VoiceLimit(), 3);
+    for (int i = 0; i < 6; ++i) limited.PlayOneShot(sell);
+    for (int i = 0; i < 6; ++i) unlimited.PlayOneShot(sell);
+    // The dummy device has not mixed yet: every voice is still playing, three of them fading out.
+    EXPECT_EQ(Mix_Playing(-1), 12);
+    int fading = 0;
+    for (int channel = 0; channel < MixerAudioBackend::kChannels; ++channel)
+        fading += Mix_Playing(channel) && Mix_FadingChannel(channel) == MIX_FADING_OUT;
+    EXPECT_EQ(fading, 3);
 }
 
 TEST(RecordingAudio, KeepsPitchAndVolumeOfEveryPlay) {

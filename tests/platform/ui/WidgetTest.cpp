@@ -185,6 +185,55 @@ TEST(WidgetPointer, TheFirstFingerDrivesTheUiAndOnlyWidgetsBlockTheJoystick) {
     EXPECT_FALSE(f.system.BlocksPointer({10, 10}));
 }
 
+TEST(WidgetPointer, APressThatWandersPastTheThresholdIsADragAndNeverClicks) {
+    // The button covers (0..540, 430..530) of a 540 x 960 content; the threshold is 13.5 points there.
+    struct Case {
+        const char* what;
+        std::vector<PointerEvent> after;  // after the press at (270, 480)
+        int clicks;
+        int cancels;
+    };
+    const Case cases[] = {
+        {"a tap with a small wobble",
+         {{PointerPhase::Move, 1, 280, 485}, {PointerPhase::Up, 1, 280, 485}},
+         1,
+         0},
+        {"a drag released back on the button",
+         {{PointerPhase::Move, 1, 400, 480},
+          {PointerPhase::Move, 1, 270, 480},
+          {PointerPhase::Up, 1, 270, 480}},
+         0,
+         1},
+        {"a release far away with no move reported", {{PointerPhase::Up, 1, 300, 500}}, 0, 1},
+        {"another finger's move", {{PointerPhase::Move, 2, 500, 900}, {PointerPhase::Up, 1, 270, 480}}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WidgetFixture f;
+        Button& button = f.Press("Ok", f.Layer("Layer", 0), {0, 0}, {1080, 200});
+        struct Counter final : Component, PointerHandler {
+            int ups = 0, cancels = 0;
+            void OnPointerDown() override {}
+            void OnPointerUp() override { ++ups; }
+            void OnPointerCancel() override { ++cancels; }
+        };
+        Counter& counter = button.Object().AddComponent<Counter>();
+        int clicks = 0;
+        button.AddListener([&] { ++clicks; });
+        InputFrame frame;
+        frame.contentWidth = 540;
+        frame.contentHeight = 960;
+        frame.pointers = {{PointerPhase::Down, 1, 270, 480}};
+        f.system.HandleInput(frame);
+        frame.pointers = c.after;
+        f.system.HandleInput(frame);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(counter.cancels, c.cancels);
+        EXPECT_EQ(counter.ups, c.clicks);  // a cancelled press has no release step of its own
+        EXPECT_FALSE(f.system.PointerHeld());
+    }
+}
+
 TEST(WidgetButton, ClickRunsOverACopySoListenersMayChangeTheList) {
     WidgetFixture f;
     Button& button = f.Press("B", f.Layer("Layer", 0), {0, 0}, {10, 10});

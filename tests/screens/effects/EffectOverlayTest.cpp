@@ -150,6 +150,40 @@ TEST(EffectOverlay, APlusPointRisesTwiceItsScaleWhileItFadesAndReturnsToItsPool)
     EXPECT_EQ(f.overlay->ParkedTextEffects(), 10u);
 }
 
+TEST(EffectOverlay, ABurstOfCreditsCountsUpOnOneLabelAndALaterCreditStartsANewOne) {
+    OverlayFixture f;
+    f.Seconds(0.05);
+    auto playing = [&f] {
+        std::vector<FloatingText*> up;
+        for (FloatingText* t : f.world.FindObjectsOfType<FloatingText>()) {
+            if (t->Playing()) up.push_back(t);
+        }
+        return up;
+    };
+    auto text = [](FloatingText* t) {
+        return t->Object().GetTransform().Find("Text")->Object().GetComponent<ui::Label>()->Text();
+    };
+    // Bundles swallowed one after another, 0.1 s apart, for longer than one label lives.
+    for (int i = 0; i < 15; ++i) {
+        f.overlay->ShowPlusPoint(20, glm::vec3(0.1f * static_cast<float>(i), 2.0f, 0.0f), glm::vec3(1.0f));
+        f.Seconds(0.1);
+    }
+    std::vector<FloatingText*> up = playing();
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(text(up[0]), "+" + NumberFormatter::FormatNumber(300));
+    EXPECT_GT(up[0]->Opacity(), 0.5f) << "a label that keeps counting stays readable";
+    EXPECT_NEAR(up[0]->WorldPosition().x, 1.4f, 1e-4f) << "it follows the hole";
+    // Once the burst is over the label rises away; the next credit has a label of its own.
+    f.Seconds(0.5);
+    f.overlay->ShowPlusPoint(7, glm::vec3(0.0f, 2.0f, 0.0f), glm::vec3(1.0f));
+    up = playing();
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_NE(text(up[0]), text(up[1]));
+    f.Seconds(1.2);
+    EXPECT_TRUE(playing().empty());
+    EXPECT_EQ(f.overlay->ParkedTextEffects(), 10u);
+}
+
 TEST(EffectOverlay, APlusPointBehindTheCameraOrWithoutAViewIsNotDrawn) {
     for (const bool withView : {true, false}) {
         OverlayFixture f(withView);
