@@ -11,8 +11,8 @@ command -v sox >/dev/null || { echo "measure-clipping: sox is needed (apt-get in
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/burst.raw" "$build/bin/sinkhole_sound_burst" data "$seconds" \
-  >"$work/spec.txt" 2>"$work/burst.log" || { cat "$work/burst.log" >&2; exit 1; }
-read -r rate channels format <"$work/spec.txt"
+  >"$work/format.txt" 2>"$work/burst.log" || { cat "$work/burst.log" >&2; exit 1; }
+read -r rate channels format <"$work/format.txt"
 case $format in
   f32) input=(-t raw -e floating-point -b 32) ;;
   s16) input=(-t raw -e signed-integer -b 16) ;;
