@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +45,9 @@ TEST(Executable, HeadlessReportCountsFramesAndFixedSteps) {
     const std::string dir = MakeTempDir("report");
     const std::string report = dir + "/r.json";
     std::string output;
-    ASSERT_EQ(RunProcess(GameArgs(dir + "/data", {"--headless", "--frames", "600", "--report", report}), &output), 0)
+    ASSERT_EQ(
+        RunProcess(GameArgs(dir + "/data", {"--headless", "--frames", "600", "--report", report}), &output),
+        0)
         << output;
     const auto json = nlohmann::json::parse(ReadFile(report));
     EXPECT_EQ(json["frames"], 600);
@@ -60,31 +63,61 @@ TEST(Executable, HeadlessReportCountsFramesAndFixedSteps) {
 TEST(Executable, SecondsLimitAndFrameTimeAgree) {
     const std::string dir = MakeTempDir("seconds");
     const std::string report = dir + "/r.json";
-    ASSERT_EQ(RunProcess(GameArgs(dir, {"--headless", "--seconds", "3", "--frame-time", "0.0333333333333", "--report",
-                                 report})),
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--headless", "--seconds", "3", "--frame-time", "0.0333333333333",
+                                        "--report", report})),
               0);
     const auto json = nlohmann::json::parse(ReadFile(report));
     EXPECT_EQ(json["frames"], 90);
     EXPECT_EQ(json["fixed_steps"], 150);
 }
 
+// Each bad option or output place: one line on stderr and exit 2, within a few seconds (a hang fails).
 TEST(Executable, BadInputIsOneLineAndExitCodeTwo) {
+    const std::string dir = MakeTempDir("bad");
+    const std::string readOnly = "/proc/sys/kernel";  // read-only even for root
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
         {"--frames", "abc"},
         {"--frames", "-3"},
+        {"--frames", ""},
         {"--seconds", "nan"},
         {"--frame-time", "0"},
+        {"--frame-time", "nan"},
+        {"--frame-time", "inf"},
+        {"--frame-time", ""},
+        {"--seed", "-1"},
+        {"--seed", ""},
+        {"--start-level", ""},
         {"--at", "1"},
         {"--target-fps", "45"},
         {"--log-level", "loud"},
+        {"--log-level", ""},
         {"--headless", "--screenshot", "x.png"},
         {"--headless", "--assets", "/nonexistent/sinkhole-data"},
+        {"--headless", "--assets", ""},
+        {"--headless", "--report", ""},
+        {"--headless", "--report", dir},
+        {"--headless", "--report", readOnly + "/r.json"},
+        {"--headless", "--report", dir + "/no/such/folder/r.json"},
+        {"--headless", "--log-level", "warn", "--report", "/dev/full"},  // a full disk
+        {"--screenshot", readOnly + "/shot.png", "--at", "1"},
+        {"--screenshot", "", "--at", "1"},
+        {"--headless", "--data-dir", ""},
+        {"--headless", "--data-dir", "/proc"},
+        {"--headless", "--data-dir", "/proc/sinkhole"},
+        {"--headless", "--data-dir", "/sys/kernel"},
     };
-    const std::string dir = MakeTempDir("bad");
     for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& arg : c) joined += "'" + arg + "' ";
+        SCOPED_TRACE(joined);
+        const bool ownDataDir = std::find(c.begin(), c.end(), "--data-dir") != c.end();
+        std::vector<std::string> args = ownDataDir ? std::vector<std::string>{kExe} : GameArgs(dir, {});
+        args.insert(args.end(), c.begin(), c.end());
+        args.insert(args.end(), {"--frames", "2"});
+        if (c == std::vector<std::string>{"--frames", ""}) args.resize(args.size() - 2);
         std::string output;
-        EXPECT_EQ(RunProcess(GameArgs(dir, c), &output), 2) << c[0];
+        EXPECT_EQ(RunProcess(args, &output, {}, 10), 2);
         EXPECT_EQ(output.rfind("sinkhole: ", 0), 0u) << output;
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     }
@@ -101,9 +134,10 @@ TEST(Executable, BrokenConfigurationStopsWithOneLineNamingFileAndPlace) {
     std::ofstream(game) << json.dump(2);
 
     std::string output;
-    EXPECT_EQ(RunProcess(GameArgs(dir + "/saves", {"--headless", "--frames", "10", "--assets", assets.string()}),
-                         &output),
-              2);
+    EXPECT_EQ(
+        RunProcess(GameArgs(dir + "/saves", {"--headless", "--frames", "10", "--assets", assets.string()}),
+                   &output),
+        2);
     const std::string expected = "sinkhole: " + game.string() + ": /levelProgressPercentageRequired: ";
     EXPECT_NE(output.find(expected), std::string::npos) << output;
     EXPECT_EQ(output.find("quit path"), std::string::npos) << "the game never started";
@@ -151,7 +185,8 @@ TEST(Executable, OffscreenScreenshotShowsTheGameWithoutAnXServer) {
     const std::string dir = MakeTempDir("shot");
     const std::string png = dir + "/shot.png";
     std::string output;
-    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "8"}), &output, {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "8"}), &output,
+                         {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
               0)
         << output;
     const Image image = LoadPng(png);
@@ -262,7 +297,8 @@ TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     Xdo(display_, {"mouseup", "1"});
     Pause(1.5);
     Xdo(display_, {"mousedown", "1"});
-    for (int y = 690; y >= 580; y -= 10) Xdo(display_, {"mousemove", "--window", window, "270", std::to_string(y)});
+    for (int y = 690; y >= 580; y -= 10)
+        Xdo(display_, {"mousemove", "--window", window, "270", std::to_string(y)});
     Pause(2.5);
     Xdo(display_, {"mouseup", "1"});
     Pause(0.3);
@@ -288,7 +324,8 @@ TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     }
     long difference = 0;
     for (std::size_t i = 0; i < before.rgb.size(); ++i) difference += std::abs(before.rgb[i] - after.rgb[i]);
-    EXPECT_GT(difference / static_cast<long>(before.rgb.size()), 10) << "the map should have moved under the hole";
+    EXPECT_GT(difference / static_cast<long>(before.rgb.size()), 10)
+        << "the map should have moved under the hole";
 }
 
 }  // namespace
