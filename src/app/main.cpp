@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
         return 2;
     }
+    for (const auto& [path, what] :
+         {std::pair{options.report, "report"}, std::pair{options.screenshot, "screenshot"}}) {
+        if (const std::string error = CheckOutputFile(path, what); !error.empty()) {
+            std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
+            return 2;
+        }
+    }
     std::string tried;
     const auto assets = FindAssetsDir(options.assetsDir, tried);
     if (!assets) {
@@ -61,6 +69,7 @@ int main(int argc, char** argv) {
     }
     log::OpenFile(dataDir / "sinkhole.log");
     log::Info("app", "sinkhole ", kVersion, " starting; saves in ", dataDir.string());
+    if (const std::string warning = DataDirModeWarning(dataDir); !warning.empty()) log::Warn("app", warning);
 
     log::Info("app", "game data in ", assets->string());
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,7 @@
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
 #include "screens/BaseMixUpgradeButton.h"
+#include "screens/PlayLoopLinks.h"
 #include "uikit/GUIManager.h"
 #include "uikit/UIPanel.h"
 
@@ -72,7 +74,33 @@ constexpr glm::vec2 kStartTap{270.0f, 720.0f};
 
 // The upgrade buttons in the order the autopilot buys: a wider opening first (it opens the bigger
 // tiers), then room in the holder, then speed.
-constexpr std::array<const char*, 3> kUpgradeButtons = {"Scale", "Capacity", "Speed"};
+struct UpgradeButton {
+    const char* name;
+    HoleStat stat;
+};
+constexpr std::array<UpgradeButton, 3> kUpgradeButtons = {
+    {{"Scale", HoleStat::Scale}, {"Capacity", HoleStat::Capacity}, {"Speed", HoleStat::Speed}}};
+
+// Whether buying `stat` once more changes the hole: past the last key of its curve it does not, and an
+// autopilot buying it would buy for ever.
+bool UpgradeImproves(const GameConfig& config, HoleStat stat, const RuntimeData& runtime) {
+    switch (stat) {
+        case HoleStat::Scale: {
+            const int level = runtime.ScaleLevel.Value();
+            return config.GetPlayerScaleByLevel(level + 1) != config.GetPlayerScaleByLevel(level);
+        }
+        case HoleStat::Speed: {
+            const int level = runtime.SpeedLevel.Value();
+            return config.GetPlayerSpeedByLevel(level + 1) != config.GetPlayerSpeedByLevel(level);
+        }
+        case HoleStat::Capacity: {
+            const int level = runtime.CapacityLevel.Value();
+            return std::trunc(config.GetPlayerCapacityByLevel(level + 1)) !=
+                   std::trunc(config.GetPlayerCapacityByLevel(level));
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -178,11 +206,16 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
 bool Autopilot::HandleUpgradePopup(GameApp& game, UIPanel& popup, double now) {
     ui::WidgetSystem* widgets = ui::WidgetSystem::Of(game.GetWorld());
     if (tapper_.Busy(now)) return true;
-    for (const char* name : kUpgradeButtons) {
+    const GameManager* player = game.Manager();
+    const auto* config = game.GetWorld().GetService<ConfigManager>();
+    for (const auto& [name, stat] : kUpgradeButtons) {
         ui::Button* button = BotTapper::FindButton(popup.Object(), name);
         if (button == nullptr) continue;
         const auto* upgrade = button->Object().GetComponent<BaseMixUpgradeButton>();
         if (upgrade == nullptr || upgrade->CurrentState() != BaseMixUpgradeButton::State::ByMoney) continue;
+        if (player != nullptr && player->RuntimeData && config != nullptr &&
+            !UpgradeImproves(config->Game, stat, *player->RuntimeData))
+            continue;
         // This one is next, even when it is not tapped yet (the popup may still be moving in).
         tapper_.TapButton(*widgets, *button, now);
         return true;
@@ -204,15 +237,19 @@ bool Autopilot::UpgradeAffordable(GameApp& game) {
     const RuntimeData& runtime = *manager->RuntimeData;
     const double money = runtime.Money.Value();
     if (refusedAtMoney_ >= 0.0 && money <= refusedAtMoney_) return false;
-    const int levels = runtime.Level.Value() * 1000000 + runtime.ScaleLevel.Value() * 10000 +
-                       runtime.CapacityLevel.Value() * 100 + runtime.SpeedLevel.Value();
+    const std::array<int, 4> levels{runtime.Level.Value(), runtime.ScaleLevel.Value(),
+                                    runtime.CapacityLevel.Value(), runtime.SpeedLevel.Value()};
     if (levels != priceLevels_) {
         // Worked out again only when a level changes (the price list is copied out of the configuration).
         priceLevels_ = levels;
         const auto prices = config->Game.GetLevelConfigurationDetailedByLevel(runtime.Level.Value());
-        cheapest_ = std::min({prices.GetUpgradePriceByLevel(runtime.ScaleLevel.Value() + 1),
-                              prices.GetUpgradePriceByLevel(runtime.CapacityLevel.Value() + 1),
-                              prices.GetUpgradePriceByLevel(runtime.SpeedLevel.Value() + 1)});
+        cheapest_ = std::numeric_limits<double>::infinity();
+        for (const auto& [stat, level] : {std::pair{HoleStat::Scale, runtime.ScaleLevel.Value()},
+                                          std::pair{HoleStat::Capacity, runtime.CapacityLevel.Value()},
+                                          std::pair{HoleStat::Speed, runtime.SpeedLevel.Value()}}) {
+            if (UpgradeImproves(config->Game, stat, runtime))
+                cheapest_ = std::min(cheapest_, prices.GetUpgradePriceByLevel(level + 1));
+        }
     }
     return money >= cheapest_;
 }
@@ -236,7 +273,7 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     endgameGroup_ = nullptr;
     endgameSeen_ = 0;
     refusedAtMoney_ = -1.0;
-    priceLevels_ = -1;
+    priceLevels_ = {-1, -1, -1, -1};
     stuckLevel_ = 0;
     banned_.fill({});
     target_ = nullptr;

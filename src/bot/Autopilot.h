@@ -109,7 +109,7 @@ private:
     int endgameSeen_ = 0;
     double refusedAtMoney_ = -1.0;  // the upgrade popup had nothing to buy at this much money
     double priceMoney_ = -1.0;  // the cheapest next upgrade, worked out for this money and levels
-    int priceLevels_ = -1;
+    std::array<int, 4> priceLevels_{-1, -1, -1, -1};  // level and stat upgrades the price is for
     double cheapest_ = 0.0;
     const UIPanel* popup_ = nullptr;
     double popupSince_ = 0.0;

@@ -77,6 +77,17 @@ TemporalData SnapshotFromProfile(const UserData& user) {
     return s;
 }
 
+// A level in progress with no standing props to restore could never be finished: it starts again from
+// its layout, with the money and upgrades of the snapshot.
+template <typename Snapshot>
+void RestartLevelWithoutProps(Snapshot& s, const char* record) {
+    if (s.loadCompleteNewLevel || (s.obstaclesData && !s.obstaclesData->empty())) return;
+    log::Warn("game", record, ".obstaclesData: a level in progress with no props to restore; level ",
+              s.levelToLoad, " starts again from its layout");
+    s.loadCompleteNewLevel = true;
+    s.obstaclesData.reset();
+}
+
 }  // namespace
 
 void GameManager::LoadSavedData() {
@@ -118,6 +129,9 @@ void GameManager::LoadSavedData() {
         if (!firstLaunch) log::Info("game", "Rebind halloween data");
         TemporalHalloweenData = {};
     }
+
+    RestartLevelWithoutProps(TemporalData, "TemporalData");
+    RestartLevelWithoutProps(TemporalHalloweenData, "TemporalHalloweenData");
 
     const bool nothingStored = gameFound == LoadOutcome::Absent && temporalFound == LoadOutcome::Absent &&
                                halloweenFound == LoadOutcome::Absent;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "base/config/ConfigManager.h"
 #include "base/data/TemporalData.h"
@@ -14,6 +16,7 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "level/map/MapBuilder.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/runtime/TemplateLibrary.h"
 #include "platform/runtime/World.h"
 #include "platform/scene/MeshRenderer.h"
@@ -34,7 +37,41 @@ bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// The ground's box on the x-z plane, in world units, and its top; none when the map has no box ground.
+struct GroundArea {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    float top = 0.0f;
+};
+
+std::optional<GroundArea> GroundOf(const MapController& map) {
+    if (map.groundCollider == nullptr) return std::nullopt;
+    const auto* collider = map.groundCollider->GetComponent<Collider>();
+    if (collider == nullptr || collider->GetShape().kind != physics::Shape::Kind::Box) return std::nullopt;
+    const Transform& t = map.groundCollider->GetTransform();
+    const glm::vec3 centre = t.Position() + collider->Center() * t.LossyScale();
+    const glm::vec3 half = collider->GetShape().halfExtents * t.LossyScale();
+    return GroundArea{centre - half, centre + half, centre.y + half.y};
+}
+
 }  // namespace
+
+std::string MapFlow::WhyNotRestorable(const Obstacledata& prop) const {
+    const auto templateCount = static_cast<int>(context_.config->Obstacle.obstacleTemplates.size());
+    if (prop.itemIndex < 0 || prop.itemIndex >= templateCount)
+        return "template index " + std::to_string(prop.itemIndex) + " is not one of the " +
+               std::to_string(templateCount) + " prop templates";
+    if (!Finite(prop.position) || !Finite(prop.rotation) || !Finite(prop.scale))
+        return "a position, rotation or scale that is not a number";
+    if (!(prop.scale.x > 0.0f && prop.scale.y > 0.0f && prop.scale.z > 0.0f)) return "a scale not above 0";
+    if (const auto ground = GroundOf(*map_)) {
+        const glm::vec3 p = prop.position;
+        if (p.x < ground->min.x || p.x > ground->max.x || p.z < ground->min.z || p.z > ground->max.z)
+            return "a position off the map's ground";
+        if (p.y < ground->top - kBelowGroundRestorable) return "a position below the ground";
+    }
+    return {};
+}
 
 void MapFlow::ResetPose() {
     Transform& t = GetTransform();
@@ -51,28 +88,26 @@ void MapFlow::SpawnAsMainMap(int level, bool firstTimeLoad) {
         return;
     }
     const ObstacleConfig& obstacles = context_.config->Obstacle;
-    const auto templateCount = static_cast<int>(obstacles.obstacleTemplates.size());
-    int restored = 0;
-    if (snapshot.obstaclesData) {
-        for (const Obstacledata& prop : *snapshot.obstaclesData) {
-            if (prop.itemIndex < 0 || prop.itemIndex >= templateCount) {
-                log::Warn("level", "saved prop skipped: template index ", prop.itemIndex,
-                          " is not one of the ", templateCount, " prop templates");
-                continue;
-            }
-            if (!Finite(prop.position) || !Finite(prop.rotation) || !Finite(prop.scale)) {
-                log::Warn("level", "saved prop skipped: template index ", prop.itemIndex,
-                          " has a position, rotation or scale that is not a number");
-                continue;
-            }
-            GameObject& spawned = context_.builder->SpawnObstacle(
-                *map_, obstacles.GetObstacleByIndex(prop.itemIndex), prop.position,
-                Transform::EulerToQuat(prop.rotation), prop.scale);
-            if (auto* obstacle = spawned.GetComponent<ObstacleBehavior>()) obstacle->itemTier = prop.tier;
-            ++restored;
-        }
+    // A saved level missing one of its props might never be finished: one that cannot stand here sends
+    // the level back to its layout, with no progress.
+    const std::vector<Obstacledata> none;
+    const std::vector<Obstacledata>& saved = snapshot.obstaclesData ? *snapshot.obstaclesData : none;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const std::string why = WhyNotRestorable(saved[i]);
+        if (why.empty()) continue;
+        log::Warn("level", "TemporalData.obstaclesData[", i, "]: ", why, "; level ", level,
+                  " starts again from its layout");
+        if (context_.runtime) context_.runtime->LevelProgressPercentage.Set(0.0f);
+        context_.builder->SpawnLayout(*map_, context_.config->Map.GetMapObstacleTemplateForLevel(level));
+        return;
     }
-    log::Info("level", "level ", level, " restored with ", restored, " standing props");
+    for (const Obstacledata& prop : saved) {
+        GameObject& spawned =
+            context_.builder->SpawnObstacle(*map_, obstacles.GetObstacleByIndex(prop.itemIndex),
+                                            prop.position, Transform::EulerToQuat(prop.rotation), prop.scale);
+        if (auto* obstacle = spawned.GetComponent<ObstacleBehavior>()) obstacle->itemTier = prop.tier;
+    }
+    log::Info("level", "level ", level, " restored with ", saved.size(), " standing props");
 }
 
 void MapFlow::SpawnAsMainBonusMap() {

@@ -2,11 +2,13 @@
 // end-of-level props, the bridge to the next map and the snapshot of its standing props.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "base/data/Obstacledata.h"
 #include "level/LevelContext.h"
 #include "platform/runtime/Component.h"
 
@@ -23,10 +25,14 @@ public:
     static constexpr float kPreviewGap = 10.0f;  // between the main map's end and the preview's start
     static constexpr int kMaxBridgePieces = 256;
     static constexpr float kSunkBelow = 0.05f;  // a standing prop this far below the ground is sinking
+    static constexpr float kBelowGroundRestorable = 1.0f;  // a saved prop lower than this is under the map
 
     MapFlow(const LevelContext& context, MapController& map) : context_(context), map_(&map) {}
 
     MapController& Map() const { return *map_; }
+    // Why a saved prop cannot stand on this map (an unknown template, a scale not above 0, off the ground
+    // or under it); empty when it can.
+    std::string WhyNotRestorable(const Obstacledata& prop) const;
 
     // Nothing on a normal map (the bonus map places its creatures here).
     virtual void Init() {}

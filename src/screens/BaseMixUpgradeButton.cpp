@@ -46,8 +46,10 @@ IUpgradeButtonHolder* BaseMixUpgradeButton::Holder() {
 }
 
 double BaseMixUpgradeButton::PriceOf(int statLevel) const {
-    return gameConfig->GetLevelConfigurationDetailedByLevel(runtimeData->Level.Value())
-        .GetUpgradePriceByLevel(statLevel);
+    return GameConfig::PayablePrice(
+        gameConfig->GetLevelConfigurationDetailedByLevel(runtimeData->Level.Value())
+            .GetUpgradePriceByLevel(statLevel),
+        runtimeData->Money.Value());
 }
 
 double BaseMixUpgradeButton::NextPrice() const {

@@ -71,23 +71,53 @@ TEST(Executable, SecondsLimitAndFrameTimeAgree) {
     EXPECT_EQ(json["fixed_steps"], 150);
 }
 
+// Each bad option or output place: one line on stderr and exit 2, within a few seconds (a hang fails).
 TEST(Executable, BadInputIsOneLineAndExitCodeTwo) {
+    const std::string dir = MakeTempDir("bad");
+    const std::string readOnly = "/proc/sys/kernel";  // read-only even for root
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
         {"--frames", "abc"},
         {"--frames", "-3"},
+        {"--frames", ""},
         {"--seconds", "nan"},
         {"--frame-time", "0"},
+        {"--frame-time", "nan"},
+        {"--frame-time", "inf"},
+        {"--frame-time", ""},
+        {"--seed", "-1"},
+        {"--seed", ""},
+        {"--start-level", ""},
         {"--at", "1"},
         {"--target-fps", "45"},
         {"--log-level", "loud"},
+        {"--log-level", ""},
         {"--headless", "--screenshot", "x.png"},
         {"--headless", "--assets", "/nonexistent/sinkhole-data"},
+        {"--headless", "--assets", ""},
+        {"--headless", "--report", ""},
+        {"--headless", "--report", dir},
+        {"--headless", "--report", readOnly + "/r.json"},
+        {"--headless", "--report", dir + "/no/such/folder/r.json"},
+        {"--headless", "--log-level", "warn", "--report", "/dev/full"},  // a full disk
+        {"--screenshot", readOnly + "/shot.png", "--at", "1"},
+        {"--screenshot", "", "--at", "1"},
+        {"--headless", "--data-dir", ""},
+        {"--headless", "--data-dir", "/proc"},
+        {"--headless", "--data-dir", "/proc/sinkhole"},
+        {"--headless", "--data-dir", "/sys/kernel"},
     };
-    const std::string dir = MakeTempDir("bad");
     for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& arg : c) joined += "'" + arg + "' ";
+        SCOPED_TRACE(joined);
+        const bool ownDataDir = std::find(c.begin(), c.end(), "--data-dir") != c.end();
+        std::vector<std::string> args = ownDataDir ? std::vector<std::string>{kExe} : GameArgs(dir, {});
+        args.insert(args.end(), c.begin(), c.end());
+        args.insert(args.end(), {"--frames", "2"});
+        if (c == std::vector<std::string>{"--frames", ""}) args.resize(args.size() - 2);
         std::string output;
-        EXPECT_EQ(RunProcess(GameArgs(dir, c), &output), 2) << c[0];
+        EXPECT_EQ(RunProcess(args, &output, {}, 10), 2);
         EXPECT_EQ(output.rfind("sinkhole: ", 0), 0u) << output;
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     }

@@ -51,6 +51,7 @@ TEST(Startup, SnapshotBindingResetsTheLevelOnlyWhenItStartsAfresh) {
     snapshot.TotalScaleLevel = 5;
     snapshot.TotalSpeedLevel = 6;
     snapshot.TotalCapacityLevel = 8;
+    snapshot.obstaclesData = std::vector<Obstacledata>{Obstacledata{}};
     for (bool afresh : {true, false}) {
         SCOPED_TRACE(afresh ? "loadCompleteNewLevel" : "level in progress");
         snapshot.loadCompleteNewLevel = afresh;

@@ -135,27 +135,45 @@ TEST(LevelLoad, APropSinkingIntoTheMouthIsSavedUprightOnTheGroundWhereItWas) {
     EXPECT_NEAR(glm::distance(saved[1].position, lifted), 0.0f, 1e-5f);
 }
 
-TEST(LevelLoad, BrokenSavedPropsAreSkippedWithALogLine) {
+// A saved level missing a prop might never be finished: one prop that cannot stand on the map sends the
+// whole level back to its layout, with no progress, and says why in one line.
+TEST(LevelLoad, ASavedPropThatCannotStandRestartsTheLevelFromItsLayout) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    LevelScene scene;
-    scene.temporal.loadCompleteNewLevel = false;
-    scene.temporal.LevelProgressPercentage = 0.3f;
-    scene.temporal.obstaclesData = std::vector<Obstacledata>{
-        {{1, 0, 1}, {0, 90, 0}, {1, 1, 1}, 0, ItemTier::TIER1},
-        {{2, 0, 2}, {0, 0, 0}, {1, 1, 1}, -1, ItemTier::TIER1},
-        {{3, 0, 3}, {0, 0, 0}, {1, 1, 1}, 100000, ItemTier::TIER2},
-        {{nan, 0, 3}, {0, 0, 0}, {1, 1, 1}, 0, ItemTier::TIER1},
-        {{4, 0, 4}, {0, inf, 0}, {1, 1, 1}, 0, ItemTier::TIER1},
-        {{5, 0, 5}, {0, 0, 0}, {2, 2, 2}, 1, ItemTier::TIER3},
+    struct Case {
+        const char* why;
+        Obstacledata prop;
     };
-    log::Capture capture;
-    scene.Start();
-    const auto props = scene.Main().StandingProps();
-    ASSERT_EQ(props.size(), 2u);
-    EXPECT_EQ(props[1]->itemIndex, 1);
-    EXPECT_EQ(props[1]->itemTier, ItemTier::TIER3);
-    EXPECT_EQ(capture.Count("saved prop skipped"), 4);
+    const Case cases[] = {
+        {"template index -1", {{2, 0, 2}, {0, 0, 0}, {1, 1, 1}, -1, ItemTier::TIER1}},
+        {"template index 100000", {{3, 0, 3}, {0, 0, 0}, {1, 1, 1}, 100000, ItemTier::TIER2}},
+        {"not a number", {{nan, 0, 3}, {0, 0, 0}, {1, 1, 1}, 0, ItemTier::TIER1}},
+        {"not a number", {{4, 0, 4}, {0, inf, 0}, {1, 1, 1}, 0, ItemTier::TIER1}},
+        {"a scale not above 0", {{4, 0, 4}, {0, 0, 0}, {1, 0, 1}, 0, ItemTier::TIER1}},
+        {"a scale not above 0", {{4, 0, 4}, {0, 0, 0}, {-1e6f, 1, 1}, 0, ItemTier::TIER1}},
+        {"below the ground", {{4, -3, 4}, {0, 0, 0}, {1, 1, 1}, 0, ItemTier::TIER1}},
+        {"off the map's ground", {{500, 0, 4}, {0, 0, 0}, {1, 1, 1}, 0, ItemTier::TIER1}},
+        {"off the map's ground", {{4, 0, -1e4f}, {0, 0, 0}, {1, 1, 1}, 0, ItemTier::TIER1}},
+    };
+    const int layoutProps = LevelConfig().Game.GetLevelConfigurationDetailedByLevel(1).TotalObstacleCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        LevelScene scene;
+        scene.temporal.loadCompleteNewLevel = false;
+        scene.temporal.LevelProgressPercentage = 0.3f;
+        scene.temporal.obstaclesData = std::vector<Obstacledata>{
+            {{1, 0, 1}, {0, 90, 0}, {1, 1, 1}, 0, ItemTier::TIER1},
+            c.prop,
+            {{5, 0, 5}, {0, 0, 0}, {2, 2, 2}, 1, ItemTier::TIER3},
+        };
+        log::Capture capture;
+        scene.Start();
+        EXPECT_EQ(static_cast<int>(scene.Main().StandingProps().size()), layoutProps);
+        EXPECT_FLOAT_EQ(scene.runtime->LevelProgressPercentage.Value(), 0.0f);
+        EXPECT_EQ(capture.Count("TemporalData.obstaclesData[1]: "), 1);
+        EXPECT_EQ(capture.Count(c.why), 1);
+        EXPECT_EQ(capture.Count("starts again from its layout"), 1);
+    }
 }
 
 // The snapshot by progress: the required value itself still counts as in progress.

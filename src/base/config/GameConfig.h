@@ -1,6 +1,7 @@
 // GameConfig.h: the economy: prop prices, hole statistics by upgrade level, the level list and its tuner.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ public:
     }
     // (1, 1, 1) times the tier's scale factor; (1, 1, 1) for any other tier value.
     glm::vec3 GetObstacleScale(int tier) const;
+
+    // What an upgrade priced `price` costs when paid from `money`: never less than a share of the money
+    // large enough to change it, or at a large balance the price would round away and buy for nothing.
+    static double PayablePrice(double price, double money) {
+        return std::max(price, money * kMinPriceShareOfMoney);
+    }
+    static constexpr double kMinPriceShareOfMoney = 1e-15;  // about 4.5 units in the last place
 
     // q of the level cycling, computed in single precision as the curve gives it.
     float PriceRatioTierThreeToOne() const;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "platform/log/Log.h"
 
@@ -65,22 +66,41 @@ void JsonMembers::Int(const char* name, int& field, int min, int max) const {
     }
 }
 
-void JsonMembers::Float(const char* name, float& field) const {
+namespace {
+
+std::string RangeText(const JsonNode& value, double min, double max) {
+    std::ostringstream text;
+    text << "out of range (" << value.Describe() << ", not in " << min << " to " << max << ")";
+    return text.str();
+}
+
+}  // namespace
+
+void JsonMembers::Float(const char* name, float& field, double min, double max) const {
     const JsonNode* value = Find(name);
     if (!value) return;
     if (const auto v = JsonToFloat(*value)) {
-        field = *v;
+        if (*v >= min && *v <= max) {
+            field = *v;
+        } else {
+            Bad(name, RangeText(*value, min, max));
+        }
     } else {
         Bad(name,
             value->IsNumber() ? "out of float range" : std::string("not a number but ") + value->KindName());
     }
 }
 
-void JsonMembers::Double(const char* name, double& field) const {
+void JsonMembers::Double(const char* name, double& field, double min, double max) const {
     const JsonNode* value = Find(name);
     if (!value) return;
     if (value->IsNumber()) {
-        field = value->AsDouble();
+        const double v = value->AsDouble();
+        if (std::isfinite(v) && v >= min && v <= max) {
+            field = v;
+        } else {
+            Bad(name, RangeText(*value, min, max));
+        }
     } else {
         Bad(name, value->kind == Kind::NonFinite ? std::string("too large for a double")
                                                  : std::string("not a number but ") + value->KindName());
@@ -97,10 +117,13 @@ void JsonMembers::Bool(const char* name, bool& field) const {
     }
 }
 
-void JsonMembers::String(const char* name, std::string& field) const {
+void JsonMembers::String(const char* name, std::string& field, std::size_t maxLength) const {
     const JsonNode* value = Find(name);
     if (!value) return;
-    if (value->kind == Kind::String) {
+    if (value->kind == Kind::String && value->text.size() > maxLength) {
+        Bad(name, "a string of " + std::to_string(value->text.size()) + " bytes, more than " +
+                      std::to_string(maxLength));
+    } else if (value->kind == Kind::String) {
         field = value->text;
     } else {
         Bad(name, std::string("not a string but ") + value->KindName());
@@ -119,19 +142,26 @@ void JsonMembers::Time(const char* name, DateTime& field) const {
     }
 }
 
-void JsonMembers::IntArray(const char* name, std::vector<int>& field) const {
+void JsonMembers::IntArray(const char* name, std::vector<int>& field, int min, int max,
+                           std::size_t maxLength) const {
     const JsonNode* value = Find(name);
     if (!value) return;
     if (value->kind != Kind::Array) {
         Bad(name, std::string("not an array but ") + value->KindName());
         return;
     }
+    if (value->size > maxLength) {
+        Bad(name,
+            "holds " + std::to_string(value->size) + " elements, more than " + std::to_string(maxLength));
+        return;
+    }
     std::vector<int> values;
     values.reserve(value->size);
     for (const JsonNode* element = value->first; element; element = element->next) {
-        const auto v = JsonToInt(*element);
+        const auto v = JsonToInt(*element, min, max);
         if (!v) {
-            Bad(name, "holds " + element->Describe() + ", not a whole number");
+            Bad(name, "holds " + element->Describe() + ", not a whole number from " + std::to_string(min) +
+                          " to " + std::to_string(max));
             return;
         }
         values.push_back(*v);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,13 +25,16 @@ public:
         : object_(object), name_(name), parent_(parent), index_(index), problems_(parent->problems_) {}
 
     void Int(const char* name, int& field, int min = INT_MIN, int max = INT_MAX) const;
-    void Float(const char* name, float& field) const;
-    void Double(const char* name, double& field) const;
+    void Float(const char* name, float& field, double min = kLowest, double max = kHighest) const;
+    void Double(const char* name, double& field, double min = kLowest, double max = kHighest) const;
     void Bool(const char* name, bool& field) const;
-    void String(const char* name, std::string& field) const;
+    // A string of at most `maxLength` bytes.
+    void String(const char* name, std::string& field, std::size_t maxLength = SIZE_MAX) const;
     void Time(const char* name, DateTime& field) const;
-    // The whole array replaces the field, or (one bad element) none of it does.
-    void IntArray(const char* name, std::vector<int>& field) const;
+    // The whole array replaces the field, or (one bad element, or more than `maxLength` of them) none of
+    // it does.
+    void IntArray(const char* name, std::vector<int>& field, int min = INT_MIN, int max = INT_MAX,
+                  std::size_t maxLength = SIZE_MAX) const;
     // The member if it is an object; null when absent or (logged) of another type.
     const JsonNode* Object(const char* name) const;
     // The member if it is an array; null when absent, JSON null (sets `wasNull`) or (logged) another type.
@@ -41,6 +45,11 @@ public:
     void Bad(std::string_view member, std::string_view why,
              std::string_view outcome = "keeping the default") const;
     std::string Path() const;
+    // Bad members counted so far in the whole record.
+    int Problems() const { return problems_ ? *problems_ : 0; }
+
+    static constexpr double kLowest = -1.7976931348623157e308;
+    static constexpr double kHighest = 1.7976931348623157e308;
 
 private:
     const JsonNode& object_;

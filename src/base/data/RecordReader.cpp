@@ -1,5 +1,7 @@
 // RecordReader.cpp: reads stored JSON over records that already hold their defaults, field by field.
+#include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "base/data/JsonMembers.h"
 #include "base/data/RecordFields.h"
@@ -31,26 +33,34 @@ std::string EntryName(const std::string& key) {
     return "entry \"" + key.substr(0, 40) + "\"";
 }
 
-// One reader per stored type; the field gives the name and, for whole numbers, the accepted range.
+int IntBound(double bound) {
+    return static_cast<int>(std::clamp(bound, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+std::size_t LengthBound(double bound) {
+    return bound >= static_cast<double>(INT_MAX) ? SIZE_MAX : static_cast<std::size_t>(std::max(bound, 0.0));
+}
+
+// One reader per stored type; the field gives the name and the accepted range.
 template <typename Record>
 void ReadValue(const JsonMembers& m, const Field<Record, bool>& f, bool& v) {
     m.Bool(f.name, v);
 }
 template <typename Record>
 void ReadValue(const JsonMembers& m, const Field<Record, int>& f, int& v) {
-    m.Int(f.name, v, f.min, f.max);
+    m.Int(f.name, v, IntBound(f.min), IntBound(f.max));
 }
 template <typename Record>
 void ReadValue(const JsonMembers& m, const Field<Record, float>& f, float& v) {
-    m.Float(f.name, v);
+    m.Float(f.name, v, f.min, f.max);
 }
 template <typename Record>
 void ReadValue(const JsonMembers& m, const Field<Record, double>& f, double& v) {
-    m.Double(f.name, v);
+    m.Double(f.name, v, f.min, f.max);
 }
 template <typename Record>
 void ReadValue(const JsonMembers& m, const Field<Record, std::string>& f, std::string& v) {
-    m.String(f.name, v);
+    m.String(f.name, v, LengthBound(f.max));
 }
 template <typename Record>
 void ReadValue(const JsonMembers& m, const Field<Record, DateTime>& f, DateTime& v) {
@@ -58,7 +68,17 @@ void ReadValue(const JsonMembers& m, const Field<Record, DateTime>& f, DateTime&
 }
 template <typename Record>
 void ReadValue(const JsonMembers& m, const Field<Record, std::vector<int>>& f, std::vector<int>& v) {
-    m.IntArray(f.name, v);
+    m.IntArray(f.name, v, IntBound(f.min), IntBound(f.max), save_limits::kMaxArrayLength);
+}
+
+// Each coordinate within the field's range; a bad one keeps its default.
+template <typename Record>
+void ReadValue(const JsonMembers& m, const Field<Record, glm::vec3>& f, glm::vec3& v) {
+    const JsonNode* object = m.Object(f.name);
+    if (!object) return;
+    const JsonMembers coordinates(*object, f.name, &m);
+    ForEachField<glm::vec3>(
+        [&](const auto& axis) { coordinates.Float(axis.name, axis.Of(v), f.min, f.max); });
 }
 
 template <typename Record>
@@ -78,7 +98,9 @@ void ReadValue(const JsonMembers& m, const Field<Record, ItemTier>& f, ItemTier&
     }
 }
 
-// Props that are not objects are left out; null stands for no props at all.
+// Null stands for no props at all. A list that is too long, or holds a prop that is not an object or has
+// a member out of range, is not used at all (the field keeps no props): a level restored without some
+// of its props might never be finished, so it starts again from its layout instead.
 template <typename Record>
 void ReadValue(const JsonMembers& m, const Field<Record, std::optional<std::vector<Obstacledata>>>& f,
                std::optional<std::vector<Obstacledata>>& field) {
@@ -86,17 +108,33 @@ void ReadValue(const JsonMembers& m, const Field<Record, std::optional<std::vect
     const JsonNode* array = m.Array(f.name, wasNull);
     if (wasNull) field.reset();
     if (!array) return;
+    if (array->size > LengthBound(f.max)) {
+        m.Bad(f.name,
+              "holds " + std::to_string(array->size) + " props, more than " +
+                  std::to_string(LengthBound(f.max)),
+              "keeping no props");
+        field.reset();
+        return;
+    }
     std::vector<Obstacledata> obstacles;
     obstacles.reserve(array->size);
     long index = 0;
     for (const JsonNode* element = array->first; element; element = element->next, ++index) {
         if (element->kind != Kind::Object) {
             m.Bad(std::string(f.name) + "[" + std::to_string(index) + "]", "not an object",
-                  "leaving that prop out");
-            continue;
+                  "keeping no props");
+            field.reset();
+            return;
         }
         Obstacledata o;
+        const int before = m.Problems();
         ReadFields(JsonMembers(*element, f.name, &m, index), o);
+        if (m.Problems() != before) {
+            m.Bad(std::string(f.name) + "[" + std::to_string(index) + "]", "a member is unusable",
+                  "keeping no props");
+            field.reset();
+            return;
+        }
         obstacles.push_back(o);
     }
     field = std::move(obstacles);

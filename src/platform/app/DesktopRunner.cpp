@@ -149,7 +149,7 @@ void DesktopRunner::SaveFrames(const FrameSizes& sizes, bool captureNow) {
         std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
         log::Error("app", error);
         reason_ = "screenshot failed";
-        exitCode_ = 1;
+        exitCode_ = 2;
     }
 }
 

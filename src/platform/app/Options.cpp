@@ -23,6 +23,34 @@ const CLI::Validator kNonNegative(
     },
     "NUMBER >= 0");
 
+// A finite number in [min, max] (CLI11's range lets NaN through, which compares false both ways).
+CLI::Validator FiniteRange(double min, double max) {
+    return CLI::Validator(
+        [min, max](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(value) || value < min || value > max) {
+                return "expects a number from " + std::to_string(min) + " to " + std::to_string(max) +
+                       ", got '" + text + "'";
+            }
+            return {};
+        },
+        "NUMBER");
+}
+
+// Digits only: a seed of "-1" would otherwise wrap round to 2^64 - 1.
+const CLI::Validator kWholeNumber(
+    [](std::string& text) -> std::string {
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+            return "expects a whole number >= 0, got '" + text + "'";
+        return {};
+    },
+    "N");
+
+const CLI::Validator kNotEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "expects a value, got an empty one" : ""; },
+    "TEXT");
+
 }  // namespace
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -37,13 +65,18 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_flag("--headless", o.headless, "Run with no window and no audio device (null renderer)");
     app.add_option("--frames", frames, "Stop after N frames")->check(kNonNegative);
     app.add_option("--seconds", seconds, "Stop after S seconds of simulated time")->check(kNonNegative);
-    app.add_option("--seed", o.seed, "Seed of the game's random source (default 1)");
+    app.add_option("--seed", o.seed, "Seed of the game's random source (default 1)")->check(kWholeNumber);
     app.add_option("--frame-time", o.frameTime, "Frame time in seconds for headless runs and screenshots")
-        ->check(CLI::Range(1e-4, 1.0));
+        ->check(FiniteRange(1e-4, 1.0));
     app.add_option("--target-fps", o.targetFps, "Desktop frame rate: 60 or 30")->check(CLI::IsMember({30, 60}));
-    app.add_option("--data-dir", o.dataDir, "Folder for saves and the log (default $XDG_DATA_HOME/sinkhole)");
-    app.add_option("--assets", o.assetsDir, "Folder of the game's data (default: found next to the executable)");
-    auto* shot = app.add_option("--screenshot", o.screenshot, "Render off-screen and write this PNG, then exit");
+    app.add_option("--data-dir", o.dataDir, "Folder for saves and the log (default $XDG_DATA_HOME/sinkhole)")
+        ->check(kNotEmpty);
+    app.add_option("--assets", o.assetsDir,
+                   "Folder of the game's data (default: found next to the executable)")
+        ->check(kNotEmpty);
+    auto* shot =
+        app.add_option("--screenshot", o.screenshot, "Render off-screen and write this PNG, then exit")
+            ->check(kNotEmpty);
     app.add_option("--at", o.screenshotAt, "Simulated second at which --screenshot is taken")
         ->check(kNonNegative)
         ->needs(shot);
@@ -52,7 +85,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_flag("--bot", o.bot, "Let the built-in autopilot play, through the same joystick and taps a player uses");
     app.add_option("--levels", o.levels, "Stop after N finished levels (the game saves as it quits)")
         ->check(CLI::Range(1, 1000000));
-    app.add_option("--report", o.report, "Write a JSON report of the run to this file at exit");
+    app.add_option("--report", o.report, "Write a JSON report of the run to this file at exit")
+        ->check(kNotEmpty);
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
 
@@ -80,7 +114,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (seconds >= 0) o.seconds = seconds;
     log::ParseLevel(logLevel, o.logLevel);
     if (!o.screenshot.empty() && o.headless) {
-        std::fprintf(stderr, "sinkhole: --screenshot renders a frame and cannot be combined with --headless\n");
+        std::fprintf(stderr,
+                     "sinkhole: --screenshot renders a frame and cannot be combined with --headless\n");
         result.kind = ParseResult::Kind::Exit;
         result.exitCode = 2;
     }

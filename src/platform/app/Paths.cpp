@@ -1,9 +1,14 @@
 // Paths.cpp: data folder lookup (XDG) and the search for the game's data next to the executable.
 #include "platform/app/Paths.h"
 
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -23,14 +28,26 @@ bool HoldsData(const fs::path& dir) {
 
 fs::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "sinkhole";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/sinkhole";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/sinkhole";
+    return {};
+}
+
+// Kernel file systems hold no saves: a folder there cannot keep a file the game writes.
+std::string RefuseKernelFileSystem(const fs::path& dir) {
+    struct statfs info {};
+    if (::statfs(dir.c_str(), &info) != 0) return {};
+    const auto type = static_cast<unsigned long>(info.f_type);
+    if (type == PROC_SUPER_MAGIC || type == SYSFS_MAGIC || type == DEVPTS_SUPER_MAGIC ||
+        type == CGROUP2_SUPER_MAGIC)
+        return "the data folder " + dir.string() + " is on a kernel file system (/proc, /sys), not a disk";
     return {};
 }
 
 std::string EnsurePrivateDir(const fs::path& dir) {
     if (dir.empty()) return "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir";
     std::error_code ec;
-    if (fs::is_directory(dir, ec)) return {};
+    if (fs::is_directory(dir, ec)) return RefuseKernelFileSystem(dir);
     fs::path built;
     for (const auto& part : dir) {
         built /= part;
@@ -39,6 +56,28 @@ std::string EnsurePrivateDir(const fs::path& dir) {
             return "cannot create the data folder " + built.string() + ": " + std::strerror(errno);
         }
     }
+    return RefuseKernelFileSystem(dir);
+}
+
+std::string DataDirModeWarning(const fs::path& dir) {
+    struct stat info {};
+    if (::stat(dir.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return {};
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return "the data folder " + dir.string() + " has mode " + mode +
+           ": others may read the saves (chmod 700 it)";
+}
+
+std::string CheckOutputFile(const std::string& path, const char* what) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return std::string("cannot write the ") + what + " " + path + ": it is a folder";
+    const bool existed = fs::exists(path, ec);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return std::string("cannot write the ") + what + " " + path + ": " + std::strerror(errno);
+    ::close(fd);
+    if (!existed) ::unlink(path.c_str());
     return {};
 }
 

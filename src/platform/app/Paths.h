@@ -10,8 +10,16 @@ namespace sinkhole {
 // The per-user data folder: $XDG_DATA_HOME/sinkhole, else ~/.local/share/sinkhole. Empty if neither is known.
 std::filesystem::path DefaultDataDir();
 
-// Creates `dir` (and missing parents) with mode 0700 for the folders it makes. Returns an error text or empty.
+// Creates `dir` (and missing parents) with mode 0700 for the folders it makes. Returns an error text or
+// empty; a folder on a kernel file system (/proc, /sys) is an error.
 std::string EnsurePrivateDir(const std::filesystem::path& dir);
+
+// A warning when the data folder lets anyone but its owner in (mode wider than 0700), or empty.
+std::string DataDirModeWarning(const std::filesystem::path& dir);
+
+// Whether a file can be written at `path` (made and removed again when it was not there): an error text
+// naming `what` ("report", "screenshot") and why, or empty.
+std::string CheckOutputFile(const std::string& path, const char* what);
 
 // The folder holding this executable.
 std::filesystem::path ExecutableDir();

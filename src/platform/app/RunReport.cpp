@@ -44,6 +44,7 @@ std::string WriteRunReport(const std::string& path, const FrameLoop& loop, const
     std::ofstream out(path, std::ios::trunc);
     if (!out) return "cannot write the report " + path;
     out << report.dump(2) << '\n';
+    out.close();  // a full disk shows only when the last bytes go out
     if (!out) return "cannot write the report " + path;
     return {};
 }
@@ -53,7 +54,7 @@ int FinishRun(const std::string& reportPath, const FrameLoop& loop, const RunSum
     const std::string error = WriteRunReport(reportPath, loop, summary);
     if (error.empty()) return exitCode;
     std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
-    return exitCode == 0 ? 1 : exitCode;
+    return exitCode == 0 ? 2 : exitCode;
 }
 
 }  // namespace sinkhole

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/data/RecordFixtures.h"
 #include "base/data/RecordJson.h"
+#include "base/data/SaveLimits.h"
 #include "base/data/TimeZone.h"
 #include "platform/log/Log.h"
 
@@ -56,11 +58,13 @@ TEST_F(RecordJsonTest, NumbersAreShortestInTheirOwnPrecision) {
     TemporalData s;
     for (const float f : {0.1f, 0.3f, 1.0f / 3.0f, 1e-7f, 3.4e38f, std::numeric_limits<float>::denorm_min(),
                           -0.0f, 16777217.0f}) {
-        s.LevelProgressPercentage = f;
-        s.TotalMoney = static_cast<double>(f) * 3.0;
+        // Progress is read back only within its range; money takes every one of these times three.
+        const bool progressInRange = f >= 0.0f && f <= save_limits::kMaxProgress;
+        s.LevelProgressPercentage = progressInRange ? f : 0.5f;
+        s.TotalMoney = static_cast<double>(std::fabs(f)) * 3.0;
         TemporalData read;
         ASSERT_TRUE(ReadJson(ToJson(s), read));
-        EXPECT_EQ(read.LevelProgressPercentage, f);
+        EXPECT_EQ(read.LevelProgressPercentage, s.LevelProgressPercentage);
         EXPECT_EQ(read.TotalMoney, s.TotalMoney);
     }
     s.LevelProgressPercentage = 0.1f;
@@ -158,6 +162,19 @@ TEST_F(RecordJsonTest, BadMembersKeepTheirDefaultAndTheRestLoads) {
         {R"("eventSkinPieceCollected":[true])", "GameData.User.eventSkinPieceCollected: not an object"},
         {R"("eventSkinPieceCollected":{"two":true})", "eventSkinPieceCollected: entry \"two\""},
         {R"("eventSkinPieceCollected":{"2":1})", "eventSkinPieceCollected: entry \"2\""},
+        // Values play never writes.
+        {R"("Level":2147483647)", "GameData.User.Level: out of range"},
+        {R"("Level":1e9)", "GameData.User.Level: out of range"},
+        {R"("Money":-100)", "GameData.User.Money: out of range"},
+        {R"("Money":1e308)", "GameData.User.Money: out of range"},
+        {R"("LevelProgressPercentage":-50)", "GameData.User.LevelProgressPercentage: out of range"},
+        {R"("LevelProgressPercentage":1e30)", "GameData.User.LevelProgressPercentage: out of range"},
+        {R"("TotalScaleLevel":-2)", "GameData.User.TotalScaleLevel: out of range"},
+        {R"("SkinAdsWatched":[0,-1])", "GameData.User.SkinAdsWatched: holds -1"},
+        {R"("CurrentSkinIndex":27)", "GameData.User.CurrentSkinIndex: out of range"},
+        {R"("SessionPlayed":-5)", "GameData.User.SessionPlayed: out of range"},
+        {R"("LastTimeLogOut":"10000-01-01T00:00:00Z")", "GameData.User.LastTimeLogOut: not a date-time"},
+        {R"("LastTimeSpin":"0000-12-31T00:00:00Z")", "GameData.User.LastTimeSpin: not a date-time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
@@ -185,6 +202,14 @@ TEST_F(RecordJsonTest, BadSnapshotMembersKeepTheirDefault) {
         {R"({"levelToLoad":0,"ScaleLevel":2})", "TemporalData.levelToLoad: out of range"},
         {R"({"obstaclesData":5,"ScaleLevel":2})", "TemporalData.obstaclesData: not an array"},
         {R"({"User":{},"ScaleLevel":2,"loadCompleteNewLevel":"no"})", "TemporalData.loadCompleteNewLevel"},
+        {R"({"levelToLoad":2147483647,"ScaleLevel":2})", "TemporalData.levelToLoad: out of range"},
+        {R"({"levelToLoad":1e9,"ScaleLevel":2})", "TemporalData.levelToLoad: out of range"},
+        {R"({"TotalMoney":-100,"ScaleLevel":2})", "TemporalData.TotalMoney: out of range"},
+        {R"({"TotalMoney":1e308,"ScaleLevel":2})", "TemporalData.TotalMoney: out of range"},
+        {R"({"additionMoney":-1,"ScaleLevel":2})", "TemporalData.additionMoney: out of range"},
+        {R"({"LevelProgressPercentage":-50,"ScaleLevel":2})", "TemporalData.LevelProgressPercentage"},
+        {R"({"LevelProgressPercentage":1e30,"ScaleLevel":2})", "TemporalData.LevelProgressPercentage"},
+        {R"({"SpeedLevel":-1,"ScaleLevel":2})", "TemporalData.SpeedLevel: out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -196,6 +221,23 @@ TEST_F(RecordJsonTest, BadSnapshotMembersKeepTheirDefault) {
         EXPECT_EQ(s, expected);
         EXPECT_EQ(capture_.Count(c.logged), 1);
     }
+}
+
+// The far end of what long autopilot runs write is read back as it was.
+TEST_F(RecordJsonTest, ValuesLongPlayReachesAreKept) {
+    TemporalData s;
+    s.levelToLoad = 734;
+    s.TotalMoney = 9.7e280;
+    s.additionMoney = 3.1e279;
+    s.TotalScaleLevel = 25000;
+    s.LevelProgressPercentage = 1.0f;
+    s.loadCompleteNewLevel = false;
+    s.obstaclesData = test::SomeObstacles(3);
+    TemporalData read;
+    int bad = 0;
+    ASSERT_TRUE(ReadJson(ToJson(s), read, &bad));
+    EXPECT_EQ(read, s);
+    EXPECT_EQ(bad, 0);
 }
 
 TEST_F(RecordJsonTest, ObstacleTierByNameOrNumber) {
@@ -219,21 +261,44 @@ TEST_F(RecordJsonTest, ObstacleTierByNameOrNumber) {
             std::string(R"({"obstaclesData":[{"itemIndex":4,"tier":)") + c.tier + R"(,"scale":{"x":2}}]})";
         TemporalData s;
         ASSERT_TRUE(ReadJson(text, s));
+        EXPECT_EQ(capture_.Count("TemporalData.obstaclesData[0].tier: unknown tier"), c.logged ? 1 : 0);
+        if (c.logged) {  // a prop of unknown tier is not used, nor are the props beside it
+            EXPECT_FALSE(s.obstaclesData.has_value());
+            continue;
+        }
         ASSERT_EQ(s.obstaclesData->size(), 1u);
         const Obstacledata& o = (*s.obstaclesData)[0];
         EXPECT_EQ(o.tier, c.expected);
         EXPECT_EQ(o.itemIndex, 4);
         EXPECT_EQ(o.scale, glm::vec3(2.0f, 1.0f, 1.0f));
-        EXPECT_EQ(capture_.Count("TemporalData.obstaclesData[0].tier: unknown tier"), c.logged ? 1 : 0);
     }
 }
 
-TEST_F(RecordJsonTest, ObstacleThatIsNotAnObjectIsLeftOut) {
-    TemporalData s;
-    ASSERT_TRUE(ReadJson(R"({"obstaclesData":[{"itemIndex":1},7,{"itemIndex":2}]})", s));
-    ASSERT_EQ(s.obstaclesData->size(), 2u);
-    EXPECT_EQ((*s.obstaclesData)[1].itemIndex, 2);
-    EXPECT_EQ(capture_.Count("TemporalData.obstaclesData[1]: not an object"), 1);
+// A level restored without some of its props might never end: a prop list with one bad prop, or one
+// too long, is not used at all (the level then starts again from its layout).
+TEST_F(RecordJsonTest, APropListWithABadPropIsNotUsed) {
+    std::string tooMany = R"({"obstaclesData":[)";
+    for (int i = 0; i <= save_limits::kMaxSavedProps; ++i) tooMany += i == 0 ? "{}" : ",{}";
+    tooMany += "]}";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"obstaclesData":[{"itemIndex":1},7,{"itemIndex":2}]})", "obstaclesData[1]: not an object"},
+        {R"({"obstaclesData":[{"itemIndex":999999}]})", "obstaclesData[0].itemIndex: out of range"},
+        {R"({"obstaclesData":[{"position":{"y":-1e30}}]})", "obstaclesData[0].position.y: out of range"},
+        {R"({"obstaclesData":[{"scale":{"x":0}}]})", "obstaclesData[0].scale.x: out of range"},
+        {R"({"obstaclesData":[{"scale":{"z":-1e6}}]})", "obstaclesData[0].scale.z: out of range"},
+        {tooMany, "obstaclesData: holds 10001 props"},
+    };
+    for (const auto& [text, logged] : cases) {
+        SCOPED_TRACE(logged);
+        capture_.Clear();
+        TemporalData s;
+        s.obstaclesData = test::SomeObstacles(2);
+        int bad = 0;
+        ASSERT_TRUE(ReadJson(text, s, &bad));
+        EXPECT_FALSE(s.obstaclesData.has_value());
+        EXPECT_GE(bad, 1);
+        EXPECT_EQ(capture_.Count(logged), 1);
+    }
 }
 
 TEST_F(RecordJsonTest, NotificationIndexesByNameOrNumber) {
