@@ -12,6 +12,7 @@
 #include "core/config/TuneLevelCommand.h"
 #include "bot/Autopilot.h"
 #include "bot/BotTally.h"
+#include "bot/ScreenReport.h"
 #include "play/GameApp.h"
 #include "platform/app/Drivers.h"
 #include "platform/app/Paths.h"
@@ -50,7 +51,9 @@ int main(int argc, char** argv) {
                      tried.c_str());
         return 2;
     }
-    log::OpenFile(dataDir / "sinkhole.log");
+#ifndef __EMSCRIPTEN__
+    log::OpenFile(dataDir / "sinkhole.log");  // a page's log is the browser's console
+#endif
     log::Info("app", "sinkhole ", kVersion, " starting; saves in ", dataDir.string());
 
     log::Info("app", "game data in ", assets->string());
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
             if (bot) setup.autopilot = [bot](GameApp& game, InputFrame& input) { bot->Drive(game, input); };
             setup.report = [bot](const GameApp& game, nlohmann::json& report) {
                 AddStateToReport(game, report);
+                AddScreenToReport(report);
                 if (bot) bot->AddToReport(game, report);
             };
         });
