@@ -31,11 +31,15 @@ echo "web.sh: page in $page: $(du -ch "$page"/index.html "$page"/sinkhole.{js,wa
 
 # The browser tests need Chromium from Debian and playwright-core from the npm registry (no browser download).
 need_browser() {
-    if ! command -v chromium >/dev/null; then
-        if [[ $(id -u) -ne 0 ]]; then echo "web.sh: install chromium (apt-get install chromium)" >&2; exit 1; fi
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -q chromium npm >&2
+    local missing=()
+    command -v chromium >/dev/null || missing+=(chromium)
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+    if ((${#missing[@]})); then
+        if [[ $(id -u) -ne 0 ]]; then echo "web.sh: missing ${missing[*]} (apt-get install them)" >&2; exit 1; fi
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >&2
     fi
-    (cd tests/web && { [[ -d node_modules/playwright-core ]] || npm ci --no-audit --no-fund --loglevel=error; })
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 case "$mode" in
