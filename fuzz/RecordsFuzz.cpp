@@ -5,8 +5,8 @@
 #include <ctime>
 #include <string_view>
 
-#include "core/data/Database.h"
-#include "core/data/RecordJson.h"
+#include "base/data/Database.h"
+#include "base/data/RecordJson.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 

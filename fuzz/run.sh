@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # run.sh: builds the fuzz targets with clang and the sanitizers in build/fuzz and runs each SECONDS long.
-#   fuzz/run.sh SECONDS [TARGET...]   targets: records (saved records), config (economy and level list)
+#   fuzz/run.sh SECONDS [TARGET...]   targets: records (saved records), config (economy, level list, sound table)
 set -euo pipefail
 
 seconds="${1:-60}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # make-sounds.sh: synthesises every sound effect and the two music loops of the game with sox into data/sounds.
-# The output is committed; run this again only after changing a sound here.
+# The output is committed; run this again only after changing a sound here. data/config/audio.json says which
+# file plays for which sound kind and music track; a new or renamed file goes there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v sox >/dev/null || { echo "make-sounds: sox is needed (apt-get install sox)" >&2; exit 1; }

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "core/data/Database.h"
-#include "core/data/JsonTree.h"
-#include "core/data/RecordJson.h"
+#include "base/data/Database.h"
+#include "base/data/JsonTree.h"
+#include "base/data/RecordJson.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game/GameManager.h"
-#include "core/game/RuntimeData.h"
+#include "game/GameManager.h"
+#include "game/RuntimeData.h"
 #include "suite/BenchGame.h"
 #include "suite/Parts.h"
 

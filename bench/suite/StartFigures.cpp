@@ -1,7 +1,7 @@
 // StartFigures.cpp: from a cold process to the first frame drawn off-screen and to the first playable frame.
 #include <chrono>
 
-#include "core/config/ConfigManager.h"
+#include "base/config/ConfigManager.h"
 #include "platform/app/RunReport.h"
 #include "suite/BenchGame.h"
 #include "suite/OffscreenGl.h"
@@ -52,9 +52,9 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
         }
     }
     const char* preset = gl.Quality() == render::RenderQuality::High() ? "high" : "low";
-    Figure memory = AtMost(std::string("peak resident memory, level 1 drawn off-screen at the window's preset (") +
-                               preset + ")",
-                           PeakResidentKb() / 1024.0, 150.0, "MB", 1);
+    Figure memory = AtMost(
+        std::string("peak resident memory, level 1 drawn off-screen at the window's preset (") + preset + ")",
+        PeakResidentKb() / 1024.0, 150.0, "MB", 1);
     memory.value += " (" + Format(glKb / 1024.0, 1) + " MB of it the GL context and driver before the game)";
     figures.push_back(memory);
     return figures;

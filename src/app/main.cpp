@@ -7,18 +7,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/config/ConfigError.h"
-#include "core/config/ConfigManager.h"
-#include "core/config/TuneLevelCommand.h"
+#include "base/config/ConfigError.h"
+#include "base/config/ConfigManager.h"
+#include "base/config/TuneLevelCommand.h"
 #include "bot/Autopilot.h"
 #include "bot/BotTally.h"
 #include "bot/ScreenReport.h"
-#include "play/GameApp.h"
 #include "platform/app/Drivers.h"
 #include "platform/app/Paths.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/app/Version.h"
 #include "platform/log/Log.h"
+#include "play/GameApp.h"
 
 using namespace sinkhole;
 
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         std::string tried;
         const auto assets = FindAssetsDir("", tried);
         if (!assets) {
-            std::fprintf(stderr, "sinkhole: cannot find the game's data folder (looked in %s)\n", tried.c_str());
+            std::fprintf(stderr, "sinkhole: cannot find the game's data folder (looked in %s)\n",
+                         tried.c_str());
             return 2;
         }
         return RunTuneLevelCommand(std::vector<std::string>(argv + 2, argv + argc), *assets);
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     log::SetLevel(options.logLevel);
     InstallQuitSignalHandlers();
 
-    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     if (const std::string error = EnsurePrivateDir(dataDir); !error.empty()) {
         std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
         return 2;
@@ -47,7 +49,8 @@ int main(int argc, char** argv) {
     std::string tried;
     const auto assets = FindAssetsDir(options.assetsDir, tried);
     if (!assets) {
-        std::fprintf(stderr, "sinkhole: cannot find the game's data folder (looked in %s); pass --assets DIR\n",
+        std::fprintf(stderr,
+                     "sinkhole: cannot find the game's data folder (looked in %s); pass --assets DIR\n",
                      tried.c_str());
         return 2;
     }

@@ -6,12 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/config/ConfigManager.h"
-#include "core/game/GameManager.h"
-#include "core/game/RuntimeData.h"
-#include "core/level/LevelLoader.h"
-#include "core/level/LevelManager.h"
-#include "core/level/MapFlow.h"
+#include "base/config/ConfigManager.h"
+#include "game/GameManager.h"
+#include "game/RuntimeData.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/GameLedger.h"
@@ -22,6 +19,9 @@
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/PropKeeper.h"
+#include "level/LevelLoader.h"
+#include "level/LevelManager.h"
+#include "level/MapFlow.h"
 #include "platform/app/AppEvents.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -32,9 +32,9 @@
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
-#include "ui/GUIManager.h"
-#include "ui/UIPanel.h"
-#include "ui/screens/BaseMixUpgradeButton.h"
+#include "screens/BaseMixUpgradeButton.h"
+#include "uikit/GUIManager.h"
+#include "uikit/UIPanel.h"
 
 namespace sinkhole {
 namespace {

@@ -1,20 +1,22 @@
 // BotTally.cpp: money, purchases and swallowed props as the autopilot saw them; the state hash.
 #include "bot/BotTally.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "core/game/GameManager.h"
-#include "core/game/RuntimeData.h"
-#include "core/level/LevelLoader.h"
-#include "core/level/LevelManager.h"
-#include "core/level/MapFlow.h"
+#include "game/GameManager.h"
+#include "game/RuntimeData.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/MapController.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "level/LevelLoader.h"
+#include "level/LevelManager.h"
+#include "level/MapFlow.h"
 #include "platform/runtime/GameObject.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
@@ -157,20 +159,26 @@ void AddStateToReport(const GameApp& game, nlohmann::json& report) {
                                  runtime.CapacityLevel.Value()};
     }
     nlohmann::json props = nlohmann::json::array();
+    // As a save sees the level: the money owner's waiting amounts and the props through the mouth, which
+    // count as held and are not standing.
     double inLevel = 0.0;
-    if (const LevelHole* hole = game.Hole()) inLevel += hole->CalculateMoneyValueOfObjectsConsumed();
+    std::vector<const GameObject*> inMouth;
+    if (const GameManager* manager = game.Manager()) inLevel += manager->Money().Waiting();
+    if (const LevelHole* hole = game.Hole()) {
+        inLevel += hole->MoneyInMouth();
+        hole->BodiesInMouth(inMouth);
+    }
     if (const LevelManager* level = game.Level()) {
         if (const MapFlow* main = level->Loader().MainMap()) {
-            if (const SellingSiteBehavior* site = main->Map().sellingSite)
-                inLevel += site->CalculateMoneyValueOfMoneyOnMap();
             for (const ObstacleBehavior* prop : main->StandingProps()) {
+                if (std::find(inMouth.begin(), inMouth.end(), &prop->Object()) != inMouth.end()) continue;
                 const glm::vec3 at = prop->GetTransform().Position();
                 props.push_back({at.x, at.y, at.z, prop->itemIndex});
             }
         }
     }
     report["standing_props"] = props;
-    // What a save adds to Money for the level in progress: held props, those flying, queued and lying money.
+    // What a save adds to Money for the level in progress: everything on its way to the player.
     report["money_in_level"] = inLevel;
 }
 

@@ -5,9 +5,9 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/WidgetSystem.h"
-#include "ui/QFButton.h"
-#include "ui/popups/PopupSetting.h"
-#include "ui/screens/MainScreen.h"
+#include "screens/MainScreen.h"
+#include "screens/popups/PopupSetting.h"
+#include "uikit/QFButton.h"
 
 namespace sinkhole {
 

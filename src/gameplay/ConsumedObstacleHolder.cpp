@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
-#include "core/config/GameConfig.h"
-#include "core/game/RuntimeData.h"
+#include "base/config/GameConfig.h"
+#include "feedback/AudioAssistant.h"
+#include "feedback/QFVibrate.h"
+#include "game/MoneyInPlay.h"
+#include "game/RuntimeData.h"
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
@@ -17,8 +20,6 @@
 #include "platform/runtime/World.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/TweenSystem.h"
-#include "ui/AudioAssistant.h"
-#include "ui/QFVibrate.h"
 
 namespace sinkhole {
 
@@ -74,12 +75,18 @@ bool ConsumedObstacleHolder::Catch(GameObject& body) {
         if (bundle == nullptr || bundle->IsCollected()) return false;
         const double value = bundle->Value();
         if (onCaught) onCaught(body);
+        const MoneyTicket ticket = bundle->TakeTicket();
         bundle->Collected();
         AudioAssistant::Shot(TypeSound::MONEY);
         QFVibrate::Haptic(GetWorld(), QfHapticTypes::RigidImpact);
         if (GameplayContext* context = Context(); context != nullptr && context->ledger != nullptr)
             context->ledger->BundleSwallowed(value);
-        if (hole != nullptr) hole->AddMoneyToQueue(value);
+        MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
+        if (money != nullptr && money->Move(ticket, MoneyState::Queued) && hole != nullptr) {
+            hole->AddMoneyToQueue(ticket);
+        } else if (money != nullptr) {
+            money->Credit(ticket, MoneySource::Bundle);  // no hole to queue it: paid at once
+        }
         return true;
     }
     auto* endgame = body.GetComponent<EndgameObstacleBehavior>();
@@ -100,6 +107,9 @@ void ConsumedObstacleHolder::CatchProp(ObstacleBehavior& prop) {
     QFVibrate::Haptic(GetWorld(), ImpactOf(prop.itemTier));
     if (context != nullptr && context->ledger != nullptr) context->ledger->PropSwallowed();
     GameObject& object = prop.Object();
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()); money != nullptr && !prop.moneyTicket.Valid())
+        prop.moneyTicket = money->Enter(MoneyState::Held, prop.Price());
+    prop.heldScale = object.GetTransform().LossyScale();
     ConsumedObstacles.push_back(Ref<GameObject>(&object));
     object.GetTransform().SetParent(&consumedObstacleContainer->GetTransform(), true);
     object.SetActive(false);
@@ -168,9 +178,9 @@ double ConsumedObstacleHolder::CalculateMoneyValueOfObjectsConsumed() const {
 }
 
 void ConsumedObstacleHolder::CreditAndDestroy(ObstacleBehavior& prop) {
-    GameplayContext* context = Context();
-    if (context != nullptr && context->runtime != nullptr)
-        context->runtime->Money.Set(context->runtime->Money.Value() + prop.Price());
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()))
+        money->Credit(prop.moneyTicket, MoneySource::LevelEndSale);
+    prop.moneyTicket = {};
     GetWorld().Destroy(prop.Object());
 }
 
@@ -207,7 +217,10 @@ void ConsumedObstacleHolder::Launch(ObstacleBehavior& prop, glm::vec3 target,
     GameObject& object = prop.Object();
     Transform& t = object.GetTransform();
     t.SetParent(nullptr, true);
+    // Its own swallowed size: the holder hangs under the hole's scaler, which may have grown since.
+    t.SetLocalScale(prop.heldScale);
     object.SetActive(true);
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) money->Move(prop.moneyTicket, MoneyState::ToPad);
     AudioAssistant::Shot(TypeSound::SELL);
     prop.ShowTrail();
     const Transform* spawn = hole != nullptr ? hole->SellSpawnPoint() : nullptr;
@@ -242,6 +255,10 @@ void ConsumedObstacleHolder::Landed(ObstacleBehavior& prop, const ISiteVisitor::
     QFVibrate::Haptic(GetWorld(), QfHapticTypes::RigidImpact);
     AudioAssistant::Shot(TypeSound::MONEYOUT);
     if (sold) sold(prop);
+    // A pad that took the sale holds the price now; with no pad to take it, it is paid here.
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()))
+        money->Credit(prop.moneyTicket, MoneySource::DirectSale);
+    prop.moneyTicket = {};
     GetWorld().Destroy(prop.Object());
 }
 

@@ -1,11 +1,11 @@
 // EndgameObstacleBehavior.cpp: an end-of-level prop reporting to its group.
 #include "gameplay/EndgameObstacleBehavior.h"
 
+#include "feedback/AudioAssistant.h"
 #include "gameplay/EndgameObstacleGroup.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/World.h"
-#include "ui/AudioAssistant.h"
 
 namespace sinkhole {
 

@@ -1,6 +1,8 @@
 // GameLedger.cpp: the tallies and the rules they must keep.
 #include "gameplay/GameLedger.h"
 
+#include "game/MoneyInPlay.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -42,6 +44,17 @@ std::vector<std::string> GameLedger::Check() const {
         line << "money credited (" << credited_ << ") != the released amounts with the selling buff ("
              << expectedCredit_ << ")";
         broken.push_back(line.str());
+    }
+    if (money != nullptr) {
+        const double accounted = money->CreditedRaw() + money->WaitingRaw() + money->Dropped();
+        if (!Near(money->Entered(), accounted)) {
+            std::ostringstream line;
+            line.precision(17);
+            line << "money that entered play (" << money->Entered() << ") != credited ("
+                 << money->CreditedRaw() << ") + waiting (" << money->WaitingRaw() << ") + dropped ("
+                 << money->Dropped() << ")";
+            broken.push_back(line.str());
+        }
     }
     return broken;
 }

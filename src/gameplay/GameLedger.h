@@ -8,17 +8,21 @@
 
 namespace sinkhole {
 
+class MoneyInPlay;
+
 // Each side records its own events: the holder what it caught and gave up, the hole what it credited.
 // Check() compares the tallies with the live counts (`held`, `queued`) and names every rule that broke:
 //   props swallowed = props held + props sold;
 //   money of the bundles swallowed = money released from the credit queue + money still queued;
-//   money credited = each released amount, times 1.2 when the selling buff was on.
+//   money credited = each released amount, times 1.2 when the selling buff was on;
+//   the money owner's books: money that entered play = money credited + money waiting + money dropped.
 class GameLedger {
 public:
     static constexpr double kTolerance = 1e-6;  // relative, for sums of doubles
 
     std::function<int()> held;  // props in the holder now (set by the holder)
     std::function<double()> queued;  // money waiting in the credit queue now (set by the hole)
+    const MoneyInPlay* money = nullptr;  // the owner of money in play (set by whoever builds the game)
 
     void PropSwallowed() { ++propsSwallowed_; }
     void PropSold() { ++propsSold_; }

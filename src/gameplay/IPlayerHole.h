@@ -2,6 +2,8 @@
 // implements it.
 #pragma once
 
+#include "game/MoneyInPlay.h"
+
 namespace sinkhole {
 
 class Transform;
@@ -9,8 +11,8 @@ class Transform;
 class IPlayerHole {
 public:
     virtual ~IPlayerHole() = default;
-    // A money bundle fell in: its value waits in the credit queue.
-    virtual void AddMoneyToQueue(double amount) = 0;
+    // A money bundle fell in: its value (already moved to MoneyState::Queued) waits in the credit queue.
+    virtual void AddMoneyToQueue(MoneyTicket ticket) = 0;
     // The last end-of-level prop fell in: play ends.
     virtual void CleanupForNewMapTransition() = 0;
     // Where a sold prop reappears before it flies to the pad (null: the hole's own position).

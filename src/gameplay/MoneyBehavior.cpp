@@ -8,7 +8,12 @@
 
 namespace sinkhole {
 
-void MoneyBehavior::Init(double value, MoneyStack* stack) {
+void MoneyBehavior::Init(double value, MoneyStack* stack, MoneyTicket ticket) {
+    MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
+    if (money != nullptr) {
+        if (ticket_.Valid()) money->Drop(ticket_);  // a bundle reused before its value was handed on
+        ticket_ = money->Move(ticket, MoneyState::OnPad) ? ticket : money->Enter(MoneyState::OnPad, value);
+    }
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetKinematic(true);
     if (Collider* collider = GetComponent<Collider>()) collider->SetTrigger(true);
     currentMoneyStack_ = Ref<MoneyStack>(stack);
@@ -24,12 +29,24 @@ void MoneyBehavior::Active() {
     IgnoreHoleBorder();
 }
 
+MoneyTicket MoneyBehavior::TakeTicket() {
+    const MoneyTicket ticket = ticket_;
+    ticket_ = {};
+    return ticket;
+}
+
+void MoneyBehavior::OnDestroy() {
+    if (!ticket_.Valid()) return;
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) money->Drop(ticket_);
+    ticket_ = {};
+}
+
 void MoneyBehavior::OnCollected() {
     Object().SetActive(false);
     if (MoneyStack* stack = currentMoneyStack_.Get()) stack->RemoveMoneyFromStack();
     currentMoneyStack_ = nullptr;
-    if (MoneyPool != nullptr) {
-        MoneyPool->push_back(Ref<MoneyBehavior>(this));
+    if (BundlePool* pool = MoneyPool.Get()) {
+        pool->ready.push_back(Ref<MoneyBehavior>(this));
     } else {
         GetWorld().Destroy(Object());
     }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/MoneyInPlay.h"
 #include "gameplay/CollectibleBehavior.h"
 #include "platform/runtime/Ref.h"
 
@@ -11,28 +12,40 @@ namespace sinkhole {
 class MoneyBehavior;
 class MoneyStack;
 
-// Bundles ready for reuse, kept by the pad that made them.
+// Bundles ready for reuse, kept on the object of the pad that made them; bundles reach it through a handle,
+// so one that outlives its pad is simply destroyed when collected.
 using MoneyPoolStack = std::vector<Ref<MoneyBehavior>>;
+class BundlePool final : public Component {
+public:
+    MoneyPoolStack ready;
+};
 
 // Collected (once per use): leaves its pile, goes inactive, and returns to its pool, or is destroyed
-// when it has none. The holder credits its Value.
+// when it has none. Its value waits in the money owner under its ticket, which the holder hands on to the
+// hole's credit queue.
 class MoneyBehavior : public CollectibleBehavior {
 public:
-    MoneyPoolStack* MoneyPool = nullptr;  // set by its maker; must outlive the bundle
+    Ref<BundlePool> MoneyPool;  // set by its maker
 
     double Value() const { return value_; }
     MoneyStack* CurrentMoneyStack() const { return currentMoneyStack_.Get(); }
 
-    // Kinematic trigger worth `value`, counted on `stack` (which may be null).
-    void Init(double value, MoneyStack* stack);
+    // Kinematic trigger worth `value`, counted on `stack` (which may be null). `ticket` is the sold prop's
+    // price, which now waits on the pad; without one the bundle's value enters the money owner here.
+    void Init(double value, MoneyStack* stack, MoneyTicket ticket = {});
+    // Hands the value on (to the credit queue, or to a sweep of the pad); the bundle then holds none.
+    MoneyTicket TakeTicket();
     // Loose: a solid body under physics, ready to be swallowed again.
     void Active();
+
+    void OnDestroy() override;
 
 protected:
     void OnCollected() override;
 
 private:
     double value_ = 0.0;
+    MoneyTicket ticket_;
     Ref<MoneyStack> currentMoneyStack_;
 };
 

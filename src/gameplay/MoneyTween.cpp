@@ -1,9 +1,9 @@
 // MoneyTween.cpp: the counting money label.
 #include "gameplay/MoneyTween.h"
 
-#include "core/data/GameData.h"
-#include "core/game/EventGlobalManager.h"
-#include "core/util/Utils.h"
+#include "base/data/GameData.h"
+#include "base/util/Utils.h"
+#include "game/EventGlobalManager.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Label.h"

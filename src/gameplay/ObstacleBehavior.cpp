@@ -1,7 +1,7 @@
 // ObstacleBehavior.cpp: pricing a prop, its reaction to being swallowed, and its sale trail.
 #include "gameplay/ObstacleBehavior.h"
 
-#include "core/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "gameplay/GameplayContext.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -12,6 +12,12 @@ namespace sinkhole {
 void ObstacleBehavior::OnStart() {
     CollectibleBehavior::OnStart();
     SetObstacleValue();
+}
+
+void ObstacleBehavior::OnDestroy() {
+    if (!moneyTicket.Valid()) return;
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) money->Drop(moneyTicket);
+    moneyTicket = {};
 }
 
 void ObstacleBehavior::SetObstacleValue() {

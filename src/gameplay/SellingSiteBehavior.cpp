@@ -1,7 +1,7 @@
 // SellingSiteBehavior.cpp: the pad's reaction to the hole, bundles from sold props, the pool and the piles.
 #include "gameplay/SellingSiteBehavior.h"
 
-#include "core/game/RuntimeData.h"
+#include "game/MoneyInPlay.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/ISiteVisitor.h"
 #include "gameplay/MoneyStack.h"
@@ -26,6 +26,7 @@ ISiteVisitor* VisitorOn(GameObject& object) {
 }  // namespace
 
 void SellingSiteBehavior::OnCreate() {
+    moneyPool = &Object().AddComponent<BundlePool>();
     moneyStacks = Object().GetComponentsInChildren<MoneyStack>(true);
     if (particleController == nullptr) particleController = GetComponentInChildren<ParticleController>(true);
 }
@@ -35,12 +36,12 @@ Transform& SellingSiteBehavior::PoolParent() {
 }
 
 void SellingSiteBehavior::OnStart() {
-    moneyPool.reserve(kPoolSize);
+    moneyPool->ready.reserve(kPoolSize);
     for (int i = 0; i < kPoolSize; ++i) {
         MoneyBehavior* bundle = MakeBundle();
         if (bundle == nullptr) break;
         bundle->Object().SetActive(false);
-        moneyPool.push_back(Ref<MoneyBehavior>(bundle));
+        moneyPool->ready.push_back(Ref<MoneyBehavior>(bundle));
     }
 }
 
@@ -59,14 +60,14 @@ MoneyBehavior* SellingSiteBehavior::MakeBundle() {
         world.Destroy(object);
         return nullptr;
     }
-    bundle->MoneyPool = &moneyPool;
+    bundle->MoneyPool = Ref<BundlePool>(moneyPool);
     return bundle;
 }
 
 MoneyBehavior* SellingSiteBehavior::TakeBundle() {
-    while (!moneyPool.empty()) {
-        MoneyBehavior* bundle = moneyPool.back().Get();
-        moneyPool.pop_back();
+    while (!moneyPool->ready.empty()) {
+        MoneyBehavior* bundle = moneyPool->ready.back().Get();
+        moneyPool->ready.pop_back();
         if (bundle != nullptr) return bundle;
     }
     return MakeBundle();
@@ -104,9 +105,9 @@ void SellingSiteBehavior::OnObstacleSold(ObstacleBehavior& prop) {
     MoneyBehavior* bundle = TakeBundle();
     if (bundle == nullptr) {
         // No bundle can be made: the sale is paid at once rather than lost.
-        if (GameplayContext* context = GameplayContext::Of(GetWorld());
-            context != nullptr && context->runtime)
-            context->runtime->Money.Set(context->runtime->Money.Value() + prop.Price());
+        if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()))
+            money->Credit(prop.moneyTicket, MoneySource::DirectSale);
+        prop.moneyTicket = {};
         return;
     }
     GameObject& object = bundle->Object();
@@ -115,7 +116,8 @@ void SellingSiteBehavior::OnObstacleSold(ObstacleBehavior& prop) {
         moneyFromTarget != nullptr ? moneyFromTarget->Position() : GetTransform().Position();
     t.SetPositionAndRotation(from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     object.SetActive(true);
-    bundle->Init(prop.Price(), pile);
+    bundle->Init(prop.Price(), pile, prop.moneyTicket);
+    prop.moneyTicket = {};  // the bundle holds the price now
 
     const glm::vec3 via = moneyToTarget != nullptr ? moneyToTarget->Position() : from;
     const float count = pile != nullptr ? static_cast<float>(pile->MoneyObjectsOnStack()) : 1.0f;
@@ -150,14 +152,13 @@ double SellingSiteBehavior::CalculateMoneyValueOfMoneyOnMap() const {
 }
 
 void SellingSiteBehavior::CollectAllMoneyOnMap() {
-    GameplayContext* context = GameplayContext::Of(GetWorld());
-    RuntimeData* runtime = context != nullptr ? context->runtime : nullptr;
+    MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
     for (Transform* child : PoolParent().Children()) {
         GameObject& object = child->Object();
         if (!object.ActiveSelf()) continue;
         auto* bundle = object.GetComponent<MoneyBehavior>();
         if (bundle == nullptr) continue;
-        if (runtime != nullptr) runtime->Money.Set(runtime->Money.Value() + bundle->Value());
+        if (money != nullptr) money->Credit(bundle->TakeTicket(), MoneySource::PadSweep);
         object.SetActive(false);
     }
 }

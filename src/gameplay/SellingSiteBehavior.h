@@ -32,7 +32,7 @@ public:
     // The pad's money piles: the MoneyStack components among its children, found when it is made.
     std::vector<MoneyStack*> moneyStacks;
     ParticleController* particleController = nullptr;
-    MoneyPoolStack moneyPool;
+    BundlePool* moneyPool = nullptr;  // on the pad's own object, made when the pad is created
 
     void OnCreate() override;
     void OnStart() override;

@@ -3,7 +3,7 @@
 
 #include "gameplay/ISiteVisitor.h"
 #include "platform/physics/Collider.h"
-#include "ui/GUIManager.h"
+#include "uikit/GUIManager.h"
 
 namespace sinkhole {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
-#include "ui/UiPanelType.h"
+#include "uikit/UiPanelType.h"
 
 namespace sinkhole {
 

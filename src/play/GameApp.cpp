@@ -3,20 +3,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/config/ConfigError.h"
-#include "core/config/ConfigManager.h"
-#include "core/game/ApplicationEvents.h"
-#include "core/game/EventGlobalManager.h"
-#include "core/game/GameManager.h"
-#include "core/game/LoadingManager.h"
-#include "core/game/PlatformDisplaySettings.h"
-#include "core/game/SceneIndex.h"
-#include "core/level/LevelLoader.h"
-#include "core/level/LevelManager.h"
-#include "core/level/MapFlow.h"
+#include "base/config/ConfigError.h"
+#include "base/config/ConfigManager.h"
+#include "feedback/AudioAssistant.h"
+#include "game/ApplicationEvents.h"
+#include "game/EventGlobalManager.h"
+#include "game/GameManager.h"
+#include "game/LoadingManager.h"
+#include "game/PlatformDisplaySettings.h"
+#include "game/SceneIndex.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/PropKeeper.h"
+#include "level/LevelLoader.h"
+#include "level/LevelManager.h"
+#include "level/MapFlow.h"
 #include "platform/app/DrawContext.h"
 #include "platform/app/PlatformServices.h"
 #include "platform/audio/AudioBackend.h"
@@ -33,13 +34,12 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/PlayScene.h"
-#include "ui/AudioAssistant.h"
-#include "ui/UiBootstrap.h"
-#include "ui/effects/RegisterEffectComponents.h"
-#include "ui/popups/RegisterPopupComponents.h"
-#include "ui/popups/VictoryScreen.h"
-#include "ui/screens/RegisterScreenComponents.h"
-#include "ui/screens/ScreenInitialScreen.h"
+#include "screens/RegisterScreenComponents.h"
+#include "screens/ScreenInitialScreen.h"
+#include "screens/effects/RegisterEffectComponents.h"
+#include "screens/popups/RegisterPopupComponents.h"
+#include "screens/popups/VictoryScreen.h"
+#include "uikit/UiBootstrap.h"
 
 namespace sinkhole {
 namespace {
@@ -173,6 +173,7 @@ void GameApp::BuildSplash(World& world) {
     UiSetup ui;
     ui.assetsDir = setup_.assetsDir;
     ui.withSoundPlayer = setup_.audio != nullptr;
+    if (config_) ui.sounds = &config_->Audio;
     ui.extraComponents = {&RegisterScreenComponents, &RegisterPopupComponents, &RegisterEffectComponents};
     BuildUi(world, ui);
     EventGlobalManager& events = world.CreateObject("EventGlobalManager").AddComponent<EventGlobalManager>();
@@ -200,6 +201,7 @@ void GameApp::BuildGameplay(World& world) {
     setup.seed = setup_.seed;
     const PlaySceneParts parts = BuildPlayScene(world, setup);
     gameplay_.runtime = game->RuntimeData.get();
+    ledger_.money = &game->Money();
     gameplay_.savedLevel = [game] { return game->data ? game->data->User.Level : 1; };
     gameplay_.holeBorder = parts.hole.rim;
     gameplay_.hole = parts.hole.behavior;
@@ -320,6 +322,14 @@ void GameApp::AddToReport(nlohmann::json& report) const {
             report["level"] = gm->data->User.Level;
             report["money"] = gm->data->User.Money;
         }
+        // What reached the player's money, by where it came from, and what still waits on its way.
+        nlohmann::json bySource = nlohmann::json::object();
+        for (std::size_t i = 0; i < kMoneySourceCount; ++i) {
+            const auto source = static_cast<MoneySource>(i);
+            bySource[MoneySourceName(source)] = gm->Money().Credited(source);
+        }
+        report["money_by_source"] = bySource;
+        report["money_waiting"] = gm->Money().Waiting();
     }
     report["props_swallowed"] = ledger_.PropsSwallowed();
     report["props_sold"] = ledger_.PropsSold();

@@ -8,14 +8,14 @@
 #include <memory>
 #include <optional>
 
-#include "core/data/DateTime.h"
-#include "core/game/ConfigLink.h"
-#include "core/game/DisplaySettings.h"
-#include "core/game/GameContext.h"
-#include "core/game/SavedSettingSource.h"
-#include "core/level/LevelManager.h"
+#include "base/data/DateTime.h"
+#include "game/ConfigLink.h"
+#include "game/DisplaySettings.h"
+#include "game/GameContext.h"
+#include "game/SavedSettingSource.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
+#include "level/LevelManager.h"
 #include "platform/app/Game.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/render/CameraDirector.h"

@@ -1,7 +1,7 @@
 // LevelHole.cpp: forwarding the level flow's calls to the hole.
 #include "play/LevelHole.h"
 
-#include "core/game/RuntimeData.h"
+#include "game/RuntimeData.h"
 #include "gameplay/MapController.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/HoleDetection.h"
@@ -30,8 +30,9 @@ void LevelHole::ResetForNewMap(Transform& startPoint) {
     if (parts_.mouth != nullptr) {
         MapController* map = MapOf(startPoint);
         GameObject* ground = map != nullptr ? map->groundCollider : nullptr;
-        parts_.mouth->groundCollider = ground != nullptr ? ground->GetComponent<Collider>() : nullptr;
-        if (parts_.mouth->groundCollider == nullptr)
+        parts_.mouth->groundCollider =
+            Ref<Collider>(ground != nullptr ? ground->GetComponent<Collider>() : nullptr);
+        if (parts_.mouth->groundCollider.Get() == nullptr)
             log::Warn("hole", "the map under the start point has no ground collider");
     }
     parts_.behavior->ResetForNewMap(startPoint);
@@ -48,6 +49,14 @@ void LevelHole::MoveToNewMap(Transform& from, Transform& to, std::function<void(
 
 void LevelHole::SetControllable(bool controllable) {
     parts_.behavior->SetControllable(controllable);
+}
+
+double LevelHole::MoneyInMouth() const {
+    return parts_.behavior->MoneyInMouth();
+}
+
+void LevelHole::BodiesInMouth(std::vector<const GameObject*>& out) const {
+    parts_.behavior->BodiesInMouth(out);
 }
 
 double LevelHole::CalculateMoneyValueOfObjectsConsumed() const {

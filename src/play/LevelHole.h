@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/level/ILevelHole.h"
 #include "gameplay/hole/HoleBuilder.h"
+#include "level/ILevelHole.h"
 #include "platform/runtime/Component.h"
 
 namespace sinkhole {
@@ -29,7 +29,10 @@ public:
     void MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,
                       std::function<void()> onComplete) override;
     void SetControllable(bool controllable) override;
-    double CalculateMoneyValueOfObjectsConsumed() const override;
+    double MoneyInMouth() const override;
+    void BodiesInMouth(std::vector<const GameObject*>& out) const override;
+    // What the hole holds beyond Money: held and flying props, the credit queue and the mouth.
+    double CalculateMoneyValueOfObjectsConsumed() const;
     void SellAllObstaclesCollected() override;
     float Scale() const override;
     // Puts the collectibles under `root` on the collectible layer and lets them pass through the rim.

@@ -1,11 +1,11 @@
 // PlayFlowServices.cpp: the level flow's calls to the screens, the camera and the music.
 #include "play/PlayFlowServices.h"
 
+#include "feedback/AudioAssistant.h"
 #include "gameplay/hole/CameraController.h"
-#include "ui/AudioAssistant.h"
-#include "ui/popups/VictoryScreen.h"
-#include "ui/screens/MainScreen.h"
-#include "ui/screens/ScreenInitialScreen.h"
+#include "screens/MainScreen.h"
+#include "screens/ScreenInitialScreen.h"
+#include "screens/popups/VictoryScreen.h"
 
 namespace sinkhole {
 

@@ -2,7 +2,7 @@
 // with logged stand-ins for the parts still to come (buffs, offers, bonus screens).
 #pragma once
 
-#include "core/level/LevelFlowServices.h"
+#include "level/LevelFlowServices.h"
 #include "platform/runtime/Component.h"
 
 namespace sinkhole {

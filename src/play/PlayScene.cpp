@@ -1,12 +1,12 @@
 // PlayScene.cpp: putting the gameplay scene together.
 #include "play/PlayScene.h"
 
-#include "core/config/ConfigManager.h"
-#include "core/game/GameManager.h"
-#include "core/level/LevelManager.h"
+#include "base/config/ConfigManager.h"
+#include "game/GameManager.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/Movement.h"
 #include "gameplay/hole/PropKeeper.h"
+#include "level/LevelManager.h"
 #include "platform/core/DataFileError.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
@@ -16,8 +16,8 @@
 #include "play/LevelHole.h"
 #include "play/PlayCameraRig.h"
 #include "play/PlayFlowServices.h"
-#include "ui/effects/AddEffectOverlay.h"
-#include "ui/screens/PlayLoopLinks.h"
+#include "screens/PlayLoopLinks.h"
+#include "screens/effects/AddEffectOverlay.h"
 
 namespace sinkhole {
 namespace {

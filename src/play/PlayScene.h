@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "core/level/LevelSceneBuilder.h"
 #include "gameplay/hole/HoleBuilder.h"
+#include "level/LevelSceneBuilder.h"
 
 namespace sinkhole {
 

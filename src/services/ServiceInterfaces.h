@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data/PushNotificationType.h"
+#include "base/data/PushNotificationType.h"
 
 namespace sinkhole {
 

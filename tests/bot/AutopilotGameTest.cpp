@@ -5,15 +5,15 @@
 #include <string>
 
 #include "BotGame.h"
-#include "core/config/PropDescription.h"
-#include "core/level/LevelLoader.h"
-#include "core/level/LevelManager.h"
-#include "core/level/MapFlow.h"
+#include "base/config/PropDescription.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "level/LevelLoader.h"
+#include "level/LevelManager.h"
+#include "level/MapFlow.h"
 #include "play/LevelHole.h"
-#include "ui/GUIManager.h"
-#include "ui/popups/PopupSetting.h"
+#include "screens/popups/PopupSetting.h"
+#include "uikit/GUIManager.h"
 
 namespace sinkhole::test {
 namespace {

@@ -9,21 +9,21 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game/GameManager.h"
+#include "game/GameManager.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "platform/app/DrawContext.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/runtime/World.h"
 #include "play/GameApp.h"
-#include "ui/GUIManager.h"
-#include "ui/OffscreenUi.h"
-#include "ui/QFButton.h"
-#include "ui/popups/PopupSetting.h"
-#include "ui/popups/VictoryScreen.h"
-#include "ui/screens/MainScreen.h"
-#include "ui/screens/PopupUpgrade.h"
-#include "ui/screens/ScreenInitialScreen.h"
+#include "screens/MainScreen.h"
+#include "screens/PopupUpgrade.h"
+#include "screens/ScreenInitialScreen.h"
+#include "screens/popups/PopupSetting.h"
+#include "screens/popups/VictoryScreen.h"
+#include "uikit/GUIManager.h"
+#include "uikit/OffscreenUi.h"
+#include "uikit/QFButton.h"
 
 namespace sinkhole {
 namespace {

@@ -1,13 +1,15 @@
 // HoleBehavior.cpp: statistics, scaling, the capacity check and the start and end of play.
 #include "gameplay/hole/HoleBehavior.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/config/GameConfig.h"
-#include "core/game/RuntimeData.h"
+#include "base/config/GameConfig.h"
+#include "game/RuntimeData.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
+#include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/CameraController.h"
 #include "gameplay/hole/HoleCover.h"
 #include "gameplay/hole/HoleDetection.h"
@@ -77,6 +79,10 @@ void HoleBehavior::OnStart() {
 }
 
 void HoleBehavior::OnDestroy() {
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) {
+        for (const MoneyTicket ticket : moneyList_) money->Drop(ticket);
+    }
+    moneyList_.clear();
     StopSellObstacleRoutine();
     alertFullSequence_.Kill();
     walk_.Kill();
@@ -200,44 +206,51 @@ void HoleBehavior::StopSellObstacleRoutine() {
     if (holeCover != nullptr) holeCover->IsSelling = false;
 }
 
-void HoleBehavior::AddMoneyToQueue(double amount) {
-    moneyList_.push_back(amount);
+void HoleBehavior::AddMoneyToQueue(MoneyTicket ticket) {
+    moneyList_.push_back(ticket);
 }
 
 double HoleBehavior::QueuedMoneyValue() const {
+    const MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
+    if (money == nullptr) return 0.0;
     double value = 0.0;
-    for (const double amount : moneyList_) value += amount;
+    for (const MoneyTicket ticket : moneyList_) value += money->Amount(ticket);
     return value;
 }
 
-int HoleBehavior::CatchFallingBodies() const {
-    if (holeDetection == nullptr || consumedObstacleHolder == nullptr) return 0;
-    // Through the mouth, or still in it but already below the ground: either way on its way down. Copied
-    // first, as each catch takes the body off the mouth's lists.
-    std::vector<GameObject*> falling;
-    for (const Ref<GameObject>& body : holeDetection->Swallowed()) {
-        if (GameObject* object = body.Get()) falling.push_back(object);
-    }
+void HoleBehavior::BodiesInMouth(std::vector<const GameObject*>& out) const {
+    if (holeDetection == nullptr) return;
+    // Through the mouth, or still in it but already below the ground: either way on its way down.
+    const auto add = [&out](const GameObject* object) {
+        if (object == nullptr || !object->ActiveInHierarchy()) return;
+        const auto* prop = object->GetComponent<ObstacleBehavior>();
+        if (prop != nullptr && !prop->IsCollected() && std::find(out.begin(), out.end(), object) == out.end())
+            out.push_back(object);
+    };
+    for (const Ref<GameObject>& body : holeDetection->Swallowed()) add(body.Get());
     for (const Ref<GameObject>& body : holeDetection->Over()) {
-        GameObject* object = body.Get();
+        const GameObject* object = body.Get();
         if (object != nullptr && object->GetTransform().Position().y < holeDetection->swallowedBelow)
-            falling.push_back(object);
+            add(object);
     }
-    int caught = 0;
-    for (GameObject* object : falling) {
-        if (object->ActiveInHierarchy() && consumedObstacleHolder->Catch(*object)) ++caught;
-    }
-    return caught;
+}
+
+double HoleBehavior::MoneyInMouth() const {
+    std::vector<const GameObject*> bodies;
+    BodiesInMouth(bodies);
+    double value = 0.0;
+    for (const GameObject* body : bodies) value += body->GetComponent<ObstacleBehavior>()->Price();
+    return value;
 }
 
 double HoleBehavior::CalculateMoneyValueOfObjectsConsumed() const {
-    if (consumedObstacleHolder == nullptr) return 0.0;
-    const int caught = CatchFallingBodies();
-    if (caught > 0) log::Info("hole", caught, " bodies on their way down counted as held");
     double queued = QueuedMoneyValue();
     if (runtimeData_ != nullptr && runtimeData_->SellingBuffCounter.Value() > 0)
-        queued *= static_cast<double>(1.2f);
-    return consumedObstacleHolder->CalculateMoneyValueOfObjectsConsumed() + queued;
+        queued *= static_cast<double>(MoneyInPlay::kSellingBuffFactor);
+    const double held = consumedObstacleHolder != nullptr
+                            ? consumedObstacleHolder->CalculateMoneyValueOfObjectsConsumed()
+                            : 0.0;
+    return held + queued + MoneyInMouth();
 }
 
 void HoleBehavior::SellAllObstaclesCollected() {
@@ -245,25 +258,27 @@ void HoleBehavior::SellAllObstaclesCollected() {
 }
 
 void HoleBehavior::CollectMoney(double amount) {
-    if (runtimeData_ == nullptr) return;
-    // The buff factor is a single-precision 1.2, widened: 10 credits 12.000000476837158.
-    if (runtimeData_->SellingBuffCounter.Value() > 0) amount *= static_cast<double>(1.2f);
-    runtimeData_->Money.Set(runtimeData_->Money.Value() + amount);
-    if (onMoneyCollected) onMoneyCollected(amount);
+    MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
+    if (money == nullptr) return;
+    const double credited = money->Credit(money->Enter(MoneyState::Queued, amount), MoneySource::Bundle);
+    if (onMoneyCollected) onMoneyCollected(credited);
 }
 
 Routine HoleBehavior::ReleaseMoneyRoutine() {
     while (true) {
         co_await WaitSeconds{kMoneyReleaseSeconds};
         if (moneyList_.empty()) continue;
-        const double amount = moneyList_.front();
+        const MoneyTicket ticket = moneyList_.front();
         moneyList_.pop_front();
-        const double before = runtimeData_ != nullptr ? runtimeData_->Money.Value() : 0.0;
+        MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
+        if (money == nullptr) continue;
+        const double amount = money->Amount(ticket);
         const bool buffed = runtimeData_ != nullptr && runtimeData_->SellingBuffCounter.Value() > 0;
-        CollectMoney(amount);
+        const double credited = money->Credit(ticket, MoneySource::Bundle);
+        if (onMoneyCollected) onMoneyCollected(credited);
         GameplayContext* context = GameplayContext::Of(GetWorld());
-        if (context != nullptr && context->ledger != nullptr && runtimeData_ != nullptr)
-            context->ledger->MoneyCredited(amount, runtimeData_->Money.Value() - before, buffed);
+        if (context != nullptr && context->ledger != nullptr)
+            context->ledger->MoneyCredited(amount, credited, buffed);
     }
 }
 
@@ -295,7 +310,15 @@ void HoleBehavior::AlertIsFull() {
 void HoleBehavior::MoveToNewMap(Transform& endPoint, Transform& nextStartPoint,
                                 std::function<void()> buildBridge, std::function<void()> done) {
     tween::TweenManager* tweens = tween::TweenSystem::Find(GetWorld());
-    if (tweens == nullptr || gameConfig_ == nullptr) return;
+    if (tweens == nullptr || gameConfig_ == nullptr) {
+        // Nothing to walk with: the hole steps straight across, so the level flow still moves on.
+        log::Warn("hole", "no ", tweens == nullptr ? "tween system" : "game configuration",
+                  ": the walk to the next map is a step");
+        GetTransform().SetPosition(nextStartPoint.Position());
+        if (buildBridge) buildBridge();
+        if (done) done();
+        return;
+    }
     walk_.Kill();
     Transform* self = &GetTransform();
     const auto getter = [self] { return self->Position(); };

@@ -4,10 +4,10 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "core/level/ILevelHole.h"
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/ISiteVisitor.h"
 #include "platform/core/Lifetime.h"
@@ -30,9 +30,9 @@ class RuntimeData;
 // The single entry point to the hole. Init() hands it the active mode's runtime data and the game
 // configuration before it starts; the camera controller is CameraController::Instance() unless set.
 // Statistics are recomputed only while IsPlaying is set; ResetForPlaying begins play. The pads reach it
-// as an ISiteVisitor, its holder and the end-of-level props as an IPlayerHole, the level flow as an
-// ILevelHole; unless a test sets its own, the selling routine is the holder's.
-class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole, public ILevelHole {
+// as an ISiteVisitor, its holder and the end-of-level props as an IPlayerHole; the level flow reaches it
+// through the play layer's LevelHole. Unless a test sets its own, the selling routine is the holder's.
+class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole {
 public:
     static constexpr int kUnlimitedCapacity = 999;
     static constexpr float kMoverRadiusPerScale = 0.5f;
@@ -56,7 +56,7 @@ public:
 
     int Capacity() const { return capacity_; }
     float Speed() const { return speed_; }
-    float Scale() const override { return scale_; }
+    float Scale() const { return scale_; }
     bool IsFull() const { return isFull_; }
     bool IsPlaying() const { return isPlaying_; }
 
@@ -69,31 +69,34 @@ public:
     // The visual size: scaler, mover radius and camera distance; Scale itself is unchanged.
     void ScaleHole(float factor);
 
-    void SetControllable(bool controllable) override;
+    void SetControllable(bool controllable);
     void EnterSellingSite(bool enter) override;
     void EnterShoppingSite(bool enter) override;
     void EnterUpgradingSite(bool enter) override;
     // Places the hole on a freshly loaded map: the camera snaps there instead of gliding; the holder
     // starts the new level empty.
-    void ResetForNewMap(Transform& start) override;
-    void ResetForPlaying() override;
+    void ResetForNewMap(Transform& start);
+    void ResetForPlaying();
     void CleanupForNewMapTransition() override;
 
-    // What a level in progress is worth beyond Money when it is saved: the held props, those flying to
-    // the pad and the money waiting in the credit queue (as it would be credited now). Bodies already
-    // through the mouth are caught first, so they count as held, never as props standing below the map.
-    double CalculateMoneyValueOfObjectsConsumed() const override;
+    // What the hole holds beyond Money, read without touching anything: the held props, those flying to
+    // the pad, the money waiting in the credit queue (as it would be credited now) and the props already
+    // through the mouth that the holder has not caught yet.
+    double CalculateMoneyValueOfObjectsConsumed() const;
+    // Props through the mouth (or in it and below the ground) that the holder has not caught yet: they
+    // count as held when a level is saved, and are left out of the standing props. Reads only.
+    double MoneyInMouth() const;
+    void BodiesInMouth(std::vector<const GameObject*>& out) const;
     // The level ends: every held prop is sold at once (no selling buff).
-    void SellAllObstaclesCollected() override;
-    // Catches every body the mouth has swallowed that has not landed in the holder yet; returns how many.
-    int CatchFallingBodies() const;
+    void SellAllObstaclesCollected();
 
     // Money that fell in is credited one amount per 0.02 s, oldest first.
-    void AddMoneyToQueue(double amount) override;
+    void AddMoneyToQueue(MoneyTicket ticket) override;
     double QueuedMoneyValue() const;
     Transform* SellSpawnPoint() const override { return obstacleToSellSpawnPosition; }
     std::size_t QueuedMoney() const { return moneyList_.size(); }
-    // Credits now, 1.2 times under the selling buff; `onMoneyCollected` hears the credited amount.
+    // Credits a bundle's worth now, 1.2 times under the selling buff; `onMoneyCollected` hears the
+    // credited amount.
     void CollectMoney(double amount);
     std::function<void(double amount)> onMoneyCollected;
 
@@ -115,7 +118,7 @@ public:
     // The 5 s walk: to the map's end in 1 s (the bridge is built at 0.5 s), then in 3 s to the next
     // map's start while the visual size goes to the scale curve at 7, then 1 s of rest and `done`.
     void MoveToNewMap(Transform& endPoint, Transform& nextStartPoint, std::function<void()> buildBridge,
-                      std::function<void()> done) override;
+                      std::function<void()> done);
 
     void OnCreate() override;
     void OnStart() override;
@@ -134,7 +137,7 @@ private:
     float scale_ = 1.0f;
     bool isFull_ = false;
     bool isPlaying_ = false;
-    std::deque<double> moneyList_;
+    std::deque<MoneyTicket> moneyList_;
     tween::SequenceHandle alertFullSequence_;
     tween::SequenceHandle walk_;
     RoutineHandle sellObstacleRoutine_;

@@ -26,7 +26,7 @@ void Push(Collider& body, bool push) {
 }  // namespace
 
 void HoleDetection::OnTriggerEnter(Collider& other) {
-    if (groundCollider != nullptr) IgnoreCollision(other, *groundCollider, true);
+    if (Collider* ground = groundCollider.Get()) IgnoreCollision(other, *ground, true);
     if (holeBorderCollider != nullptr) IgnoreCollision(other, *holeBorderCollider, false);
     Wake(other);
     Push(other, true);
@@ -35,7 +35,7 @@ void HoleDetection::OnTriggerEnter(Collider& other) {
 }
 
 void HoleDetection::OnTriggerExit(Collider& other) {
-    if (groundCollider != nullptr) IgnoreCollision(other, *groundCollider, false);
+    if (Collider* ground = groundCollider.Get()) IgnoreCollision(other, *ground, false);
     if (holeBorderCollider != nullptr) IgnoreCollision(other, *holeBorderCollider, true);
     Wake(other);
     Push(other, false);

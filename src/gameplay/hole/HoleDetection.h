@@ -16,7 +16,8 @@ class Collider;
 // is pushed down while it is over the mouth.
 class HoleDetection : public Component {
 public:
-    Collider* groundCollider = nullptr;  // the current map's ground
+    // The current map's ground: a handle, as the map (and its ground) goes while the hole lives on.
+    Ref<Collider> groundCollider;
     Collider* holeBorderCollider = nullptr;  // the hole's rim
 
     // A body that leaves the mouth this far below the ground has gone through it: it is the holder's now.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HoleFixture.h"
-#include "core/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/MoneyBehavior.h"
 #include "gameplay/ObstacleBehavior.h"
@@ -86,27 +86,34 @@ TEST(Holder, NineteenOfTwentyUnitsAndATierThreePropMakeTwentyTwoAndCloseTheLid) 
 TEST(Holder, ABundleIsCreditedOnceHoweverOftenItIsReportedAndGoesBackToItsPool) {
     testing::HoleWorld w;
     w.Steps(1);
-    MoneyPoolStack pool;
+    BundlePool& pool = w.world.CreateObject("Pool").AddComponent<BundlePool>();
     GameObject& object = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
     auto& bundle = *object.GetComponent<MoneyBehavior>();
-    bundle.MoneyPool = &pool;
+    bundle.MoneyPool = Ref<BundlePool>(&pool);
     bundle.Init(40.0, nullptr);
     bundle.Active();
     EXPECT_TRUE(w.hole.holder->Catch(object));
     EXPECT_FALSE(w.hole.holder->Catch(object));
     EXPECT_EQ(w.hole.behavior->QueuedMoney(), 1u);
     EXPECT_FALSE(object.ActiveSelf());
-    ASSERT_EQ(pool.size(), 1u);
-    EXPECT_EQ(pool.front().Get(), &bundle);
+    ASSERT_EQ(pool.ready.size(), 1u);
+    EXPECT_EQ(pool.ready.front().Get(), &bundle);
     w.Steps(5);
     EXPECT_EQ(w.runtime.Money.Value(), 40.0);
     EXPECT_TRUE(w.ledger.Check().empty());
 
-    // Without a pool a collected bundle is destroyed.
+    // Without a pool, or with one that went with its pad, a collected bundle is destroyed.
     GameObject& loose = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
     loose.GetComponent<MoneyBehavior>()->Init(5.0, nullptr);
     EXPECT_TRUE(w.hole.holder->Catch(loose));
     EXPECT_TRUE(loose.Destroyed());
+    GameObject& orphan = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
+    orphan.GetComponent<MoneyBehavior>()->MoneyPool = Ref<BundlePool>(&pool);
+    orphan.GetComponent<MoneyBehavior>()->Init(5.0, nullptr);
+    w.world.Destroy(pool.Object());
+    w.world.FlushDestroyed();
+    EXPECT_TRUE(w.hole.holder->Catch(orphan));
+    EXPECT_TRUE(orphan.Destroyed());
 }
 
 TEST(Holder, ANewLevelStartsEmptySellingWhatWasSwallowedOnTheWayFirst) {
@@ -130,7 +137,7 @@ TEST(Holder, ANewLevelStartsEmptySellingWhatWasSwallowedOnTheWayFirst) {
     EXPECT_TRUE(w.ledger.Check().empty());
 }
 
-TEST(Holder, ASaveCountsHeldPropsQueuedMoneyAndBodiesStillFallingAsHeldNotStanding) {
+TEST(Holder, ASaveReadsHeldPropsQueuedMoneyAndBodiesStillFallingWithoutTouchingThem) {
     testing::HoleWorld w;
     w.hole.behavior->ResetForPlaying();
     ConsumedObstacleHolder& holder = *w.hole.holder;
@@ -138,27 +145,43 @@ TEST(Holder, ASaveCountsHeldPropsQueuedMoneyAndBodiesStillFallingAsHeldNotStandi
     w.Steps(1);
     ASSERT_TRUE(holder.Catch(held));
 
-    // A cone dropped through the mouth, caught by the save before it reaches the catch volume.
+    // A cone dropped through the mouth, read by the save before it reaches the catch volume.
     GameObject& falling = w.Prop("traffic_cone", w.HolePosition());
     ASSERT_TRUE(StepUntil(w, 150, [&] { return falling.GetTransform().Position().y < -1.05f; }));
     ASSERT_EQ(holder.ConsumedObstacles.size(), 1u) << "the cone should still be falling";
     GameObject& bundle = w.world.Instantiate(*w.world.Templates().Find("money_bundle"));
     bundle.GetComponent<MoneyBehavior>()->Init(25.0, nullptr);
     ASSERT_TRUE(holder.Catch(bundle));  // queued, not credited yet
-    const double expected = held.GetComponent<ObstacleBehavior>()->Price() +
-                            falling.GetComponent<ObstacleBehavior>()->Price() + 25.0;
+    const double heldPrice = held.GetComponent<ObstacleBehavior>()->Price();
+    const double fallingPrice = falling.GetComponent<ObstacleBehavior>()->Price();
     const float progressBefore = w.runtime.LevelProgressPercentage.Value();
+    const int countBefore = holder.consumedObstacleCount.Value();
+    const bool fullBefore = w.hole.behavior->IsFull();
 
-    EXPECT_DOUBLE_EQ(w.hole.behavior->CalculateMoneyValueOfObjectsConsumed(), expected);
-    EXPECT_EQ(holder.ConsumedObstacles.size(), 2u);
-    EXPECT_FALSE(falling.GetTransform().IsChildOf(*w.map->obstacleHolderTransform))
-        << "a standing-prop save would list it below the ground";
-    EXPECT_FLOAT_EQ(w.runtime.LevelProgressPercentage.Value(), progressBefore + TierOneShare());
+    // The owner holds the held car and the queued bundle; the mouth adds the cone.
+    EXPECT_DOUBLE_EQ(w.money.Waiting(), heldPrice + 25.0);
+    EXPECT_DOUBLE_EQ(w.hole.behavior->MoneyInMouth(), fallingPrice);
+    std::vector<const GameObject*> inMouth;
+    w.hole.behavior->BodiesInMouth(inMouth);
+    EXPECT_EQ(inMouth, std::vector<const GameObject*>{&falling}) << "left out of the standing props";
+    EXPECT_DOUBLE_EQ(w.hole.behavior->CalculateMoneyValueOfObjectsConsumed(),
+                     heldPrice + fallingPrice + 25.0);
+
+    // Reading changed nothing: no catch, no progress, no units, no lid.
+    EXPECT_EQ(holder.ConsumedObstacles.size(), 1u);
+    EXPECT_FLOAT_EQ(w.runtime.LevelProgressPercentage.Value(), progressBefore);
+    EXPECT_EQ(holder.consumedObstacleCount.Value(), countBefore);
+    EXPECT_EQ(w.hole.behavior->IsFull(), fullBefore);
 
     // Under the selling buff the queue is worth what it would credit.
     w.runtime.SellingBuffCounter.Set(5);
-    EXPECT_DOUBLE_EQ(w.hole.behavior->CalculateMoneyValueOfObjectsConsumed(),
-                     expected - 25.0 + 25.0 * static_cast<double>(1.2f));
+    EXPECT_DOUBLE_EQ(w.money.Waiting(), heldPrice + 25.0 * static_cast<double>(1.2f));
+    w.runtime.SellingBuffCounter.Set(0);
+
+    // The cone lands in its own time and counts then, once.
+    ASSERT_TRUE(StepUntil(w, 150, [&] { return holder.ConsumedObstacles.size() == 2u; }));
+    EXPECT_FLOAT_EQ(w.runtime.LevelProgressPercentage.Value(), progressBefore + TierOneShare());
+    EXPECT_DOUBLE_EQ(w.money.Waiting(MoneyState::Held), heldPrice + fallingPrice);
     EXPECT_TRUE(w.ledger.Check().empty());
 }
 

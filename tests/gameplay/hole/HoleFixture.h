@@ -5,10 +5,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/data/DateTime.h"
-#include "core/data/GameData.h"
-#include "core/game/RuntimeData.h"
-#include "core/map/MapFixture.h"
+#include "base/data/DateTime.h"
+#include "base/data/GameData.h"
+#include "game/MoneyInPlay.h"
+#include "game/RuntimeData.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/MapController.h"
@@ -18,6 +18,7 @@
 #include "gameplay/hole/HoleDetection.h"
 #include "gameplay/hole/HoleLayers.h"
 #include "gameplay/hole/Movement.h"
+#include "level/map/MapFixture.h"
 #include "platform/input/FloatingJoystick.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/CameraDirector.h"
@@ -38,6 +39,7 @@ struct HoleWorld : MapWorld {
     HoleParts hole;
     // What the collectibles, the holder and the pads read from the game; the ledger checks the books.
     GameLedger ledger;
+    MoneyInPlay money;  // every amount on its way to the player, as the game manager owns it in play
     Random random{7};
     GameplayContext context;
 
@@ -49,16 +51,22 @@ struct HoleWorld : MapWorld {
         context.ledger = &ledger;
         context.random = &random;
         world.SetService<GameplayContext>(&context);
+        money.Bind(&runtime);
+        world.SetService<MoneyInPlay>(&money);
+        ledger.money = &money;
         map = &builder.BuildMap(mapTemplate);
         ground = map->groundCollider->GetComponent<Collider>();
         hole = BuildHole(world, map->levelTransitionStartPoint->Position());
         hole.behavior->Init(runtime, ShippedConfig().Game);
         hole.movement->joystick = &joystick;
-        hole.mouth->groundCollider = ground;
+        hole.mouth->groundCollider = Ref<Collider>(ground);
         context.holeBorder = hole.rim;
         context.hole = hole.behavior;
     }
-    ~HoleWorld() { world.SetService<GameplayContext>(nullptr); }
+    ~HoleWorld() {
+        world.SetService<GameplayContext>(nullptr);
+        world.SetService<MoneyInPlay>(nullptr);
+    }
 
     // Puts one prop on the map and makes it a body the hole can swallow.
     GameObject& Prop(const std::string& propTemplate, glm::vec3 position) {

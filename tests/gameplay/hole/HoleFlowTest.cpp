@@ -17,8 +17,8 @@ TEST(HoleMoney, QueuedAmountsAreCreditedOnePerFiftiethInOrderAndTheSellingBuffAd
     hole.onMoneyCollected = [&](double amount) { credited.emplace_back(w.world.Time(), amount); };
     w.Steps(1);
     w.runtime.SellingBuffCounter.Set(10);
-    hole.AddMoneyToQueue(10);
-    hole.AddMoneyToQueue(5);  // the same frame
+    hole.AddMoneyToQueue(w.money.Enter(MoneyState::Queued, 10));
+    hole.AddMoneyToQueue(w.money.Enter(MoneyState::Queued, 5));  // the same frame
     w.Steps(10);
     ASSERT_EQ(credited.size(), 2u);
     EXPECT_EQ(credited[0].second, 12.000000476837158);
@@ -133,6 +133,21 @@ TEST(HoleWalk, CrossesToTheNextMapInFiveSecondsGrowingToTheLevelSevenSizeWithSca
     EXPECT_LT(doneAt, 0);
     w.Steps(52);
     EXPECT_NEAR(doneAt, 5.0, 0.03);
+}
+
+TEST(HoleWalk, WithNothingToWalkWithTheHoleStepsAcrossAndTheFlowStillHearsTheEnd) {
+    World world;  // no tween system, and a hole never given its configuration
+    HoleBehavior& hole = world.CreateObject("Hole").AddComponent<HoleBehavior>();
+    GameObject& end = world.CreateObject("End");
+    GameObject& next = world.CreateObject("Next");
+    next.GetTransform().SetPosition(glm::vec3(0, 0, 30));
+    int bridges = 0;
+    int done = 0;
+    hole.MoveToNewMap(
+        end.GetTransform(), next.GetTransform(), [&] { ++bridges; }, [&] { ++done; });
+    EXPECT_EQ(bridges, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(hole.GetTransform().Position(), glm::vec3(0, 0, 30));
 }
 
 TEST(HoleNewMap, PlacesTheHoleWithTheCameraSnappingForOneFrameAtTheUnbuffedScale) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HoleFixture.h"
-#include "core/config/GameConfig.h"
+#include "base/config/GameConfig.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/EndgameObstacleGroup.h"

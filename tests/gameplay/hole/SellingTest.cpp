@@ -40,7 +40,7 @@ TEST(Selling, OnThePadEveryHeldPropBecomesABundleLastSwallowedFirstAndSweepingCr
     w.Steps(1);
     hole.ResetForPlaying();
     SellingSiteBehavior& pad = *w.map->sellingSite;
-    ASSERT_EQ(pad.moneyPool.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
+    ASSERT_EQ(pad.moneyPool->ready.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
 
     // Swallowed in this order: a cone, a car, a bus.
     const glm::vec3 aside = w.HolePosition() + glm::vec3(8, 0, 12);
@@ -89,7 +89,7 @@ TEST(Selling, OnThePadEveryHeldPropBecomesABundleLastSwallowedFirstAndSweepingCr
     w.Steps(20);
     EXPECT_TRUE(ActiveBundles(pad).empty());
     EXPECT_DOUBLE_EQ(w.runtime.Money.Value(), before + prices);
-    EXPECT_EQ(pad.moneyPool.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
+    EXPECT_EQ(pad.moneyPool->ready.size(), static_cast<std::size_t>(SellingSiteBehavior::kPoolSize));
     for (MoneyStack* pile : pad.moneyStacks) EXPECT_EQ(pile->MoneyObjectsOnStack(), 0);
     EXPECT_TRUE(w.ledger.Check().empty()) << w.ledger.Check().front();
     EXPECT_EQ(w.ledger.PropsSold(), 3);
@@ -158,6 +158,28 @@ TEST(Selling, LeavingThePadMidSaleStopsTheRoutineButWhatFliesStillLandsAsMoney) 
     EXPECT_TRUE(w.ledger.Check().empty());
 }
 
+TEST(Selling, APropSwallowedSmallIsSoldAtItsOwnSizeHoweverMuchTheHoleGrewMeanwhile) {
+    testing::HoleWorld w;
+    HoleBehavior& hole = *w.hole.behavior;
+    w.Steps(1);
+    hole.ResetForPlaying();
+    GameObject& cone = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(8, 0, 12));
+    const float ownSize = cone.GetTransform().LossyScale().x;
+    w.Steps(1);
+    ASSERT_TRUE(w.hole.holder->Catch(cone));
+    hole.ScaleHole(hole.holeScaler->LocalScale().x * 2.5f);  // upgrades grew the hole while the cone was held
+
+    float largest = 0.0f;
+    hole.StartSellObstacleRoutine(w.map->sellingPad->Position(), [&](ObstacleBehavior& prop) {
+        largest = prop.GetTransform().LossyScale().x;  // at the end of its flight
+    });
+    for (int i = 0; i < 200 && largest == 0.0f; ++i) w.Steps(1);
+    ASSERT_GT(largest, 0.0f) << "the cone never landed";
+    EXPECT_NEAR(largest, ObstacleBehavior::kSwallowedScale * ConsumedObstacleHolder::kSellGrowth * ownSize,
+                1e-3f);
+    EXPECT_NEAR(largest, 0.6f * ownSize, 1e-3f);
+}
+
 TEST(Selling, TheLevelEndingWhilePropsFlyPaysEveryOneOfThemOnce) {
     testing::HoleWorld w;
     HoleBehavior& hole = *w.hole.behavior;
@@ -205,7 +227,7 @@ TEST(MoneySpout, OneThrowIsTwentyBundlesOfFiftyThatTheHoleCanSwallowAndThatAreTh
     ASSERT_EQ(bundles.size(), 20u);
     for (MoneyBehavior* bundle : bundles) {
         EXPECT_EQ(bundle->Value(), MoneyHole::kBundleValue);
-        EXPECT_EQ(bundle->MoneyPool, nullptr);
+        EXPECT_EQ(bundle->MoneyPool.Get(), nullptr);
     }
     EXPECT_NEAR(visual.GetTransform().LocalScale().x, 0.0f, 1e-4f);
     ASSERT_TRUE(w.hole.holder->Catch(bundles.front()->Object()));

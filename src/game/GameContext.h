@@ -1,0 +1,47 @@
+// GameContext.h: everything the managers take from whoever builds the world (the app, or a test).
+#pragma once
+
+#include <functional>
+
+#include "base/data/DateTime.h"
+#include "game/ConfigLink.h"
+#include "game/GameConst.h"
+#include "game/QFGameSetting.h"
+
+namespace sinkhole {
+
+class IDisplaySettings;
+class IPreferenceStore;
+class RemoteConfigManager;
+class IAdManager;
+class IAppOpenAds;
+class IAttribution;
+class IAnalytics;
+class ICloudServices;
+class IPushNotifications;
+
+// Set as a world service (World::SetService<GameContext>) before the first scene is built. Every pointer
+// may be null: the managers then do without (a null store is a store in memory, null services are
+// unavailable ones).
+struct GameContext {
+    IPreferenceStore* store = nullptr;
+    std::function<DateTime()> now = &DateTime::Now;
+    GameTimings timings;  // from the game configuration
+    QFGameSetting gameSetting;
+    GameConst keys;
+    IDisplaySettings* display = nullptr;
+    RemoteConfigManager* remoteConfig = nullptr;
+    IAdManager* ads = nullptr;
+    IAppOpenAds* appOpenAds = nullptr;
+    IAttribution* attribution = nullptr;
+    IAnalytics* analytics = nullptr;
+    ICloudServices* cloud = nullptr;
+    IPushNotifications* notifications = nullptr;
+    // Shows the initial screen once the playable scene is loaded (null: nothing is shown, as in tests
+    // without an interface).
+    std::function<void()> showInitialScreen;
+    // Above 0: a first launch (no saved game yet) starts the normal mode at this level (--start-level).
+    int startLevel = 0;
+};
+
+}  // namespace sinkhole

@@ -1,0 +1,102 @@
+// GameManager.h: owns the saved and runtime data, starts the game, runs the interstitial timer and leaves
+// cleanly.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/data/Database.h"
+#include "base/data/GameData.h"
+#include "base/data/TemporalData.h"
+#include "game/MoneyInPlay.h"
+#include "game/QFGameSetting.h"
+#include "game/RuntimeData.h"
+#include "game/SceneIndex.h"
+#include "game/Singleton.h"
+#include "platform/core/Lifetime.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/reactive/ObservableValue.h"
+
+namespace sinkhole {
+
+class ILevelManager;
+struct GameContext;
+class IAdManager;
+
+// Made in the first scene; reads what it needs from the world's GameContext service and makes itself
+// the world's GameManager service.
+class GameManager final : public Singleton<GameManager> {
+public:
+    static constexpr std::string_view kTypeName = "GameManager";
+    static constexpr const char* kComebackText = "More funny challenges ahead. Play now!";
+    static constexpr const char* kPlayTimePlacement = "PlayTimeReached";
+
+    std::optional<GameData> data;
+    ::sinkhole::TemporalData TemporalData;
+    ::sinkhole::TemporalHalloweenData TemporalHalloweenData;
+    // Replaced on every mode binding; the old one is disposed (components that kept it see no effect).
+    std::shared_ptr<::sinkhole::RuntimeData> RuntimeData;
+    QFGameSetting gameSetting;
+    bool gameInited = false;
+    ILevelManager* LevelManager = nullptr;
+    float interTimer = 0.0f;
+    ObservableValue<int> GiftTimer{600};
+    int secondToRemindComeback = 0;
+
+    // True while a full-screen advertisement started through OnAdsShow is on screen.
+    static bool AdsShowing();
+    // True while the interstitial countdown has run out.
+    static bool CanShowInter();
+    static bool EnableAds();
+    static bool NetworkAvailable();
+    static void OnAdsShow();
+    static void OnAdsUnShow();
+
+    std::string NoAdsId() const;
+    std::string GameVersion() const;
+    void TryShowInterAds(std::string_view adsPlacement);
+    void BindRuntimeDataToNormalLevel();
+    void BindRuntimeDataToHalloweenLevel();
+    void SaveTemporalData();
+    void SaveTemporalHalloweenData();
+    void SetupOfflinePN();
+    void UpdateGraphicSetting();
+    // Writes all three records (the level manager refreshes its snapshot in between).
+    bool SaveData();
+    // Stores the time of leaving and saves; runs on focus lost, pause and quit.
+    void Logout();
+    // The one owner of money on its way to the player, bound to the active mode's runtime data.
+    MoneyInPlay& Money() { return money_; }
+    const MoneyInPlay& Money() const { return money_; }
+    // Coins still flying into the counter are paid at once: a scene load or the quit ends their flight.
+    void CreditMoneyInFlight();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame(double dt) override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    template <typename Snapshot>
+    void BindRuntimeData(const Snapshot& snapshot, bool normalMode);
+    void LoadSavedData();
+    void InitGui();
+    void InitGameServices();
+    IAdManager* Ads() const;
+    DateTime Now() const;
+
+    const GameContext* context_ = nullptr;
+    MemoryPreferenceStore fallbackStore_;
+    std::optional<Database> database_;
+    MoneyInPlay money_;
+    Lifetime lifetime_;
+    bool listening_ = false;
+};
+
+}  // namespace sinkhole

@@ -1,0 +1,62 @@
+// QFGameSetting.cpp: reads the build-setting asset.
+#include "game/QFGameSetting.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "base/config/ConfigError.h"
+
+namespace sinkhole {
+namespace {
+
+void ReadString(const nlohmann::json& json, const std::string& file, const char* key, std::string& out) {
+    auto it = json.find(key);
+    if (it == json.end()) return;
+    if (!it->is_string()) throw ConfigError(file, std::string("/") + key, "expected a string");
+    out = it->get<std::string>();
+}
+
+void ReadInt(const nlohmann::json& json, const std::string& file, const char* key, int& out) {
+    auto it = json.find(key);
+    if (it == json.end()) return;
+    if (!it->is_number_integer()) throw ConfigError(file, std::string("/") + key, "expected a whole number");
+    const auto v = it->get<long long>();
+    if (v < 0 || v > 1'000'000'000) throw ConfigError(file, std::string("/") + key, "out of range");
+    out = static_cast<int>(v);
+}
+
+}  // namespace
+
+std::filesystem::path QFGameSetting::FileIn(const std::filesystem::path& dataDir) {
+    return dataDir / "config" / "game_setting.json";
+}
+
+QFGameSetting QFGameSetting::Load(const std::filesystem::path& file) {
+    QFGameSetting setting;
+    std::ifstream in(file);
+    if (!in) return setting;
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string name = file.string();
+    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw ConfigError(name, "", "not a JSON object");
+    ReadString(json, name, "gameName", setting.gameName);
+    ReadString(json, name, "gameVersion", setting.gameVersion);
+    ReadInt(json, name, "buildVersion", setting.buildVersion);
+    ReadInt(json, name, "bundleVersion", setting.bundleVersion);
+    ReadString(json, name, "packageName", setting.packageName);
+    ReadString(json, name, "buildPath", setting.buildPath);
+    ReadString(json, name, "appstoreId", setting.appstoreId);
+    ReadString(json, name, "androidAppId", setting.androidAppId);
+    ReadString(json, name, "iosAppId", setting.iosAppId);
+    ReadString(json, name, "interAd", setting.interAd);
+    ReadString(json, name, "rewardedAd", setting.rewardedAd);
+    ReadString(json, name, "bannerAd", setting.bannerAd);
+    ReadString(json, name, "aoa", setting.aoa);
+    ReadString(json, name, "analyticsEventPrefix", setting.analyticsEventPrefix);
+    ReadString(json, name, "orientation", setting.orientation);
+    return setting;
+}
+
+}  // namespace sinkhole

@@ -1,0 +1,36 @@
+// ILevelHole.h: what the level flow asks of the player's hole; the hole component implements it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace sinkhole {
+
+class GameObject;
+class Transform;
+
+class ILevelHole {
+public:
+    virtual ~ILevelHole() = default;
+    // Puts the hole, at its base size and with an empty holder, on a map's level start point.
+    virtual void ResetForNewMap(Transform& startPoint) = 0;
+    // The first tap: the hole becomes playable.
+    virtual void ResetForPlaying() = 0;
+    // Walks (and grows) from one map's exit to the next map's start; calls `buildBridge` on the way
+    // (half a second in) and `onComplete` at the end.
+    virtual void MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,
+                              std::function<void()> onComplete) = 0;
+    virtual void SetControllable(bool controllable) = 0;
+    // Props through the mouth that the holder has not caught yet, read without touching them: their sale
+    // value counts as held when the level is saved, and they are left out of the standing props.
+    virtual double MoneyInMouth() const = 0;
+    virtual void BodiesInMouth(std::vector<const GameObject*>& out) const { (void)out; }
+    virtual void SellAllObstaclesCollected() = 0;
+    // The hole's current uniform scale.
+    virtual float Scale() const = 0;
+    // Props, end-of-level props and the like under `root` just came into the world: the hole readies
+    // them to be swallowed (collision layers). The flow calls it after every spawn of a map's content.
+    virtual void PrepareCollectibles(GameObject& root) { (void)root; }
+};
+
+}  // namespace sinkhole

@@ -1,0 +1,36 @@
+// LevelSceneBuilder.cpp: wiring the level flow into a scene.
+#include "level/LevelSceneBuilder.h"
+
+#include "base/config/ConfigManager.h"
+#include "game/GameManager.h"
+#include "level/LevelLoader.h"
+#include "level/LevelManager.h"
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/runtime/TemplateLibrary.h"
+#include "platform/runtime/World.h"
+
+namespace sinkhole {
+
+LevelSceneParts BuildLevelScene(World& world, GameManager& game, const ConfigManager& config,
+                                const std::filesystem::path& dataDir, ILevelHole* hole,
+                                ILevelFlowServices* services) {
+    if (world.Registry().Find("MapController") == nullptr) RegisterMapComponents(world.Registry());
+    GameObject& object = world.CreateObject("LevelManager");
+    LevelSceneParts parts;
+    parts.root = &object.AddComponent<LevelSceneRoot>(world);
+    if (world.Templates().Find(config.Map.GetMapTemplateForLevel(1)) == nullptr)
+        parts.root->builder.LoadContent(config.Obstacle, dataDir);
+    parts.hole = hole != nullptr ? hole : LevelLoader::SpawnHole(world, config.Player.playerTemplate);
+    const LevelContext context = LevelContext::FromGame(game, config, parts.root->builder);
+    parts.loader = &object.AddComponent<LevelLoader>(context, parts.hole);
+    LevelManager::Setup setup;
+    setup.context = context;
+    setup.loader = parts.loader;
+    setup.services = services != nullptr ? services : &parts.root->services;
+    setup.saveAll = [&game] { return game.SaveData(); };
+    setup.game = &game;
+    parts.manager = &object.AddComponent<LevelManager>(std::move(setup));
+    return parts;
+}
+
+}  // namespace sinkhole

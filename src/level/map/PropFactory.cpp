@@ -1,0 +1,99 @@
+// PropFactory.cpp: the JSON of a prop template, built from its description.
+#include "level/map/PropFactory.h"
+
+#include "base/config/ObstacleConfig.h"
+#include "platform/runtime/TemplateLibrary.h"
+#include "platform/scene/MeshShape.h"
+
+namespace sinkhole {
+
+namespace {
+Json Vec(glm::vec3 v) {
+    return Json::array({v.x, v.y, v.z});
+}
+
+Json Linear(glm::vec4 display) {
+    return Json::array({scene::SrgbToLinear(display.r), scene::SrgbToLinear(display.g),
+                        scene::SrgbToLinear(display.b), display.a});
+}
+
+const char* KindText(PropShape::Kind kind) {
+    switch (kind) {
+        case PropShape::Kind::Box:
+            return "box";
+        case PropShape::Kind::Cylinder:
+            return "cylinder";
+        case PropShape::Kind::Cone:
+            return "cone";
+        case PropShape::Kind::Sphere:
+            return "sphere";
+        case PropShape::Kind::Capsule:
+            return "capsule";
+    }
+    return "box";
+}
+
+// The size keys of one shape, as both the mesh and the physics shape read them.
+Json ShapeJson(const PropShape& shape) {
+    Json json{{"kind", KindText(shape.kind)}};
+    if (shape.kind == PropShape::Kind::Box) {
+        json["size"] = Vec(shape.size);
+    } else {
+        json["radius"] = shape.radius;
+        if (shape.kind != PropShape::Kind::Sphere) json["height"] = shape.height;
+    }
+    return json;
+}
+}  // namespace
+
+Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex) {
+    Json colliderParts = Json::array();
+    for (const PropShape& shape : prop.collider) {
+        Json part = ShapeJson(shape);
+        part["position"] = Vec(shape.position);
+        part["rotation"] = Vec(shape.rotation);
+        colliderParts.push_back(std::move(part));
+    }
+    static constexpr const char* kTierNames[] = {"TIER1", "TIER2", "TIER3"};
+    Json components = Json::array({
+        Json{{"type", "Collider"}, {"shape", Json{{"kind", "compound"}, {"parts", colliderParts}}}},
+        Json{{"type", "Rigidbody"}, {"mass", prop.mass}},
+        Json{{"type", "ObstacleBehavior"},
+             {"itemTier", kTierNames[static_cast<int>(prop.tier)]},
+             {"itemIndex", itemIndex},
+             {"color", Linear(prop.color)}},
+    });
+    Json children = Json::array();
+    for (std::size_t i = 0; i < prop.parts.size(); ++i) {
+        const PropShape& part = prop.parts[i];
+        children.push_back(Json{
+            {"name", "Part" + std::to_string(i)},
+            {"position", Vec(part.position)},
+            {"rotation", Vec(part.rotation)},
+            {"components",
+             Json::array(
+                 {Json{{"type", "MeshRenderer"}, {"mesh", ShapeJson(part)}, {"color", Linear(part.color)}}})},
+        });
+    }
+    return Json{{"name", prop.name}, {"tag", prop.tag}, {"components", components}, {"children", children}};
+}
+
+int PropFactory::BuildAll(TemplateLibrary& library, const ObstacleConfig& obstacles,
+                          const std::filesystem::path& propFolder) {
+    int added = 0;
+    auto build = [&](const std::vector<std::string>& names, const std::string& prefix) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string name = prefix + names[i];
+            if (library.Find(name) != nullptr) continue;
+            PropDescription prop = PropDescription::Load(propFolder, names[i]);
+            prop.name = name;
+            library.Load(TemplateJson(prop, static_cast<int>(i)), "props/" + names[i] + ".json", name);
+            ++added;
+        }
+    };
+    build(obstacles.obstacleTemplates, "");
+    build(obstacles.halloweenObstacleTemplates, kHalloweenPrefix);
+    return added;
+}
+
+}  // namespace sinkhole

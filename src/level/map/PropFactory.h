@@ -1,0 +1,33 @@
+// PropFactory.h: turns prop descriptions into runtime templates, once per prop.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "base/config/PropDescription.h"
+#include "platform/runtime/FieldCodec.h"
+
+namespace sinkhole {
+
+class ObstacleConfig;
+class TemplateLibrary;
+
+// A prop template: the root carries the tag, a compound Collider of the description's collider list,
+// a Rigidbody of its mass and an ObstacleBehavior with its tier, template index and sale colour; one
+// child per drawn part, each with a MeshRenderer of the part's primitive and colour.
+class PropFactory {
+public:
+    // The template's JSON (its name is the description's name).
+    static Json TemplateJson(const PropDescription& prop, int itemIndex);
+    // The seasonal maps' props are templates of their own, "halloween_<name>", carrying the index of
+    // the seasonal list, so a seasonal level saves and restores through that list.
+    static constexpr const char* kHalloweenPrefix = "halloween_";
+
+    // Reads every prop named in the obstacle lists from `propFolder` and adds its template to the
+    // library (seasonal ones under the prefix); a template already there is left alone.
+    // Returns how many templates were added. Throws ConfigError or TemplateError.
+    static int BuildAll(TemplateLibrary& library, const ObstacleConfig& obstacles,
+                        const std::filesystem::path& propFolder);
+};
+
+}  // namespace sinkhole

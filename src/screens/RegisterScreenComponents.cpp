@@ -1,0 +1,105 @@
+// RegisterScreenComponents.cpp: the registry entries of this folder's components.
+#include "screens/RegisterScreenComponents.h"
+
+#include <array>
+
+#include "platform/runtime/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "screens/MainScreen.h"
+#include "screens/OnTouchScreenBehavior.h"
+#include "screens/PlayScreen.h"
+#include "screens/PopupTutorial.h"
+#include "screens/PopupUpgrade.h"
+#include "screens/ScreenInitialScreen.h"
+#include "screens/UpgradeCapacityButton.h"
+#include "screens/UpgradeScaleButton.h"
+#include "screens/UpgradeSpeedButton.h"
+#include "uikit/QFButton.h"
+#include "uikit/UiFields.h"
+
+namespace sinkhole {
+namespace {
+
+using uifields::ComponentRef;
+
+// A fixed array of objects of the same template, written as an array of paths.
+template <class T, std::size_t N>
+void ObjectArray(ComponentRegistry& registry, const std::string& typeName, std::string field,
+                 std::array<GameObject*, N> T::*member) {
+    auto* type = const_cast<ComponentType*>(registry.Find(typeName));  // registered just before, never const
+    type->AddField(
+        {std::move(field), "an array of " + std::to_string(N) + " paths to objects of this template", true,
+         [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
+             if (!j.is_array() || j.size() != N) return false;
+             T* self = &static_cast<T&>(c);
+             for (std::size_t i = 0; i < N; ++i) {
+                 if (!j[i].is_string()) return false;
+                 context.Defer(j[i].get<std::string>(), pointer + "/" + std::to_string(i),
+                               [self, member, i](GameObject& target) { (self->*member)[i] = &target; });
+             }
+             return true;
+         }});
+}
+
+template <class T>
+void RegisterUpgradeButton(ComponentRegistry& registry, const std::string& name) {
+    registry.Register<T>(name)
+        .ObjectField("moneyUpgradeVisual",
+                     static_cast<GameObject * T::*>(&BaseMixUpgradeButton::moneyUpgradeVisual))
+        .ObjectField("adsUpgradeVisual",
+                     static_cast<GameObject * T::*>(&BaseMixUpgradeButton::adsUpgradeVisual))
+        .ObjectField("upgradeFX", static_cast<GameObject * T::*>(&BaseMixUpgradeButton::upgradeFX), false);
+    ComponentRef(registry, name, "thisButton",
+                 static_cast<QFButton * T::*>(&BaseMixUpgradeButton::thisButton), false);
+    ComponentRef(registry, name, "levelText",
+                 static_cast<ui::Label * T::*>(&BaseMixUpgradeButton::levelText));
+    ComponentRef(registry, name, "moneyText",
+                 static_cast<ui::Label * T::*>(&BaseMixUpgradeButton::moneyText));
+    ComponentRef(registry, name, "moneyPurchaseButtonBackground",
+                 static_cast<ui::Image * T::*>(&BaseMixUpgradeButton::moneyPurchaseButtonBackground));
+    ComponentRef(registry, name, "disabledMoneyPurchaseButtonBackground",
+                 static_cast<ui::Image * T::*>(&BaseMixUpgradeButton::disabledMoneyPurchaseButtonBackground));
+}
+
+void RegisterMainScreen(ComponentRegistry& registry) {
+    auto screen = registry.Register<MainScreen>("MainScreen");
+    uifields::PanelFields(screen);
+    screen.ObjectField("notifyEventRewardGameObject", &MainScreen::notifyEventRewardGameObject);
+    ComponentRef(registry, "MainScreen", "levelProgressFill", &MainScreen::levelProgressFill);
+    ComponentRef(registry, "MainScreen", "levelText", &MainScreen::levelText);
+    ComponentRef(registry, "MainScreen", "noAdsButton", &MainScreen::noAdsButton);
+    ComponentRef(registry, "MainScreen", "giftButton", &MainScreen::giftButton);
+    ComponentRef(registry, "MainScreen", "settingButton", &MainScreen::settingButton);
+    ComponentRef(registry, "MainScreen", "shopButton", &MainScreen::shopButton);
+    ComponentRef(registry, "MainScreen", "halloweenEventButton", &MainScreen::halloweenEventButton);
+    ObjectArray(registry, "MainScreen", "upgradeButtonGroup", &MainScreen::upgradeButtonGroup);
+}
+
+}  // namespace
+
+void RegisterScreenComponents(ComponentRegistry& registry) {
+    auto initial = registry.Register<ScreenInitialScreen>("ScreenInitialScreen");
+    uifields::PanelFields(initial);
+    initial.ObjectField("bonusLevelGuide", &ScreenInitialScreen::bonusLevelGuide);
+    registry.Register<OnTouchScreenBehavior>("OnTouchScreenBehavior");
+
+    RegisterMainScreen(registry);
+    auto play = registry.Register<PlayScreen>("PlayScreen");
+    uifields::PanelFields(play);
+    auto tutorial = registry.Register<PopupTutorial>("PopupTutorial");
+    uifields::PanelFields(tutorial);
+
+    RegisterUpgradeButton<UpgradeSpeedButton>(registry, "UpgradeSpeedButton");
+    RegisterUpgradeButton<UpgradeScaleButton>(registry, "UpgradeScaleButton");
+    RegisterUpgradeButton<UpgradeCapacityButton>(registry, "UpgradeCapacityButton");
+
+    auto popup = registry.Register<PopupUpgrade>("PopupUpgrade");
+    uifields::PanelFields(popup);
+    ComponentRef(registry, "PopupUpgrade", "CloseButton", &PopupUpgrade::CloseButton);
+    ComponentRef(registry, "PopupUpgrade", "upgradeSpeedButton", &PopupUpgrade::upgradeSpeedButton);
+    ComponentRef(registry, "PopupUpgrade", "upgradeScaleButton", &PopupUpgrade::upgradeScaleButton);
+    ComponentRef(registry, "PopupUpgrade", "upgradecapacityButton", &PopupUpgrade::upgradecapacityButton);
+}
+
+}  // namespace sinkhole

@@ -1,0 +1,208 @@
+// GameAppTest.cpp: the game as the drivers see it: the level in the gameplay scene, steering, drawing, the
+// report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "feedback/AudioAssistant.h"
+#include "game/GameFixture.h"
+#include "game/MoneyInPlay.h"
+#include "game/RuntimeData.h"
+#include "gameplay/ObstacleBehavior.h"
+#include "gameplay/hole/HoleBehavior.h"
+#include "level/LevelLoader.h"
+#include "level/MapFlow.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/render/RenderWorld.h"
+#include "play/LevelHole.h"
+#include "screens/PlayLoopLinks.h"
+#include "screens/effects/EffectOverlay.h"
+
+namespace sinkhole::test {
+namespace {
+
+TEST(GameApp, TheDriversFollowTheWorldClocksTimeScale) {
+    GameHarness game(GameAppSetup{});
+    EXPECT_DOUBLE_EQ(game.app->TimeScale(), 1.0);
+    game.GetWorld().Clock().SetTimeScale(0.5);
+    EXPECT_DOUBLE_EQ(game.app->TimeScale(), 0.5);
+}
+
+GameAppSetup WithShippedData() {
+    GameAppSetup setup;
+    setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
+    return setup;
+}
+
+// One frame with one fixed step, as the drivers run them at 50 frames a second.
+void Frame(GameHarness& game, const InputFrame& input = {}) {
+    game.app->OnInput(input);
+    game.app->FixedStep(0.02);
+    game.app->Update(0.02, 0.02);
+}
+
+void Frames(GameHarness& game, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame(game);
+}
+
+InputFrame Pointer(PointerPhase phase, float x, float y) {
+    InputFrame input;
+    input.pointers.push_back({phase, -1, x, y});
+    return input;
+}
+
+// Drags right from the middle of the view for `seconds` of frames.
+void DragRight(GameHarness& game, double seconds) {
+    Frame(game, Pointer(PointerPhase::Down, 270, 600));
+    for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i)
+        Frame(game, Pointer(PointerPhase::Move, 400, 600));
+    Frame(game, Pointer(PointerPhase::Up, 400, 600));
+}
+
+TEST(GameApp, TheFirstLevelLoadsAfterTheSplashAndTheHoleSteersAfterTheFirstTap) {
+    GameHarness game(WithShippedData());
+    EXPECT_EQ(game.app->Hole(), nullptr);
+    Frames(game, 7.0);
+    LevelHole* hole = game.app->Hole();
+    ASSERT_NE(hole, nullptr);
+    HoleBehavior& behavior = *hole->Parts().behavior;
+    EXPECT_FALSE(behavior.IsPlaying());
+    const glm::vec3 start = behavior.GetTransform().Position();
+
+    // The follow camera frames the hole in the middle of the picture.
+    const glm::vec2 onScreen = game.app->ViewCamera().WorldToScreen(start, {540.0f, 960.0f}).pixels;
+    EXPECT_NEAR(onScreen.x, 270.0f, 3.0f);
+    EXPECT_NEAR(onScreen.y, 480.0f, 3.0f)
+        << "camera at " << game.app->ViewCamera().position.y << ", " << game.app->ViewCamera().position.z;
+
+    // A drag before play has begun is the first tap: it starts play but does not steer.
+    Frame(game, Pointer(PointerPhase::Down, 270, 600));
+    Frame(game, Pointer(PointerPhase::Up, 270, 600));
+    EXPECT_TRUE(behavior.IsPlaying());
+    Frames(game, 1.0);
+    DragRight(game, 1.0);
+    EXPECT_GT(behavior.GetTransform().Position().x, start.x + 0.5f);
+
+    // The drawn world shows the map and the opening sits under the hole.
+    const render::RenderWorld* scene = game.app->Scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_GT(scene->InstanceCount(), 100);
+    EXPECT_TRUE(scene->hole.open);
+    EXPECT_NEAR(scene->hole.centre.x, behavior.GetTransform().Position().x, 0.05f);
+    // A purchase's effect bursts out of the hole and is gone a moment later.
+    const int before = scene->ParticleCount();
+    PlayLoopLinks::Of(game.GetWorld())->ShowUpgradeFx(HoleStat::Speed);
+    Frame(game);
+    EXPECT_GT(scene->ParticleCount(), before);
+    Frames(game, 2.0);
+    EXPECT_EQ(scene->ParticleCount(), before);
+
+    nlohmann::json report;
+    game.app->AddToReport(report);
+    EXPECT_EQ(report["scene"], 1);
+    EXPECT_EQ(report["game_inited"], true);
+    EXPECT_EQ(report["level"], 1);
+    EXPECT_EQ(report["props_restored"], 0);
+    // Level one's layout stands (less whatever the drag swallowed).
+    EXPECT_GE(report["props"].get<int>() + report["props_held"].get<int>(), 36);
+}
+
+TEST(GameApp, CoinsStillFlyingToTheCounterWhenTheGameQuitsArePaidAndSaved) {
+    GameHarness game(WithShippedData());
+    Frames(game, 7.0);
+    EffectOverlay* overlay = EffectOverlay::Instance();
+    ASSERT_NE(overlay, nullptr);
+    const double before = game.Gm().RuntimeData->Money.Value();
+    overlay->ShowStormOfcoin(glm::vec2(270.0f, 480.0f), 1200.0);  // twelve coins of 100
+    Frame(game);
+    ASSERT_GT(overlay->CoinsInFlight(), 0);
+    EXPECT_DOUBLE_EQ(game.Gm().Money().Waiting(MoneyState::ToCounter), 1200.0);
+
+    game.app->OnAppEvent(AppEvent::Quit);
+    EXPECT_DOUBLE_EQ(game.Gm().RuntimeData->Money.Value(), before + 1200.0);
+    EXPECT_DOUBLE_EQ(game.Gm().data->User.Money, before + 1200.0);
+    EXPECT_DOUBLE_EQ(game.Gm().TemporalData.TotalMoney, before + 1200.0) << "the snapshot a restart binds";
+    EXPECT_EQ(game.Gm().Money().Count(MoneyState::ToCounter), 0);
+    // The coins that land afterwards pay nothing more.
+    Frames(game, 3.0);
+    EXPECT_DOUBLE_EQ(game.Gm().RuntimeData->Money.Value(), before + 1200.0);
+}
+
+// Moves the hole in its frame step, as the level flow does when the next level appears.
+class HoleMover final : public Component {
+public:
+    HoleMover(Transform& hole, glm::vec3 to) : hole_(hole), to_(to) {}
+    void OnFrame(double) override { hole_.SetPosition(to_); }
+
+private:
+    Transform& hole_;
+    glm::vec3 to_;
+};
+
+TEST(GameApp, TheSoundPlayerPlaysTheTableTheConfigurationLoaded) {
+    RecordingAudioBackend audio;
+    GameAppSetup setup = WithShippedData();
+    setup.audio = &audio;
+    GameHarness game(std::move(setup));
+    Frames(game, 7.0);
+    AudioAssistant* player = AudioAssistant::Instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(audio.ClipName(player->Music().Clip()), "music_main");
+    audio.ClearHistory();
+    AudioAssistant::Shot(TypeSound::OPENBUFF);
+    ASSERT_EQ(audio.History().size(), 1u);
+    EXPECT_EQ(audio.ClipName(audio.History()[0].clip), "open_buff");
+}
+
+TEST(GameApp, TheOpeningIsDrawnWhereTheHoleIsAfterEveryComponentsFrameStep) {
+    GameHarness game(WithShippedData());
+    Frames(game, 7.0);
+    ASSERT_NE(game.app->Hole(), nullptr);
+    Transform& hole = game.app->Hole()->Parts().behavior->GetTransform();
+    const glm::vec3 to = hole.Position() + glm::vec3(3.0f, 0.0f, 4.0f);
+    game.GetWorld().CreateObject("Mover").AddComponent<HoleMover>(hole, to);
+    Frame(game);
+    EXPECT_NEAR(game.app->Scene()->hole.centre.x, to.x, 1e-4f);
+    EXPECT_NEAR(game.app->Scene()->hole.centre.y, to.z, 1e-4f);
+}
+
+TEST(GameApp, TierOnePropsFarUpTheFirstMapFallInWhereTheyStand) {
+    // The next map's preview stands beyond the exit, scaled up for the grown hole: its ground must not
+    // reach back under this map's far end and hold props up over the mouth.
+    GameHarness game(WithShippedData());
+    Frames(game, 7.0);
+    Frame(game, Pointer(PointerPhase::Down, 270, 600));
+    Frame(game, Pointer(PointerPhase::Up, 270, 600));
+    Frames(game, 1.0);
+    ASSERT_NE(game.app->Hole(), nullptr);
+    ASSERT_NE(game.app->Level(), nullptr);
+    HoleBehavior& hole = *game.app->Hole()->Parts().behavior;
+    std::vector<ObstacleBehavior*> props;
+    for (ObstacleBehavior* prop : game.app->Level()->Loader().MainMap()->StandingProps())
+        if (prop->itemTier == ItemTier::TIER1) props.push_back(prop);
+    std::sort(props.begin(), props.end(), [](ObstacleBehavior* a, ObstacleBehavior* b) {
+        return a->GetTransform().Position().z > b->GetTransform().Position().z;
+    });
+    ASSERT_GE(props.size(), 6u);
+    props.resize(6);  // the farthest ones, well within the hole's capacity
+    for (ObstacleBehavior* prop : props) {
+        const glm::vec3 at = prop->GetTransform().Position();
+        SCOPED_TRACE(prop->Object().Name() + " at z " + std::to_string(at.z));
+        const Ref<GameObject> body(&prop->Object());
+        hole.GetTransform().SetPosition({at.x, hole.GetTransform().Position().y, at.z});
+        float lowest = at.y;
+        for (int i = 0; i < 100 && body.Get() != nullptr; ++i) {
+            Frame(game);
+            if (body.Get() != nullptr) lowest = std::min(lowest, body.Get()->GetTransform().Position().y);
+        }
+        EXPECT_LT(lowest, -1.0f);
+    }
+    EXPECT_EQ(game.app->Ledger().PropsSwallowed(), 6);
+}
+
+}  // namespace
+}  // namespace sinkhole::test
