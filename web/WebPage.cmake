@@ -1,9 +1,10 @@
 # The page for phone browsers: link flags of the WebAssembly game, its packed data and fonts, and the hand-written page.
 function(sinkhole_web_page target)
+  # The game's two faces, at the paths the desktop reads them from. DejaVu (760 KB, only the F1 overlay's
+  # face) stays out: the overlay falls back to ImGui's built-in font on the web.
   set(fonts
     /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf
-    /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+    /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
   set(packed "--preload-file=${PROJECT_SOURCE_DIR}/data@/data")
   foreach(font IN LISTS fonts)
     list(APPEND packed "--preload-file=${font}@${font}")

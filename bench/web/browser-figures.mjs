@@ -59,16 +59,19 @@ if (!existsSync(native)) {
                            "--report", join(dir, "r.json"), "--log-level", "warn"], { stdio: "inherit" });
   const nat = JSON.parse(readFileSync(join(dir, "r.json"), "utf8"));
   rmSync(dir, { recursive: true, force: true });
-  const ratio = web.update_ms.median / nat.update_ms.median;
-  row("level 1 by the autopilot: update + physics per frame, browser / native headless, median",
-      `${ratio.toFixed(2)}x (${web.update_ms.median.toFixed(3)} / ${nat.update_ms.median.toFixed(3)} ms; ` +
-      `p99 ${web.update_ms.p99.toFixed(3)} / ${nat.update_ms.p99.toFixed(3)} ms)`);
+  // The browser's clock moves in steps of 0.1 ms, longer than a typical frame's update here: the ratio is
+  // taken of the means over the whole run, which the steps do not bias; the p99s are shown beside it.
+  const ratio = web.update_ms.mean / nat.update_ms.mean;
+  row("level 1 by the autopilot: input + fixed steps + update per frame, browser / native headless, mean",
+      `${ratio.toFixed(2)}x (${web.update_ms.mean.toFixed(3)} / ${nat.update_ms.mean.toFixed(3)} ms over ` +
+      `${web.update_ms.frames} / ${nat.update_ms.frames} frames; p99 ${web.update_ms.p99.toFixed(2)} / ` +
+      `${nat.update_ms.p99.toFixed(2)} ms)`);
   // Physics differs in the last bits between the two builds: the play is compared, not the state hash.
   const books = (r) => (r.game.invariants?.ok ? "balanced" : "broken");
   row("level 1 by the autopilot, browser / native: game seconds to finish, props swallowed, books",
       `${web.simulated_seconds.toFixed(0)} / ${nat.simulated_seconds.toFixed(0)} s, ` +
       `${web.game.props_swallowed} / ${nat.game.props_swallowed}, ${books(web)} / ${books(nat)}`);
 }
-row("level 1 in the browser: whole frame (update and drawing, SwiftShader), median / p99",
-    `${web.frame_ms.median.toFixed(2)} / ${web.frame_ms.p99.toFixed(2)} ms`);
+row("level 1 in the browser: StepOnce on the main thread (update and GL calls; SwiftShader draws in the GPU " +
+    "process), mean / p99", `${web.frame_ms.mean.toFixed(2)} / ${web.frame_ms.p99.toFixed(2)} ms`);
 console.log(rows.join("\n"));

@@ -38,7 +38,8 @@ nlohmann::json BuildRunReport(const FrameLoop& loop, const RunSummary& summary) 
     report["peak_memory_kb"] = PeakResidentKb();
     report["quit_reason"] = summary.quitReason;
     if (summary.updateTimes && summary.updateTimes->Count() > 0) {
-        report["update_ms"] = {{"median", summary.updateTimes->PercentileMs(0.5)},
+        report["update_ms"] = {{"mean", summary.updateTimes->MeanMs()},
+                               {"median", summary.updateTimes->PercentileMs(0.5)},
                                {"p99", summary.updateTimes->PercentileMs(0.99)},
                                {"frames", summary.updateTimes->Count()}};
     }

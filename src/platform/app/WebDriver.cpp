@@ -147,7 +147,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sinkhole_report() {
     using namespace sinkhole;
     if (!g_run || !g_run->runner) return "{}";
     nlohmann::json report = BuildRunReport(g_run->runner->Loop(), g_run->summary);
-    report["frame_ms"] = {{"median", g_run->stepTimes.PercentileMs(0.5)},
+    report["frame_ms"] = {{"mean", g_run->stepTimes.MeanMs()},
+                          {"median", g_run->stepTimes.PercentileMs(0.5)},
                           {"p99", g_run->stepTimes.PercentileMs(0.99)}};
     report["ended"] = g_run->ended;
     text = report.dump();
