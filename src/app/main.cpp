@@ -1,12 +1,14 @@
 // main.cpp: the sinkhole executable: parses options, finds data and saves, and runs a driver.
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/EventsCommand.h"
 #include "base/config/ConfigError.h"
 #include "base/config/ConfigManager.h"
 #include "base/config/TuneLevelCommand.h"
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         return RunTuneLevelCommand(std::vector<std::string>(argv + 2, argv + argc), *assets);
+    }
+    // `sinkhole events ...`: the local event log of a data folder.
+    if (argc >= 2 && std::string_view(argv[1]) == "events") {
+        return RunEventsCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
     const ParseResult parsed = ParseOptions(argc, argv);
     if (parsed.kind == ParseResult::Kind::Exit) return parsed.exitCode;

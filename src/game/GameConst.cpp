@@ -23,6 +23,8 @@ const KeyField kKeys[] = {
     {"adMediationSdkKey", "SINKHOLE_AD_MEDIATION_SDK_KEY", &GameConst::AdMediationSdkKey},
     {"storePage", "SINKHOLE_STORE_PAGE", &GameConst::StorePage},
     {"revenueServer", "SINKHOLE_REVENUE_SERVER", &GameConst::RevenueServer},
+    {"attributionHost", "SINKHOLE_ATTRIBUTION_HOST", &GameConst::AttributionHost},
+    {"appId", "SINKHOLE_APP_ID", &GameConst::AppId},
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ public:
     std::string AdMediationSdkKey;  // SINKHOLE_AD_MEDIATION_SDK_KEY, "adMediationSdkKey"
     std::string StorePage;  // SINKHOLE_STORE_PAGE, "storePage"
     std::string RevenueServer;  // SINKHOLE_REVENUE_SERVER, "revenueServer"
+    std::string AttributionHost;  // SINKHOLE_ATTRIBUTION_HOST, "attributionHost"
+    std::string AppId;  // SINKHOLE_APP_ID, "appId" (the game setting's appstoreId when empty)
 
     // A missing or unreadable file leaves the keys empty (one log line naming the file, never a value).
     static GameConst Load(const std::filesystem::path& file, const EnvLookup& env = ProcessEnvironment);

@@ -19,6 +19,7 @@ class IAttribution;
 class IAnalytics;
 class ICloudServices;
 class IPushNotifications;
+class AnalyticsRevenueAds;
 
 // Set as a world service (World::SetService<GameContext>) before the first scene is built. Every pointer
 // may be null: the managers then do without (a null store is a store in memory, null services are
@@ -37,6 +38,7 @@ struct GameContext {
     IAnalytics* analytics = nullptr;
     ICloudServices* cloud = nullptr;
     IPushNotifications* notifications = nullptr;
+    AnalyticsRevenueAds* revenue = nullptr;  // where paid advertisement impressions are reported
     // Shows the initial screen once the playable scene is loaded (null: nothing is shown, as in tests
     // without an interface).
     std::function<void()> showInitialScreen;

@@ -4,6 +4,7 @@
 #include "game/DisplaySettings.h"
 #include "game/EventGlobalManager.h"
 #include "game/GameContext.h"
+#include "game/GameServices.h"
 #include "game/ILevelManager.h"
 #include "game/LoadingManager.h"
 #include "platform/log/Log.h"
@@ -145,13 +146,7 @@ void GameManager::InitGui() {
 }
 
 void GameManager::InitGameServices() {
-    if (context_->attribution != nullptr) {
-        AttributionStart start;
-        start.devKey = context_->keys.AttributionDevKey;
-        start.appId = gameSetting.appstoreId;
-        context_->attribution->Start(start);
-    }
-    if (context_->cloud != nullptr) context_->cloud->Initialize("production");
+    if (GameServices* services = GameServices::Instance()) services->Init();
 }
 
 void GameManager::OnEnable() {

@@ -15,6 +15,7 @@
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/MoneyBehavior.h"
 #include "gameplay/ObstacleBehavior.h"
+#include "platform/core/Require.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/World.h"
@@ -51,6 +52,11 @@ void ConsumedObstacleHolder::OnCreate() {
 }
 
 void ConsumedObstacleHolder::OnStart() {
+    // What the holder cannot count without, checked once.
+    constexpr std::string_view kWho = "ConsumedObstacleHolder";
+    GameplayContext& context = Require(Context(), kWho, "a GameplayContext world service");
+    Require(context.runtime, kWho, "the runtime data in its GameplayContext (the level's progress)");
+    Require(MoneyInPlay::Of(GetWorld()), kWho, "the money owner (a MoneyInPlay world service)");
     ResetForNewLevel();
     if (GameplayContext* context = Context(); context != nullptr && context->ledger != nullptr) {
         const Ref<ConsumedObstacleHolder> self(this);

@@ -13,8 +13,10 @@ class Random;
 class RuntimeData;
 class World;
 
-// Set with World::SetService<GameplayContext> by whoever builds the level (the game, or a test). Every
-// member may be null or empty: the components then do without (no price, no progress, no screen).
+// Set with World::SetService<GameplayContext> by whoever builds the level (the game, or a test). The holder
+// needs the context and its `runtime` (it checks them when it starts, with MissingCollaborator); the rest
+// are optional and say what happens without them: no `game` means unpriced props, no `ledger` no books, no
+// `random` the component's own draws, no `showLevelEnd` no screen when a level ends.
 struct GameplayContext {
     const GameConfig* game = nullptr;
     const GameConfig* halloweenGame = nullptr;

@@ -7,6 +7,7 @@
 #include "gameplay/MoneyStack.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/ParticleController.h"
+#include "platform/core/Require.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/TemplateLibrary.h"
@@ -105,8 +106,7 @@ void SellingSiteBehavior::OnObstacleSold(ObstacleBehavior& prop) {
     MoneyBehavior* bundle = TakeBundle();
     if (bundle == nullptr) {
         // No bundle can be made: the sale is paid at once rather than lost.
-        if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()))
-            money->Credit(prop.moneyTicket, MoneySource::DirectSale);
+        Money().Credit(prop.moneyTicket, MoneySource::DirectSale);
         prop.moneyTicket = {};
         return;
     }
@@ -151,14 +151,19 @@ double SellingSiteBehavior::CalculateMoneyValueOfMoneyOnMap() const {
     return value;
 }
 
+MoneyInPlay& SellingSiteBehavior::Money() const {
+    return Require(MoneyInPlay::Of(GetWorld()), "SellingSiteBehavior",
+                   "the money owner (a MoneyInPlay world service)");
+}
+
 void SellingSiteBehavior::CollectAllMoneyOnMap() {
-    MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
+    MoneyInPlay& money = Money();
     for (Transform* child : PoolParent().Children()) {
         GameObject& object = child->Object();
         if (!object.ActiveSelf()) continue;
         auto* bundle = object.GetComponent<MoneyBehavior>();
         if (bundle == nullptr) continue;
-        if (money != nullptr) money->Credit(bundle->TakeTicket(), MoneySource::PadSweep);
+        money.Credit(bundle->TakeTicket(), MoneySource::PadSweep);
         object.SetActive(false);
     }
 }

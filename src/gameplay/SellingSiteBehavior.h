@@ -9,6 +9,8 @@
 
 namespace sinkhole {
 
+class MoneyInPlay;
+
 class MoneyStack;
 class ObstacleBehavior;
 class ParticleController;
@@ -49,6 +51,8 @@ public:
     void CollectAllMoneyOnMap();
 
 private:
+    // Sales and sweeps pay through it; a pad that sells without one is miswired.
+    MoneyInPlay& Money() const;
     MoneyBehavior* TakeBundle();
     MoneyBehavior* MakeBundle();
     Transform& PoolParent();

@@ -12,6 +12,7 @@
 #include "level/LevelFlowServices.h"
 #include "level/LevelLoader.h"
 #include "level/MapFlow.h"
+#include "platform/core/Require.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
 
@@ -35,7 +36,8 @@ LevelManager::LevelManager(Setup setup)
       saveAll_(std::move(setup.saveAll)),
       now_(std::move(setup.now)),
       game_(setup.game) {
-    levelProgressPercentageRequired_ = context_.config->Game.levelProgressPercentageRequired;
+    levelProgressPercentageRequired_ =
+        Require(context_.config, "LevelManager", "the configuration").Game.levelProgressPercentageRequired;
     if (!now_) now_ = [] { return DateTime::Now(); };
     if (GameManager* game = game_.Get()) game->LevelManager = this;
 }
@@ -47,6 +49,14 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::OnStart() {
+    // What the flow cannot run without, checked once when it starts: every later step uses them as they are.
+    constexpr std::string_view kWho = "LevelManager";
+    Require(context_.world, kWho, "its world");
+    Require(context_.config, kWho, "the configuration");
+    Require(context_.runtime.get(), kWho, "the runtime data");
+    Require(context_.temporal, kWho, "the level snapshot it saves into");
+    Require(loader_, kWho, "its LevelLoader");
+    Require(services_, kWho, "the flow's services (the screens, or their stand-ins)");
     CurrentLevelHoleBehavior = loader_->Hole();
     LoadNextLevel(true, false);
     services_->PlayMainMusic();

@@ -2,13 +2,16 @@
 #include "play/GameApp.h"
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "base/config/ConfigError.h"
 #include "base/config/ConfigManager.h"
 #include "feedback/AudioAssistant.h"
+#include "game/AnalyticManager.h"
 #include "game/ApplicationEvents.h"
 #include "game/EventGlobalManager.h"
 #include "game/GameManager.h"
+#include "game/GameServices.h"
 #include "game/LoadingManager.h"
 #include "game/PlatformDisplaySettings.h"
 #include "game/SceneIndex.h"
@@ -24,7 +27,10 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/prefs/EventLog.h"
+#include "platform/prefs/MemoryEventTable.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqliteEventTable.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/render/IRenderer.h"
 #include "platform/render/RenderWorld.h"
@@ -39,6 +45,7 @@
 #include "screens/effects/RegisterEffectComponents.h"
 #include "screens/popups/RegisterPopupComponents.h"
 #include "screens/popups/VictoryScreen.h"
+#include "services/AnalyticsRevenueAds.h"
 #include "uikit/UiBootstrap.h"
 
 namespace sinkhole {
@@ -77,6 +84,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     } else {
         store_ = OpenPreferenceStore(setup_.dataDir);
     }
+    OpenEventLog();
     if (!setup_.assetsDir.empty()) {
         config_ = LoadGameConfig(setup_.assetsDir);
         if (config_) context_.timings = TimingsOf(*config_);
@@ -92,7 +100,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     log::Info("config", "account keys: ", context_.keys.Describe());
 
     if (setup_.timings) context_.timings = *setup_.timings;
-    services_ = GameServiceSet::Default(context_.gameSetting.analyticsEventPrefix);
+    services_ = GameServiceSet::Default(eventLog_.get());
     if (setup_.adjustServices) setup_.adjustServices(services_);
 
     context_.store = store_.get();
@@ -108,6 +116,17 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     context_.analytics = services_.analytics.get();
     context_.cloud = services_.cloud.get();
     context_.notifications = services_.notifications.get();
+    if (services_.analytics && services_.remoteConfig) {
+        EventLog* events = eventLog_.get();
+        AnalyticsRevenueAds::Store book;
+        book.read = [events](std::string_view key) { return events->Read(key); };
+        book.write = [events](std::string key, std::string value) {
+            events->Write(std::move(key), std::move(value));
+        };
+        revenue_ = std::make_unique<AnalyticsRevenueAds>(*services_.analytics, *services_.remoteConfig, book,
+                                                         context_.now);
+        context_.revenue = revenue_.get();
+    }
     context_.showInitialScreen = [] { ScreenInitialScreen::Show(false); };
 
     world_ = std::make_unique<World>();
@@ -178,6 +197,8 @@ void GameApp::BuildSplash(World& world) {
     BuildUi(world, ui);
     EventGlobalManager& events = world.CreateObject("EventGlobalManager").AddComponent<EventGlobalManager>();
     world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
+    world.CreateObject("AnalyticManager").AddComponent<AnalyticManager>();
+    world.CreateObject("GameServices").AddComponent<GameServices>();
     if (AudioAssistant* sound = AudioAssistant::Instance()) sound->ListenTo(events.OnUpdateSetting);
     // Last: its creation runs the start-up, which needs the others.
     world.CreateObject("GameManager").AddComponent<GameManager>();
@@ -248,6 +269,8 @@ double GameApp::TimeScale() const {
 void GameApp::OnAppEvent(AppEvent event) {
     log::Info("game", "app event: ", AppEventName(event));
     DeliverAppEvent(*world_, event);
+    // What leaving logged (the save, the last events) reaches the log before the app goes.
+    if (eventLog_ && event == AppEvent::Quit) eventLog_->CommitFrame(frames_);
 }
 
 void GameApp::OnInput(const InputFrame& given) {
@@ -275,6 +298,20 @@ void GameApp::Update(double dt, double unscaledDt) {
     if (HoleOpeningSync* opening = opening_.Get()) opening->Push();
     cameras_.Update(static_cast<float>(dt));
     viewCamera_ = cameras_.Output();
+    // The frame's events (and the preference writes made with them) are committed together.
+    if (eventLog_) eventLog_->CommitFrame(frames_);
+    ++frames_;
+}
+
+void GameApp::OpenEventLog() {
+    if (auto* sqlite = dynamic_cast<SqlitePreferenceStore*>(store_.get()))
+        eventTable_ = SqliteEventTable::Open(*sqlite);
+    if (!eventTable_) eventTable_ = std::make_unique<MemoryEventTable>();
+    const auto now = setup_.now ? setup_.now : std::function<DateTime()>(&DateTime::Now);
+    const auto clock = [now] { return EventLog::UtcIso(now().ticks / (DateTime::kTicksPerSecond / 1000)); };
+    std::random_device entropy;
+    const std::uint64_t draw = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    eventLog_ = std::make_unique<EventLog>(*store_, *eventTable_, EventLog::NewRunId(clock(), draw), clock);
 }
 
 void GameApp::Draw(DrawContext& draw) {

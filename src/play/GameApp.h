@@ -34,6 +34,9 @@ class World;
 class PhysicsSystem;
 class ConfigManager;
 class IPreferenceStore;
+class IEventTable;
+class EventLog;
+class AnalyticsRevenueAds;
 class GameApp;
 class GameManager;
 class LevelHole;
@@ -121,11 +124,16 @@ private:
     void BuildSplash(World& world);
     void BuildGameplay(World& world);
     void FindPlay();
+    void OpenEventLog();
 
     GameAppSetup setup_;
     std::unique_ptr<IPreferenceStore> store_;
+    std::unique_ptr<IEventTable> eventTable_;  // in the store's own file when it is on disk
+    std::unique_ptr<EventLog> eventLog_;  // what the SDKs received, committed once per frame
+    std::int64_t frames_ = 0;
     std::shared_ptr<const ConfigManager> config_;
     GameServiceSet services_;
+    std::unique_ptr<AnalyticsRevenueAds> revenue_;
     RecordingDisplaySettings display_;
     std::unique_ptr<IDisplaySettings> platformDisplay_;
     SavedSettingSource settingSource_;

@@ -8,6 +8,8 @@
 
 namespace sinkhole {
 
+class EventLog;
+
 struct GameServiceSet {
     std::unique_ptr<IAdManager> ads;
     std::unique_ptr<IAppOpenAds> appOpenAds;
@@ -17,9 +19,9 @@ struct GameServiceSet {
     std::unique_ptr<IPushNotifications> notifications;
     std::unique_ptr<RemoteConfigManager> remoteConfig;
 
-    // Analytics to the log (events named with `analyticsPrefix`), remote configuration with its defaults,
-    // and "not available" stand-ins for the rest.
-    static GameServiceSet Default(std::string analyticsPrefix);
+    // Analytics and attribution through the simulated SDKs into `events` (the local event log; null: the
+    // events go nowhere), remote configuration with its defaults, and "not available" stand-ins for the rest.
+    static GameServiceSet Default(EventLog* events);
 };
 
 }  // namespace sinkhole

@@ -46,6 +46,12 @@ public:
     virtual ~IAttribution() = default;
     virtual void Start(const AttributionStart& start) = 0;
     virtual void LogEvent(std::string_view name, const nlohmann::json& parameters) = 0;
+    // Asks the service to check a store purchase against the store's public key and record it.
+    virtual void ValidateAndLogInAppPurchase(std::string_view publicKey, std::string_view signature,
+                                             std::string_view purchaseData, std::string_view price,
+                                             std::string_view currency) {
+        (void)publicKey, (void)signature, (void)purchaseData, (void)price, (void)currency;
+    }
 };
 
 // Analytics events: lower-case snake_case names with a flat object of parameters.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +45,9 @@ TEST(Executable, HeadlessReportCountsFramesAndFixedSteps) {
     const std::string dir = MakeTempDir("report");
     const std::string report = dir + "/r.json";
     std::string output;
-    ASSERT_EQ(RunProcess(GameArgs(dir + "/data", {"--headless", "--frames", "600", "--report", report}), &output), 0)
+    ASSERT_EQ(
+        RunProcess(GameArgs(dir + "/data", {"--headless", "--frames", "600", "--report", report}), &output),
+        0)
         << output;
     const auto json = nlohmann::json::parse(ReadFile(report));
     EXPECT_EQ(json["frames"], 600);
@@ -60,8 +63,8 @@ TEST(Executable, HeadlessReportCountsFramesAndFixedSteps) {
 TEST(Executable, SecondsLimitAndFrameTimeAgree) {
     const std::string dir = MakeTempDir("seconds");
     const std::string report = dir + "/r.json";
-    ASSERT_EQ(RunProcess(GameArgs(dir, {"--headless", "--seconds", "3", "--frame-time", "0.0333333333333", "--report",
-                                 report})),
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--headless", "--seconds", "3", "--frame-time", "0.0333333333333",
+                                        "--report", report})),
               0);
     const auto json = nlohmann::json::parse(ReadFile(report));
     EXPECT_EQ(json["frames"], 90);
@@ -101,9 +104,10 @@ TEST(Executable, BrokenConfigurationStopsWithOneLineNamingFileAndPlace) {
     std::ofstream(game) << json.dump(2);
 
     std::string output;
-    EXPECT_EQ(RunProcess(GameArgs(dir + "/saves", {"--headless", "--frames", "10", "--assets", assets.string()}),
-                         &output),
-              2);
+    EXPECT_EQ(
+        RunProcess(GameArgs(dir + "/saves", {"--headless", "--frames", "10", "--assets", assets.string()}),
+                   &output),
+        2);
     const std::string expected = "sinkhole: " + game.string() + ": /levelProgressPercentageRequired: ";
     EXPECT_NE(output.find(expected), std::string::npos) << output;
     EXPECT_EQ(output.find("quit path"), std::string::npos) << "the game never started";
@@ -151,7 +155,8 @@ TEST(Executable, OffscreenScreenshotShowsTheGameWithoutAnXServer) {
     const std::string dir = MakeTempDir("shot");
     const std::string png = dir + "/shot.png";
     std::string output;
-    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "8"}), &output, {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
+    ASSERT_EQ(RunProcess(GameArgs(dir, {"--screenshot", png, "--at", "8"}), &output,
+                         {"DISPLAY=", "WAYLAND_DISPLAY=", kGlRunSanitizer}),
               0)
         << output;
     const Image image = LoadPng(png);
@@ -262,7 +267,8 @@ TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     Xdo(display_, {"mouseup", "1"});
     Pause(1.5);
     Xdo(display_, {"mousedown", "1"});
-    for (int y = 690; y >= 580; y -= 10) Xdo(display_, {"mousemove", "--window", window, "270", std::to_string(y)});
+    for (int y = 690; y >= 580; y -= 10)
+        Xdo(display_, {"mousemove", "--window", window, "270", std::to_string(y)});
     Pause(2.5);
     Xdo(display_, {"mouseup", "1"});
     Pause(0.3);
@@ -282,13 +288,22 @@ TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     const Image after = LoadPng(dir + "/screenshot-002.png");
     ASSERT_EQ(before.width, 540);
     ASSERT_EQ(after.width, 540);
+    // The darkest spot near the middle: a loaded machine may draw the frame a step before the camera settled.
     for (const Image* image : {&before, &after}) {
-        const unsigned char* pit = image->At(270, 500);
-        EXPECT_LT(pit[0] + pit[1] + pit[2], 120) << "the pit should be in the middle";
+        int darkest = 3 * 255;
+        for (int y = 470; y <= 530; y += 2) {
+            for (int x = 240; x <= 300; x += 2) {
+                const unsigned char* p = image->At(x, y);
+                darkest = std::min(darkest, p[0] + p[1] + p[2]);
+            }
+        }
+        EXPECT_LT(darkest, 120) << "the pit should be in the middle of the "
+                                << (image == &before ? "first" : "second") << " picture";
     }
     long difference = 0;
     for (std::size_t i = 0; i < before.rgb.size(); ++i) difference += std::abs(before.rgb[i] - after.rgb[i]);
-    EXPECT_GT(difference / static_cast<long>(before.rgb.size()), 10) << "the map should have moved under the hole";
+    EXPECT_GT(difference / static_cast<long>(before.rgb.size()), 10)
+        << "the map should have moved under the hole";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(GameConst, KeysComeFromTheFileOrTheEnvironmentAndNeverReachTheLog) {
     EXPECT_EQ(keys.StorePage, "");  // not a string: left empty, and said so
     EXPECT_EQ(keys.Describe(),
               "storePublicKey=set attributionDevKey=set adMediationSdkKey=empty storePage=empty "
-              "revenueServer=empty");
+              "revenueServer=empty attributionHost=empty appId=empty");
     EXPECT_EQ(capture.Count("storePage is not a string"), 1);
     for (const auto& line : capture.Lines()) {
         EXPECT_EQ(line.message.find("KEY"), std::string::npos) << line.message;

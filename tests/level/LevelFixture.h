@@ -10,6 +10,7 @@
 #include "base/config/ConfigManager.h"
 #include "base/data/GameData.h"
 #include "base/data/TemporalData.h"
+#include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
 #include "level/ILevelHole.h"
 #include "level/LevelFlowServices.h"
@@ -100,12 +101,15 @@ struct LevelScene {
     LevelLoader* loader = nullptr;
     LevelManager* manager = nullptr;
     int saves = 0;
+    MoneyInPlay money;  // what the pads pay through, bound to the runtime data once it is made
 
     LevelScene() {
+        world.SetService<MoneyInPlay>(&money);
         RegisterMapComponents(world.Registry());
         builder.LoadContent(LevelConfig().Obstacle, LevelDataDir());
     }
     ~LevelScene() {
+        world.SetService<MoneyInPlay>(nullptr);
         if (runtime) runtime->Dispose();
     }
 
@@ -123,6 +127,7 @@ struct LevelScene {
     void Start(bool bonusLevelsPlayable = kBonusLevelsPlayable) {
         BindSnapshot(data.User, temporal);
         runtime = std::make_shared<RuntimeData>(data, nullptr, now);
+        money.Bind(runtime.get());
         hole = &world.CreateObject("Hole").AddComponent<StandInHole>();
         GameObject& root = world.CreateObject("LevelManager");
         loader = &root.AddComponent<LevelLoader>(Context(), hole);

@@ -4,7 +4,6 @@
 
 #include "platform/log/Log.h"
 #include "services/GameServiceSet.h"
-#include "services/LogAnalytics.h"
 #include "services/RemoteConfigManager.h"
 #include "services/UnavailableServices.h"
 
@@ -41,34 +40,21 @@ TEST(RemoteConfig, FetchedValuesReplaceOnlyWellTypedKnownKeys) {
     EXPECT_TRUE(remote.isReady);
 }
 
-TEST(Analytics, EachEventIsOneStructuredLogLine) {
-    log::Capture capture;
-    LogAnalytics analytics("qfStarter");
-    analytics.LogEvent("end_level", {{"level", 3}, {"placement", "Win \"x\""}});
-    analytics.LogEvent("start_game");
-    ASSERT_EQ(capture.Lines().size(), 2u);
-    EXPECT_EQ(capture.Lines()[0].category, "analytics");
-    EXPECT_EQ(capture.Lines()[0].message, R"(event qfStarterend_level {"level":3,"placement":"Win \"x\""})");
-    EXPECT_EQ(capture.Lines()[1].message, "event qfStarterstart_game {}");
-}
-
 TEST(UnavailableServices, SayNotAvailableOnceEachAndDoNothing) {
     log::Capture capture;
-    GameServiceSet set = GameServiceSet::Default("p");
+    GameServiceSet set = GameServiceSet::Default(nullptr);
     bool called = false;
     for (int i = 0; i < 3; ++i) {
         set.ads->ShowInterstitialAd(
             "PlayTimeReached", [&called] { called = true; }, [&called] { called = true; });
         set.notifications->ScheduleNotification(PushNotificationType::RemindComeback, "x", 10);
         set.cloud->Initialize("production");
-        set.attribution->Start({});
     }
     EXPECT_FALSE(called);
     EXPECT_FALSE(set.appOpenAds->ShowedFirstOpenAd());
     EXPECT_EQ(capture.Count("advertisements not available"), 1);
     EXPECT_EQ(capture.Count("notifications not available"), 1);
     EXPECT_EQ(capture.Count("cloud services not available"), 1);
-    EXPECT_EQ(capture.Count("attribution not available"), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "gameplay/hole/HoleCover.h"
 #include "gameplay/hole/HoleDetection.h"
 #include "gameplay/hole/Movement.h"
+#include "platform/core/Require.h"
 #include "platform/log/Log.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/runtime/World.h"
@@ -53,18 +54,23 @@ CameraController* HoleBehavior::Camera() const {
 }
 
 void HoleBehavior::OnStart() {
-    if (runtimeData_ == nullptr || gameConfig_ == nullptr) {
-        log::Warn("hole", "the hole started without runtime data and configuration; it stays as it is");
-        return;
-    }
+    // What the hole cannot play without, checked once: a hole built without them is a wiring fault.
+    constexpr std::string_view kWho = "HoleBehavior";
+    Require(runtimeData_, kWho, "its runtime data (Init before it starts)");
+    Require(gameConfig_, kWho, "the game configuration (Init before it starts)");
+    Require(consumedObstacleHolder, kWho, "a ConsumedObstacleHolder under it");
+    Require(holeDetection, kWho, "a HoleDetection (the mouth) under it");
+    Require(holeCover, kWho, "a HoleCover (the lid) under it");
+    Require(holeScaler, kWho, "its scaler transform");
+    Require(characterController, kWho, "a CharacterMover beside it");
+    Require(movement, kWho, "a Movement beside it");
+    Require(MoneyInPlay::Of(GetWorld()), kWho, "the money owner (a MoneyInPlay world service)");
     const LifetimeWatch watch = lifetime_.Watch();
     runtimeData_->CapacityLevel.Subscribe(watch,
                                           [this](const int&) { RecalculateHoleCapacityWithRuntimeData(); });
     runtimeData_->ScaleLevel.Subscribe(watch, [this](const int&) { RecalculateHoleScaleWithRuntimeData(); });
     runtimeData_->SpeedLevel.Subscribe(watch, [this](const int&) { RecalculateHoleSpeedWithRuntimeData(); });
-    if (consumedObstacleHolder != nullptr)
-        consumedObstacleHolder->consumedObstacleCount.Subscribe(watch,
-                                                                [this](const int&) { CheckCapacity(); });
+    consumedObstacleHolder->consumedObstacleCount.Subscribe(watch, [this](const int&) { CheckCapacity(); });
     if (CameraController* camera = Camera(); camera != nullptr && playerFollowVCamTarget != nullptr) {
         camera->SetVCamTarget(*playerFollowVCamTarget, CameraController::CameraView::PlayerFollowView);
         camera->SetCameraView(CameraController::CameraView::PlayerFollowView);

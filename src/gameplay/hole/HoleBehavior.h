@@ -28,10 +28,12 @@ class ObstacleBehavior;
 class RuntimeData;
 
 // The single entry point to the hole. Init() hands it the active mode's runtime data and the game
-// configuration before it starts; the camera controller is CameraController::Instance() unless set.
-// Statistics are recomputed only while IsPlaying is set; ResetForPlaying begins play. The pads reach it
-// as an ISiteVisitor, its holder and the end-of-level props as an IPlayerHole; the level flow reaches it
-// through the play layer's LevelHole. Unless a test sets its own, the selling routine is the holder's.
+// configuration before it starts; it starts only with its parts (holder, mouth, lid, scaler, mover, movement)
+// and the money owner in its world, and names what is missing otherwise (MissingCollaborator); the camera
+// controller is CameraController::Instance() unless set. Statistics are recomputed only while IsPlaying is
+// set; ResetForPlaying begins play. The pads reach it as an ISiteVisitor, its holder and the end-of-level
+// props as an IPlayerHole; the level flow reaches it through the play layer's LevelHole. Unless a test sets
+// its own, the selling routine is the holder's.
 class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole {
 public:
     static constexpr int kUnlimitedCapacity = 999;

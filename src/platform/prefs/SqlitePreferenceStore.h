@@ -46,6 +46,8 @@ public:
     void RollbackTransaction() override;
 
     const std::filesystem::path& File() const { return file_; }
+    // The open connection, for tables that must commit in the store's own transactions (the event log).
+    sqlite3* Connection() const { return db_; }
     // Where a damaged file was moved at open, or empty.
     const std::filesystem::path& MovedAside() const { return movedAside_; }
 

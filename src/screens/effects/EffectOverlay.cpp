@@ -10,6 +10,7 @@
 #include "game/ILevelManager.h"
 #include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
+#include "platform/core/Require.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/StaticReset.h"
 #include "platform/runtime/TemplateLibrary.h"
@@ -208,8 +209,7 @@ void EffectOverlay::LaunchCoin(const FlyingCoin::Flight& flight, const char* lab
     if (ui::Label* amount = AmountLabel(*effect)) amount->SetText(label);
     ++coinsInFlight_;
     FlyingCoin::Flight flying = flight;
-    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()); money != nullptr && flight.credit != 0.0)
-        flying.ticket = money->Enter(MoneyState::ToCounter, flight.credit);
+    if (flight.credit != 0.0) flying.ticket = Money().Enter(MoneyState::ToCounter, flight.credit);
     ComponentOf<FlyingCoin>(*effect).Fly(*this, flying);
 }
 
@@ -217,17 +217,17 @@ void EffectOverlay::CoinArrived(FlyingCoin& coin) {
     --coinsInFlight_;
     Park(coinEffects_, coin.Object());
     // A ticket cut short (the coins of a scene that went) was paid already and credits nothing now.
-    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()))
-        money->Credit(coin.Current().ticket, MoneySource::Reward);
+    Money().Credit(coin.Current().ticket, MoneySource::Reward);
 }
 
 void EffectOverlay::Credit(double amount) {
     if (amount == 0.0) return;
-    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) {
-        money->CreditNow(amount, MoneySource::Reward);
-    } else {
-        log::Error("effects", amount, " not credited: no money owner in this world");
-    }
+    Money().CreditNow(amount, MoneySource::Reward);
+}
+
+MoneyInPlay& EffectOverlay::Money() const {
+    return Require(MoneyInPlay::Of(GetWorld()), "EffectOverlay",
+                   "the money owner (a MoneyInPlay world service)");
 }
 
 bool EffectOverlay::ShowTokenCollected(HalloweenTokenType tokenType, std::function<void()> onComplete) {

@@ -22,6 +22,7 @@
 
 namespace sinkhole {
 
+class MoneyInPlay;
 class RuntimeData;
 class FloatingText;
 class FlyingCoin;
@@ -124,6 +125,8 @@ private:
     void TextFinished(FloatingText& text);
     void CoinArrived(FlyingCoin& coin);
     void Credit(double amount);
+    // Every credit waits in and is paid through it; an overlay that credits without one is miswired.
+    MoneyInPlay& Money() const;
     RuntimeData* Runtime() const;
     glm::vec2 CounterPosition() const;
     Transform& EffectParent();

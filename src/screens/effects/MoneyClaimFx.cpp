@@ -5,6 +5,7 @@
 
 #include "feedback/QFVibrate.h"
 #include "game/MoneyInPlay.h"
+#include "platform/core/Require.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/TemplateLibrary.h"
@@ -79,12 +80,9 @@ void MoneyClaimFx::SpawnIcon(int worth, glm::vec3 offset) {
 }
 
 MoneyTicket MoneyClaimFx::Wait(int worth) {
-    MoneyInPlay* money = MoneyInPlay::Of(GetWorld());
-    if (money == nullptr) {
-        log::Error("effects", worth, " not credited: no money owner in this world");
-        return {};
-    }
-    return money->Enter(MoneyState::ToCounter, worth);
+    MoneyInPlay& money =
+        Require(MoneyInPlay::Of(GetWorld()), "MoneyClaimFx", "the money owner (a MoneyInPlay world service)");
+    return money.Enter(MoneyState::ToCounter, worth);
 }
 
 void MoneyClaimFx::Arrive(GameObject& icon, MoneyTicket ticket) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "HoleFixture.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/hole/HoleCover.h"
+#include "platform/core/Require.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/scene/MeshRenderer.h"
 
@@ -170,6 +173,37 @@ TEST(HoleCover, AClosedLidHoldsUpWhatWouldFall) {
     GameObject& prop = w.Prop("traffic_cone", w.HolePosition());
     w.Steps(100);
     EXPECT_GT(prop.GetTransform().Position().y, -0.5f);
+}
+
+// A hole or holder put together without what it needs says so when it starts, naming who needs what,
+// instead of playing on with less behaviour.
+TEST(HoleWiring, APieceMissingWhatItCannotPlayWithoutNamesItAtTheStart) {
+    struct Case {
+        const char* name;
+        std::function<void(testing::HoleWorld&)> miswire;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no money owner", [](testing::HoleWorld& w) { w.world.SetService<MoneyInPlay>(nullptr); },
+         "needs the money owner (a MoneyInPlay world service)"},
+        {"no gameplay context", [](testing::HoleWorld& w) { w.world.SetService<GameplayContext>(nullptr); },
+         "ConsumedObstacleHolder needs a GameplayContext world service"},
+        {"no lid", [](testing::HoleWorld& w) { w.hole.behavior->holeCover = nullptr; },
+         "HoleBehavior needs a HoleCover (the lid) under it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::HoleWorld w;
+        c.miswire(w);
+        try {
+            w.Steps(1);
+            ADD_FAILURE() << "started without complaint";
+        } catch (const MissingCollaborator& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        w.world.SetService<MoneyInPlay>(&w.money);
+        w.world.SetService<GameplayContext>(&w.context);
+    }
 }
 
 }  // namespace
