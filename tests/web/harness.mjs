@@ -33,12 +33,14 @@ function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
 }
 
-// A fresh browser profile per call. `phone` makes a 390 x 844 touch screen at pixel ratio 3.
-export async function openBrowser({ phone = false, viewport = { width: 540, height: 960 } } = {}) {
+// A fresh browser profile per call. `phone` makes a 390 x 844 touch screen at pixel ratio 3; `extraArgs` go
+// to Chromium as they are.
+export async function openBrowser({ phone = false, viewport = { width: 540, height: 960 }, extraArgs = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "sinkhole-web-"));
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
+  args.push(...extraArgs);
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), args,
     viewport: phone ? { width: 390, height: 844 } : viewport,

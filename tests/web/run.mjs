@@ -132,13 +132,28 @@ const tests = {
     assert.ok(seen.textPixels > 50, `white text pixels near the bottom: ${seen.textPixels}`);
     assert.ok(Math.abs(seen.textCentre - 0.5) < 0.05, `the bottom line is centred at ${seen.textCentre}`);
   },
+
+  async "a browser without WebGL 2 is told so instead of a blank page"(browser) {
+    const { page } = browser;
+    await page.goto(server.url);
+    await page.waitForSelector("#cover.failed", { timeout: 10000 });
+    assert.match(await page.textContent("#status"), /needs WebGL 2/);
+    assert.equal(await page.evaluate(() => window.Module === undefined), true, "the game was not loaded");
+  },
 };
+
+// Chromium as each test needs it: a phone's screen, or WebGL switched off.
+function browserFor(name) {
+  if (name.includes("phone")) return openBrowser({ phone: true });
+  if (name.includes("without WebGL")) return openBrowser({ extraArgs: ["--disable-webgl"] });
+  return openBrowser();
+}
 
 const only = process.argv[2];
 let failed = 0;
 for (const [name, test] of Object.entries(tests)) {
   if (only && !name.includes(only)) continue;
-  const browser = await openBrowser({ phone: name.includes("phone") });
+  const browser = await browserFor(name);
   const started = Date.now();
   try {
     await test(browser);
