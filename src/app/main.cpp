@@ -15,6 +15,7 @@
 #include "base/config/TuneLevelCommand.h"
 #include "bot/Autopilot.h"
 #include "bot/BotTally.h"
+#include "bot/ScreenReport.h"
 #include "platform/app/Drivers.h"
 #include "platform/app/Paths.h"
 #include "platform/app/QuitSignals.h"
@@ -67,7 +68,9 @@ int main(int argc, char** argv) {
                      tried.c_str());
         return 2;
     }
-    log::OpenFile(dataDir / "sinkhole.log");
+#ifndef __EMSCRIPTEN__
+    log::OpenFile(dataDir / "sinkhole.log");  // a page's log is the browser's console
+#endif
     log::Info("app", "sinkhole ", kVersion, " starting; saves in ", dataDir.string());
     if (const std::string warning = DataDirModeWarning(dataDir); !warning.empty()) log::Warn("app", warning);
 
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
             }
             setup.report = [bot](const GameApp& game, nlohmann::json& report) {
                 AddStateToReport(game, report);
+                AddScreenToReport(report);
                 if (bot) bot->AddToReport(game, report);
             };
         });

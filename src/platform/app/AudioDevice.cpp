@@ -15,6 +15,9 @@ namespace {
 // A sound server socket or a sound card device. Without either, trying the real drivers only fills the log
 // with the sound library's complaints, so the game goes straight to the dummy driver.
 bool AudioDeviceLikely() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's Web Audio is always there
+#else
     std::error_code ec;
     if (std::filesystem::exists("/dev/snd", ec)) return true;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
@@ -26,6 +29,7 @@ bool AudioDeviceLikely() {
     }
     const char* pulse = std::getenv("PULSE_SERVER");
     return pulse && *pulse;
+#endif
 }
 
 }  // namespace

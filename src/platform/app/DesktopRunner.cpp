@@ -2,7 +2,6 @@
 #include "platform/app/DesktopRunner.h"
 
 #include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -12,6 +11,7 @@
 
 #include "platform/app/DesktopSession.h"
 #include "platform/app/DrawContext.h"
+#include "platform/app/ImGuiGl.h"
 #include "platform/app/QuitReason.h"
 #include "platform/app/Screenshot.h"
 #include "platform/log/Log.h"
@@ -50,7 +50,7 @@ bool DesktopRunner::StepOnce() {
 DesktopRunner::FrameSizes DesktopRunner::MeasureWindow() {
     FrameSizes s;
     SDL_GetWindowSize(session_.window, &s.windowW, &s.windowH);
-    SDL_GL_GetDrawableSize(session_.window, &s.drawableW, &s.drawableH);
+    session_.DrawableSize(s.drawableW, s.drawableH);
     s.content = FitPortrait(s.windowW, s.windowH);
     s.drawContent = FitPortrait(s.drawableW, s.drawableH);
     input_.Frame().contentWidth = static_cast<float>(s.content.width);
@@ -86,7 +86,7 @@ void DesktopRunner::Advance() {
     // Frame time: measured on the desktop, fixed when rendering a screenshot.
     Ticks frameTicks = fixedFrameTicks_;
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (!screenshot_) {
+    if (!screenshot_ && !fixedFrames_) {
         const double exact = static_cast<double>(now - last_) * kTicksPerSecond / frequency_ + tickRemainder_;
         frameTicks = static_cast<Ticks>(exact);
         tickRemainder_ = exact - static_cast<double>(frameTicks);
@@ -95,8 +95,8 @@ void DesktopRunner::Advance() {
     const auto updateStart = std::chrono::steady_clock::now();
     loop_.RunFrame(frameTicks, input_.Frame());
     input_.Frame().ClearEvents();
-    const double updateMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updateStart).count();
+    lastUpdateSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
+    const double updateMs = lastUpdateSeconds_ * 1000.0;
     overlay_.Record(updateMs, loop_.Stats().lastFrameFixedSteps, game_.DebugStats());
 }
 
@@ -111,8 +111,14 @@ void DesktopRunner::Draw(const FrameSizes& sizes) {
     const int sceneY = sizes.drawableH - drawContent.y - drawContent.height;
     glViewport(drawContent.x, sceneY, drawContent.width, drawContent.height);
 
-    ImGui_ImplOpenGL3_NewFrame();
+    imgui_gl::NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // SDL's own figure is wrong where the web driver sizes the canvas itself; the measured one holds everywhere.
+    if (sizes.windowW > 0 && sizes.windowH > 0) {
+        ImGui::GetIO().DisplayFramebufferScale =
+            ImVec2(static_cast<float>(sizes.drawableW) / static_cast<float>(sizes.windowW),
+                   static_cast<float>(sizes.drawableH) / static_cast<float>(sizes.windowH));
+    }
     ImGui::NewFrame();
     canvas_.Begin(ImGui::GetBackgroundDrawList(), glm::vec2(content.x, content.y), session_.regularFont,
                   session_.boldFont);
@@ -123,7 +129,7 @@ void DesktopRunner::Draw(const FrameSizes& sizes) {
     overlay_.Draw(session_.overlayFont);
     ImGui::Render();
     glViewport(0, 0, sizes.drawableW, sizes.drawableH);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    imgui_gl::Render(ImGui::GetDrawData());
 }
 
 void DesktopRunner::SaveFrames(const FrameSizes& sizes, bool captureNow) {

@@ -30,8 +30,12 @@ public:
     int ExitCode() const { return exitCode_; }
     const FrameLoop& Loop() const { return loop_; }
     FrameLoop& Loop() { return loop_; }
-    // Seconds StepOnce took last time, as the pacing sees it.
+    // Seconds StepOnce took last time, as the pacing sees it, and the part of it the game's update took.
     double LastStepSeconds() const { return lastStepSeconds_; }
+    double LastUpdateSeconds() const { return lastUpdateSeconds_; }
+    // Every frame advances the game by --frame-time instead of the time measured (runs that are timed,
+    // such as the autopilot's in a browser).
+    void UseFixedFrameTime() { fixedFrames_ = true; }
 
 private:
     struct FrameSizes {
@@ -66,6 +70,8 @@ private:
     std::uint64_t last_ = 0;
     double tickRemainder_ = 0;
     double lastStepSeconds_ = 0;
+    double lastUpdateSeconds_ = 0;
+    bool fixedFrames_ = false;
     bool saveFrame_ = false;  // F12: the next drawn frame goes to a numbered PNG in the data folder
     int savedFrames_ = 0;
 };

@@ -2,15 +2,19 @@
 #include "platform/app/DesktopSession.h"
 
 #include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/app/ImGuiGl.h"
 #include "platform/log/Log.h"
 
 namespace sinkhole {
@@ -18,6 +22,40 @@ namespace {
 
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
+
+#ifdef __EMSCRIPTEN__
+// WebGL 2 is OpenGL ES 3.0; the page's canvas is sized by the web driver, not by SDL's pixel ratio.
+constexpr int kGlMajor = 3, kGlMinor = 0, kGlProfile = SDL_GL_CONTEXT_PROFILE_ES;
+constexpr Uint32 kHighDpi = 0;
+constexpr render::ShaderDialect kDialect = render::ShaderDialect::Es300;
+#else
+constexpr int kGlMajor = 3, kGlMinor = 3, kGlProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+constexpr Uint32 kHighDpi = SDL_WINDOW_ALLOW_HIGHDPI;
+constexpr render::ShaderDialect kDialect = render::ShaderDialect::Desktop330;
+#endif
+
+// The preset a window starts with. Browsers hide the GPU's name; phones get Medium, a software
+// rasteriser (SwiftShader, llvmpipe) Low.
+render::RenderQuality WindowQuality(const std::string& glRenderer) {
+#ifdef __EMSCRIPTEN__
+    (void)glRenderer;
+    char name[256] = {};
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+    if (context && emscripten_webgl_enable_extension(context, "WEBGL_debug_renderer_info")) {
+        constexpr GLenum kUnmaskedRenderer = 0x9246;  // UNMASKED_RENDERER_WEBGL
+        if (const GLubyte* text = glGetString(kUnmaskedRenderer)) {
+            std::snprintf(name, sizeof name, "%s", reinterpret_cast<const char*>(text));
+        }
+    }
+    const std::string unmasked = name;
+    log::Info("app", "WebGL device: ", unmasked.empty() ? "(hidden)" : unmasked);
+    const bool software = unmasked.find("SwiftShader") != std::string::npos ||
+                          unmasked.find("llvmpipe") != std::string::npos;
+    return software ? render::RenderQuality::Low() : render::RenderQuality::Medium();
+#else
+    return render::RenderQuality::ForDevice(glRenderer);
+#endif
+}
 
 ImFont* LoadFont(const char* const* candidates, float size) {
     ImGuiIO& io = ImGui::GetIO();
@@ -38,7 +76,7 @@ bool HasDisplay() {
 
 DesktopSession::~DesktopSession() {
     renderer.reset();
-    if (imguiGl_) ImGui_ImplOpenGL3_Shutdown();
+    if (imguiGl_) imgui_gl::Shutdown();
     if (imguiSdl_) ImGui_ImplSDL2_Shutdown();
     if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
     audio.Close();
@@ -61,13 +99,13 @@ std::string DesktopSession::Open(bool screenshot) {
     if (!screenshot && (driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
         return "no display (SDL found only its " + driver + " video driver)";
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlProfile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | kHighDpi |
                          (screenshot ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     // No multisampled window: the 3D renderer multisamples its own targets and ImGui smooths its shapes.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
@@ -76,7 +114,7 @@ std::string DesktopSession::Open(bool screenshot) {
                               kDefaultHeight, flags);
     if (!window) return std::string("cannot create the window: ") + SDL_GetError();
     context = SDL_GL_CreateContext(window);
-    if (!context) return std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+    if (!context) return std::string("cannot create the OpenGL context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(window, context);
     vsync = !screenshot && SDL_GL_SetSwapInterval(1) == 0;
     if (screenshot) SDL_GL_SetSwapInterval(0);
@@ -100,16 +138,25 @@ std::string DesktopSession::Open(bool screenshot) {
     ImGui::StyleColorsDark();
     // Pictures are always made at full quality; a window takes the device's preset.
     const std::string glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    renderer = std::make_unique<render::GlRenderer>(screenshot ? render::RenderQuality::High()
-                                                               : render::RenderQuality::ForDevice(glRenderer));
+    renderer = std::make_unique<render::GlRenderer>(
+        screenshot ? render::RenderQuality::High() : WindowQuality(glRenderer), kDialect);
     if (!renderer->Ready()) {
         log::Error("app", "the 3D renderer cannot start (", renderer->Error(), "); drawing 2D only");
         renderer.reset();
     }
     imguiSdl_ = ImGui_ImplSDL2_InitForOpenGL(window, context);
-    imguiGl_ = ImGui_ImplOpenGL3_Init("#version 330 core");
-    if (!imguiSdl_ || !imguiGl_) return "cannot initialise Dear ImGui's SDL2/OpenGL3 backends";
+    imguiGl_ = imgui_gl::Init();
+    if (!imguiSdl_ || !imguiGl_) return "cannot initialise Dear ImGui's SDL2 and GL drawing";
     return {};
+}
+
+void DesktopSession::DrawableSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+    // SDL's figure is the window times its own pixel ratio; the canvas holds the size actually drawn.
+    emscripten_get_canvas_element_size("#canvas", &width, &height);
+#else
+    SDL_GL_GetDrawableSize(window, &width, &height);
+#endif
 }
 
 DesktopDisplay::DesktopDisplay(int fpsCap, render::GlRenderer* renderer)

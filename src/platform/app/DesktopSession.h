@@ -29,6 +29,8 @@ public:
     // Returns an error text, or empty when the window and context are up. `screenshot` opens a hidden
     // window (off-screen when there is no display) at the high preset.
     std::string Open(bool screenshot);
+    // The size of the surface drawn to, in pixels.
+    void DrawableSize(int& width, int& height) const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;  // SDL_GLContext

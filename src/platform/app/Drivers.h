@@ -13,9 +13,11 @@ namespace sinkhole {
 // No window, no audio device, no drawing; fixed frame time (--frame-time); deterministic for a seed.
 int RunHeadless(const RunContext& context);
 
+// In the web build (WebDriver.cpp) the page's canvas is the window (WebGL 2) and the browser calls each frame.
 // SDL2 window with an OpenGL 3.3 core context, Dear ImGui, audio through SDL2_mixer. With --screenshot the
 // window is hidden (off-screen when there is no display), frames run at the fixed frame time, and the frame
-// at --at seconds is written as a PNG.
+// at --at seconds is written as a PNG. In the web build (WebDriver.cpp) the page's canvas is the window, on
+// WebGL 2; the call sets up the run, hands its frames to the browser and does not come back.
 int RunDesktop(const RunContext& context);
 
 }  // namespace sinkhole

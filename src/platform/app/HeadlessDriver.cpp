@@ -31,6 +31,8 @@ int RunHeadless(const RunContext& context) {
 
     InputFrame input;
     std::string reason;
+    FrameTimes updateTimes;
+    summary.updateTimes = &updateTimes;
     while (reason.empty()) {
         if (options.frames && loop.Stats().frames >= *options.frames) {
             reason = "frame limit reached";
@@ -40,7 +42,9 @@ int RunHeadless(const RunContext& context) {
             reason = "time limit reached";
             break;
         }
+        const auto frameStart = std::chrono::steady_clock::now();
         loop.RunFrame(frameTicks, input);
+        updateTimes.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         reason = QuitReasonAfterFrame(loop.Game());
     }
     RunQuitPath(loop.Game(), reason);

@@ -24,7 +24,7 @@ long CurrentResidentKb() {
     return resident * 4;
 }
 
-std::string WriteRunReport(const std::string& path, const FrameLoop& loop, const RunSummary& summary) {
+nlohmann::json BuildRunReport(const FrameLoop& loop, const RunSummary& summary) {
     const FrameLoopStats& stats = loop.Stats();
     nlohmann::json report;
     report["mode"] = summary.mode;
@@ -37,10 +37,20 @@ std::string WriteRunReport(const std::string& path, const FrameLoop& loop, const
     report["wall_seconds"] = summary.wallSeconds;
     report["peak_memory_kb"] = PeakResidentKb();
     report["quit_reason"] = summary.quitReason;
+    if (summary.updateTimes && summary.updateTimes->Count() > 0) {
+        report["update_ms"] = {{"mean", summary.updateTimes->MeanMs()},
+                               {"median", summary.updateTimes->PercentileMs(0.5)},
+                               {"p99", summary.updateTimes->PercentileMs(0.99)},
+                               {"frames", summary.updateTimes->Count()}};
+    }
     nlohmann::json game = nlohmann::json::object();
     loop.Game().AddToReport(game);
     report["game"] = game;
+    return report;
+}
 
+std::string WriteRunReport(const std::string& path, const FrameLoop& loop, const RunSummary& summary) {
+    const nlohmann::json report = BuildRunReport(loop, summary);
     std::ofstream out(path, std::ios::trunc);
     if (!out) return "cannot write the report " + path;
     out << report.dump(2) << '\n';

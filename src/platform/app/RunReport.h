@@ -1,9 +1,11 @@
 // RunReport.h: the JSON report a run writes at exit (frames, steps, time, memory and the game's figures).
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/app/FrameTimes.h"
 
 namespace sinkhole {
 
@@ -18,8 +20,11 @@ struct RunSummary {
     double frameTime = 0;
     double wallSeconds = 0;
     std::string quitReason;
+    const FrameTimes* updateTimes = nullptr;  // each frame's input, fixed steps and update, when timed
 };
 
+// The report as JSON.
+nlohmann::json BuildRunReport(const FrameLoop& loop, const RunSummary& summary);
 // Writes the report; returns an error text, or empty on success.
 std::string WriteRunReport(const std::string& path, const FrameLoop& loop, const RunSummary& summary);
 

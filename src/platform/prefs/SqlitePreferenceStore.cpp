@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/prefs/StorageSync.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace sinkhole {
@@ -154,6 +155,16 @@ OpenResult CheckHeader(const std::filesystem::path& file) {
     return result;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's files live in memory and reach IndexedDB as whole files after each save (StorageSync.h): a
+// rollback journal leaves the database file complete after every commit, with no shared-memory index.
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=DELETE";
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=WAL";
+constexpr const char* kJournalMode = "wal";
+#endif
+
 // Opens the database and brings it to the shape the store needs. `code` tells a damaged file apart.
 OpenResult OpenAndCheck(const std::filesystem::path& file) {
     OpenResult result;
@@ -170,9 +181,8 @@ OpenResult OpenAndCheck(const std::filesystem::path& file) {
     sqlite3_busy_timeout(result.db, 2000);
 
     std::string mode;
-    if ((result.code = ExecOne(result.db, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK)
-        return fail("cannot read");
-    if (mode != "wal") log::Warn(kCategory, file.string(), ": journal mode is '", mode, "', not wal");
+    if ((result.code = ExecOne(result.db, kJournalPragma, &mode)) != SQLITE_OK) return fail("cannot read");
+    if (mode != kJournalMode) log::Warn(kCategory, file.string(), ": journal mode is '", mode, "', not ", kJournalMode);
     if ((result.code = ExecOne(result.db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK)
         return fail("cannot set up");
     std::string check;
@@ -303,7 +313,9 @@ bool SqlitePreferenceStore::Delete(std::string_view key) {
 }
 
 bool SqlitePreferenceStore::Flush() {
-    return !inTransaction_;
+    if (inTransaction_) return false;
+    RunStorageSyncHook();
+    return true;
 }
 
 bool SqlitePreferenceStore::Sync() {

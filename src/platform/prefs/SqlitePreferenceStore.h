@@ -35,7 +35,8 @@ public:
     bool Delete(std::string_view key) override;
     // Every committed write is already in the write-ahead log and survives the process being killed, and
     // SQLite copies the log into the database file (with a sync) at its automatic checkpoints and on close;
-    // so Flush costs nothing on the main thread. Sync() forces that copy now.
+    // so Flush costs nothing on the main thread beyond the storage sync hook (StorageSync.h; on the web it
+    // copies the files to the browser's storage). Sync() forces that copy now.
     bool Flush() override;
     // A passive checkpoint: the log goes into the database file and both reach the disk (about a
     // millisecond or more of disk wait). Safe against power loss afterwards.

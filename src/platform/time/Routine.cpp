@@ -114,21 +114,18 @@ void Routine::Reset() noexcept {
     }
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+detail::Transfer Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
-    if (promise.continuation) {
-        if (promise.record) promise.record->current = promise.continuation;
-        return promise.continuation;
-    }
-    return std::noop_coroutine();
+    if (promise.continuation && promise.record) promise.record->current = promise.continuation;
+    return detail::TransferTo(promise.continuation);
 }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+detail::Transfer Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& childPromise = child.promise();
     childPromise.record = parent.promise().record;
     childPromise.continuation = parent;
     if (childPromise.record) childPromise.record->current = child;
-    return child;
+    return detail::TransferTo(child);
 }
 
 void Routine::ChildAwaiter::await_resume() const {

@@ -16,6 +16,21 @@ class RoutineScheduler;
 
 namespace detail {
 
+// How one routine hands control to another when it waits for it or finishes: a symmetric transfer (the
+// await_suspend returns the next handle) where the target can make tail calls; WebAssembly builds without
+// that feature resume the next routine directly, which costs a little stack per level of nesting.
+#ifdef __EMSCRIPTEN__
+using Transfer = void;
+inline void TransferTo(std::coroutine_handle<> next) noexcept {
+    if (next) next.resume();
+}
+#else
+using Transfer = std::coroutine_handle<>;
+inline std::coroutine_handle<> TransferTo(std::coroutine_handle<> next) noexcept {
+    return next ? next : std::noop_coroutine();
+}
+#endif
+
 enum class WaitKind : std::uint8_t { None, GameTime, RealTime, Frames, FixedStep, Until };
 
 // What a suspended routine waits for. Set by the awaitables below, checked by the scheduler.
@@ -62,7 +77,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        detail::Transfer await_suspend(Handle finished) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -89,7 +104,7 @@ public:
     struct ChildAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        detail::Transfer await_suspend(Handle parent) noexcept;
         void await_resume() const;
     };
 
