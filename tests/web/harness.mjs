@@ -120,3 +120,19 @@ export async function setHidden(page, hidden) {
     document.dispatchEvent(new Event("visibilitychange"));
   }, hidden);
 }
+
+// Puts files into the page's save folder (IndexedDB) and reloads, so the next start reads them; `url` is
+// the page's address.
+export async function seedSaveFolder(page, url, files) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.sinkhole && window.sinkhole.storeReadyMs !== null, null, { timeout: 30000 });
+  await page.evaluate(async (entries) => {
+    for (const [name, text] of Object.entries(entries)) Module.FS.writeFile(`/save/${name}`, text);
+    await new Promise((resolve, reject) => Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve())));
+  }, files);
+}
+
+// The player in these tests only touches the game: no full-screen ad may cover the map.
+export const kNoFullScreenAds = {
+  "ad_network.json": JSON.stringify({ formats: { appOpen: { fill: 0 }, interstitial: { fill: 0 }, rewarded: { fill: 0 } } }),
+};

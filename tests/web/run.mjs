@@ -3,8 +3,8 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import assert from "node:assert/strict";
-import { contentToPage, logText, openBrowser, report, servePage, setHidden, touchDrag, touchTap,
-         waitForFirstFrame, waitForLog, waitGameSeconds } from "./harness.mjs";
+import { contentToPage, kNoFullScreenAds, logText, openBrowser, report, seedSaveFolder, servePage, setHidden,
+         touchDrag, touchTap, waitForFirstFrame, waitForLog, waitGameSeconds } from "./harness.mjs";
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const pageFolder = resolve(process.env.SINKHOLE_WEB_PAGE || join(repo, "build/web/bin"));
@@ -33,13 +33,13 @@ const tests = {
     const storeMs = await browser.page.evaluate(() => window.sinkhole.storeReadyMs);
     console.log(`    first frame ${Math.round(firstFrameMs)} ms after navigation (store read in ${Math.round(storeMs)} ms,` +
                 ` ${Date.now() - started} ms in all)`);
-    await waitGameSeconds(browser.page, 2);
-    const r = await report(browser.page);
-    assert.ok(r.frames > 30, `frames drawn: ${r.frames}`);
+    // The game may open with a full-screen ad (which holds game time): count drawn frames instead.
+    await browser.page.waitForFunction(() => window.sinkhole.report().frames > 90, null, { timeout: 30000 });
     assert.ok(!(await logText(browser.page)).match(/^\S+ error /m), "the game logged an error");
   },
 
   async "a finger dragged up the screen drives the hole up the map"(browser) {
+    await seedSaveFolder(browser.page, server.url, kNoFullScreenAds);
     await browser.page.goto(server.url);
     await startLevel(browser.page);
     await firstTap(browser);
@@ -52,6 +52,7 @@ const tests = {
   },
 
   async "a tap on the settings button opens its popup"(browser) {
+    await seedSaveFolder(browser.page, server.url, kNoFullScreenAds);
     await browser.page.goto(server.url);
     await startLevel(browser.page);
     await firstTap(browser);
@@ -66,6 +67,8 @@ const tests = {
 
   async "a saved game survives a reload"(browser) {
     const { page } = browser;
+    // The visit that puts the ad settings in place starts a game too: at level 3 as well.
+    await seedSaveFolder(page, `${server.url}?args=--start-level%203`, kNoFullScreenAds);
     await page.goto(`${server.url}?args=--start-level%203`);
     await startLevel(page, 3);
     // The page is hidden (a phone's app goes to the background): the game saves and the files reach IndexedDB.
@@ -83,6 +86,7 @@ const tests = {
 
   async "a phone's screen shows the whole frame"(browser) {
     const { page } = browser;
+    await seedSaveFolder(page, server.url, kNoFullScreenAds);
     await page.goto(server.url);
     await startLevel(page);
     const canvas = await page.evaluate(() => ({ width: canvas.width, height: canvas.height, dpr: devicePixelRatio }));

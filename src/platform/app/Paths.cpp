@@ -2,10 +2,12 @@
 #include "platform/app/Paths.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
+#ifndef __EMSCRIPTEN__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -35,6 +37,10 @@ fs::path DefaultDataDir() {
 
 // Kernel file systems hold no saves: a folder there cannot keep a file the game writes.
 std::string RefuseKernelFileSystem(const fs::path& dir) {
+#ifdef __EMSCRIPTEN__
+    (void)dir;  // a page's folders live in memory and IndexedDB: there is no kernel file system to refuse
+    return {};
+#else
     struct statfs info {};
     if (::statfs(dir.c_str(), &info) != 0) return {};
     const auto type = static_cast<unsigned long>(info.f_type);
@@ -42,6 +48,7 @@ std::string RefuseKernelFileSystem(const fs::path& dir) {
         type == CGROUP2_SUPER_MAGIC)
         return "the data folder " + dir.string() + " is on a kernel file system (/proc, /sys), not a disk";
     return {};
+#endif
 }
 
 std::string EnsurePrivateDir(const fs::path& dir) {
