@@ -187,6 +187,12 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
             popupSince_ = now;
         }
         if (popup->GetId() == UiPanelType::PopupUpgrade) return HandleUpgradePopup(game, *popup, now);
+        // The reward for time away has no close button: a player takes the free claim.
+        if (popup->GetId() == UiPanelType::PopupOfflineReward) {
+            if (ui::Button* claim = BotTapper::FindButton(popup->Object(), "ClaimButton"))
+                tapper_.TapButton(*widgets, *claim, now);
+            return true;
+        }
         if (ui::Button* close = BotTapper::FindButton(popup->Object(), "CloseButton")) {
             tapper_.TapButton(*widgets, *close, now);
             return true;
