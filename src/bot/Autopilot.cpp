@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
 #include "base/config/ConfigManager.h"
@@ -23,6 +24,7 @@
 #include "level/LevelLoader.h"
 #include "level/LevelManager.h"
 #include "level/MapFlow.h"
+#include "level/map/MapLayoutRules.h"
 #include "platform/app/AppEvents.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -159,7 +161,7 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
             target_ = nullptr;
             planAt_ = now;  // gone into the hole (or away): choose again next frame
         } else {
-            steering_.MoveGoal(Ground(target->GetTransform()));
+            steering_.MoveGoal(Reachable(Ground(target->GetTransform())));
         }
     }
     const float arrive = (errand_ == Errand::Sell || errand_ == Errand::Upgrade) ? kPadArrive : -1.0f;
@@ -187,6 +189,12 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
             popupSince_ = now;
         }
         if (popup->GetId() == UiPanelType::PopupUpgrade) return HandleUpgradePopup(game, *popup, now);
+        // The reward for time away has no close button: a player takes the free claim.
+        if (popup->GetId() == UiPanelType::PopupOfflineReward) {
+            if (ui::Button* claim = BotTapper::FindButton(popup->Object(), "ClaimButton"))
+                tapper_.TapButton(*widgets, *claim, now);
+            return true;
+        }
         if (ui::Button* close = BotTapper::FindButton(popup->Object(), "CloseButton")) {
             tapper_.TapButton(*widgets, *close, now);
             return true;
@@ -311,7 +319,22 @@ void Autopilot::Choose(Errand errand, const GameObject* target, glm::vec2 goal, 
         errandSince_ = now;
         ++goalIds_;
     }
-    steering_.SetGoal(goal, goalIds_);
+    steering_.SetGoal(Reachable(goal), goalIds_);
+}
+
+void Autopilot::NoteReach(const MapController& map, float scale) {
+    // The mover is as wide as the drawn rim: the centre stays that far from the walls (and a hair more).
+    const float reach = HoleBehavior::kMoverRadiusPerScale * scale + kWallMargin;
+    const float middle = map.GetTransform().Position().x;
+    const float start = map.startPoint != nullptr ? map.startPoint->Position().z : -1e6f;
+    const float end = map.endPoint != nullptr ? map.endPoint->Position().z : 1e6f;
+    const float half = std::max(0.0f, map::kHalfWidth - reach);
+    reachMin_ = glm::vec2(middle - half, std::min(start + reach, (start + end) * 0.5f));
+    reachMax_ = glm::vec2(middle + half, std::max(end - reach, (start + end) * 0.5f));
+}
+
+glm::vec2 Autopilot::Reachable(glm::vec2 goal) const {
+    return glm::clamp(goal, reachMin_, reachMax_);
 }
 
 void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
@@ -324,6 +347,7 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     const ConsumedObstacleHolder* holder = hole.consumedObstacleHolder;
     const glm::vec2 at = Ground(hole.GetTransform());
     const float scale = hole.Scale();
+    NoteReach(map, scale);
     const bool holding = holder != nullptr && (holder->HeldCount() > 0 || holder->FlyingCount() > 0);
 
     // A prop chased too long (it rests on the rim, or keeps rolling away) is left alone for a while.
@@ -357,7 +381,7 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
         if (errand_ != Errand::Upgrade) padSince_ = -1.0;
         Choose(Errand::Upgrade, nullptr, Ground(*map.upgradePad), now);
         // On the pad and no popup came: nothing to buy after all.
-        if (DistanceSquared(at, Ground(*map.upgradePad)) <= kPadArrive * kPadArrive * 4.0f) {
+        if (DistanceSquared(at, Reachable(Ground(*map.upgradePad))) <= kPadArrive * kPadArrive * 4.0f) {
             if (padSince_ < 0.0) padSince_ = now;
             if (now - padSince_ > kPadPatienceSeconds) {
                 if (const GameManager* m = game.Manager(); m != nullptr && m->RuntimeData)
@@ -401,7 +425,8 @@ glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacl
     const glm::vec2 pad = Ground(*map.sellingPad);
     // The pad sells what the hole holds when it arrives; a prop that lands in the holder afterwards waits
     // for the next arrival. Held props that stopped leaving the hole mean: step off the pad and back on.
-    const bool onPad = DistanceSquared(at, pad) <= kPadArrive * kPadArrive * 4.0f;
+    // A big hole stops short of a pad by a wall: it is on the pad where it can get closest.
+    const bool onPad = DistanceSquared(at, Reachable(pad)) <= kPadArrive * kPadArrive * 4.0f;
     if (holder == nullptr) return pad;
     const int held = holder->HeldCount();
     if (!onPad || held == 0 || holder->FlyingCount() > 0 || held != sellHeld_) {
@@ -415,7 +440,7 @@ glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacl
     sellHeld_ = held;
     if (now < stepOffUntil_) {
         // Towards the middle of the map, away from the walls.
-        // Clear of the pad's trigger with the whole mover (half the hole's scale wide), and a little more.
+        // Clear of the pad's trigger with the whole mover (as wide as the drawn rim), and a little more.
         float reach = 3.0f;
         if (const Collider* trigger = map.sellingPad->Object().GetComponent<Collider>()) {
             const glm::vec3 size = map.sellingPad->LossyScale();
@@ -426,7 +451,7 @@ glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacl
             reach = extent * std::max(size.x, size.z);
         }
         const glm::vec2 inward = pad.x > 0.0f ? glm::vec2(-1.0f, 0.0f) : glm::vec2(1.0f, 0.0f);
-        return pad + inward * (reach + 0.5f * scale + kStepOffMargin);
+        return pad + inward * (reach + HoleBehavior::kMoverRadiusPerScale * scale + kStepOffMargin);
     }
     return pad;
 }
@@ -439,7 +464,11 @@ const GameObject* Autopilot::NearestProp(const MapController& map, glm::vec2 fro
         *map.obstacleHolderTransform, [&](const GameObject& object, const ObstacleBehavior& prop) {
             if (prop.IsCollected() || !fit_.Fits(fit_.Footprint(object, prop.itemIndex), scale)) return;
             if (IsBanned(&object, now)) return;
-            const float d = DistanceSquared(from, Ground(object.GetTransform()));
+            // Against a wall, beyond where the opening can get over it.
+            const glm::vec2 ground = Ground(object.GetTransform());
+            const float over = kOverMouth * HoleShape::kMouthRadius * scale;
+            if (DistanceSquared(ground, Reachable(ground)) > over * over) return;
+            const float d = DistanceSquared(from, ground);
             if (d < bestDistance) {
                 bestDistance = d;
                 best = &object;

@@ -49,6 +49,9 @@ public:
     static constexpr double kStepOffSeconds = 2.0;
     static constexpr float kStepOffMargin = 1.0f;  // beyond the pad's trigger and the hole's mover
     static constexpr int kBlacklistSize = 32;
+    static constexpr float kWallMargin = 0.05f;  // kept between the hole's mover and a wall
+    // A prop is chased only if the opening can get this far over it (of its radius) where it stands.
+    static constexpr float kOverMouth = 0.85f;
 
     explicit Autopilot(std::uint64_t seed);
 
@@ -76,6 +79,9 @@ private:
     glm::vec2 SellingGoal(const MapController& map, const ConsumedObstacleHolder* holder, glm::vec2 at,
                           float scale, double now);
     bool UpgradeAffordable(GameApp& game);
+    // Where the hole's centre can go on this map at this scale: its mover keeps it off the walls.
+    void NoteReach(const MapController& map, float scale);
+    glm::vec2 Reachable(glm::vec2 goal) const;
     void CountEndgame(const MapFlow& main);
     void NoteNewLevel(GameApp& game, const MapFlow* main);
 
@@ -116,6 +122,8 @@ private:
     int stuckLevel_ = 0;
     std::string trouble_;
     std::uint64_t goalIds_ = 0;
+    glm::vec2 reachMin_{-1e6f};
+    glm::vec2 reachMax_{1e6f};
 };
 
 }  // namespace sinkhole

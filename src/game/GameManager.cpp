@@ -265,7 +265,7 @@ void GameManager::SetupOfflinePN() {
 
 void GameManager::Logout() {
     if (!data) return;
-    data->User.LastTimeLogOut = Now();
+    if (!OfflineReward.Unpaid()) data->User.LastTimeLogOut = Now();
     if (SaveData()) log::Info("game", "saved on leaving");
 }
 

@@ -11,6 +11,7 @@
 #include "base/data/GameData.h"
 #include "base/data/TemporalData.h"
 #include "game/MoneyInPlay.h"
+#include "game/OfflineReward.h"
 #include "game/QFGameSetting.h"
 #include "game/RuntimeData.h"
 #include "game/SceneIndex.h"
@@ -42,7 +43,10 @@ public:
     bool gameInited = false;
     ILevelManager* LevelManager = nullptr;
     float interTimer = 0.0f;
+    // The ten-minute gift's countdown in seconds: 600 at every launch, lowered once a second down to 0.
     ObservableValue<int> GiftTimer{600};
+    // The reward for time away, offered by the first level load of the launch.
+    OfflineRewardOffer OfflineReward;
     int secondToRemindComeback = 0;
 
     // True while a full-screen advertisement started through OnAdsShow is on screen.
@@ -65,8 +69,11 @@ public:
     void UpdateGraphicSetting();
     // Writes all three records (the level manager refreshes its snapshot in between).
     bool SaveData();
-    // Stores the time of leaving and saves; runs on focus lost, pause and quit.
+    // Stores the time of leaving (kept while an offline reward waits unpaid) and saves; runs on focus
+    // lost, pause and quit.
     void Logout();
+    // The wall clock the game measures time away with.
+    DateTime Now() const;
     // The one owner of money on its way to the player, bound to the active mode's runtime data.
     MoneyInPlay& Money() { return money_; }
     const MoneyInPlay& Money() const { return money_; }
@@ -89,7 +96,6 @@ private:
     void InitGui();
     void InitGameServices();
     IAdManager* Ads() const;
-    DateTime Now() const;
 
     const GameContext* context_ = nullptr;
     MemoryPreferenceStore fallbackStore_;

@@ -86,7 +86,6 @@ RuntimeData::~RuntimeData() {
 }
 
 void RuntimeData::Tick() {
-    CountDown(GiftTimer);
     CountDown(SpinTimer);
     CountDown(CapacityBuffCounter);
     CountDown(ScaleBuffCounter);

@@ -14,7 +14,7 @@
 namespace sinkhole {
 
 // Built from the saved data when a mode is entered. Its persistent values write themselves back into
-// that GameData (nothing is saved by that); the buff counters and the two timers live only here.
+// that GameData (nothing is saved by that); the buff counters and the spin timer live only here.
 // Replacing it means calling Dispose() on the old one: its write-backs and its tick stop, so values
 // set on a stale copy (a component that kept the old one) no longer reach the saved data.
 class RuntimeData {
@@ -41,7 +41,6 @@ public:
     ObservableValue<int> SpeedBuffCounter{0};
     ObservableValue<int> SellingBuffCounter{0};
     ObservableValue<int> CurrentSkin;
-    ObservableValue<int> GiftTimer{600};
     ObservableValue<int> SpinTimer;
     ObservableValue<int> SpinCount;
     ObservableValue<float> Sound;

@@ -1,6 +1,7 @@
 // EndgameObstacleGroup.cpp: counting the end-of-level props down and ending the level on the last one.
 #include "gameplay/EndgameObstacleGroup.h"
 
+#include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/IPlayerHole.h"
 #include "platform/log/Log.h"
@@ -9,7 +10,11 @@
 namespace sinkhole {
 
 void EndgameObstacleGroup::OnCreate() {
-    obstacleCount = static_cast<int>(GetTransform().ChildCount());
+    // Its props, not whatever else hangs under it (the beacon).
+    obstacleCount = 0;
+    for (const Transform* child : GetTransform().Children()) {
+        if (child->Object().GetComponent<EndgameObstacleBehavior>() != nullptr) ++obstacleCount;
+    }
 }
 
 void EndgameObstacleGroup::ObstacleCollected() {

@@ -5,9 +5,9 @@
 
 namespace sinkhole {
 
-// Counts its direct children when made. When the last one falls in, play ends (the context's hole)
-// and the victory screen, or on a bonus level the bonus reward screen, is asked for: once, however
-// many reports follow.
+// Counts its direct children that are end-of-level props when made. When the last one falls in, play ends
+// (the context's hole) and the victory screen, or on a bonus level the bonus reward screen, is asked for:
+// once, however many reports follow.
 class EndgameObstacleGroup : public Component {
 public:
     int obstacleCount = 0;

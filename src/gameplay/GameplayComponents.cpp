@@ -2,6 +2,7 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/EndgameBeacon.h"
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/EndgameObstacleGroup.h"
 #include "gameplay/HalloweenUpgradingSiteBehavior.h"
@@ -41,7 +42,8 @@ void RegisterGameplayComponents(ComponentRegistry& registry) {
             [](ObstacleBehavior& o, const Json& j) { return scene::ReadColour(j, o.color); }, false)
         .ObjectField("trailFX", &ObstacleBehavior::trailFX, false);
     registry.Register<EndgameObstacleBehavior>("EndgameObstacleBehavior");
-    // The group counts its children itself when it is made.
+    registry.Register<EndgameBeacon>("EndgameBeacon");
+    // The group counts its props itself when it is made.
     registry.Register<EndgameObstacleGroup>("EndgameObstacleGroup")
         .Optional("isBonusLevel", &EndgameObstacleGroup::isBonusLevel);
     registry.Register<SellingSiteBehavior>("SellingSiteBehavior")

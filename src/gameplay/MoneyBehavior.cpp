@@ -16,6 +16,7 @@ void MoneyBehavior::Init(double value, MoneyStack* stack, MoneyTicket ticket) {
     }
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetKinematic(true);
     if (Collider* collider = GetComponent<Collider>()) collider->SetTrigger(true);
+    LeavePile();  // a bundle counts on one pile only
     currentMoneyStack_ = Ref<MoneyStack>(stack);
     value_ = value;
     if (stack != nullptr) stack->AddMoneyToStack();
@@ -41,10 +42,14 @@ void MoneyBehavior::OnDestroy() {
     ticket_ = {};
 }
 
-void MoneyBehavior::OnCollected() {
-    Object().SetActive(false);
+void MoneyBehavior::LeavePile() {
     if (MoneyStack* stack = currentMoneyStack_.Get()) stack->RemoveMoneyFromStack();
     currentMoneyStack_ = nullptr;
+}
+
+void MoneyBehavior::OnCollected() {
+    Object().SetActive(false);
+    LeavePile();
     if (BundlePool* pool = MoneyPool.Get()) {
         pool->ready.push_back(Ref<MoneyBehavior>(this));
     } else {

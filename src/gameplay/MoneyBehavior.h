@@ -37,6 +37,8 @@ public:
     MoneyTicket TakeTicket();
     // Loose: a solid body under physics, ready to be swallowed again.
     void Active();
+    // No longer counted on its pile (collected, or swept off the pad at the level's end).
+    void LeavePile();
 
     void OnDestroy() override;
 

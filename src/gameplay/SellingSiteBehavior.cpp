@@ -94,7 +94,10 @@ void SellingSiteBehavior::OnTriggerExit(Collider& other) {
 
 MoneyStack* SellingSiteBehavior::LeastFilledPile() const {
     MoneyStack* least = nullptr;
-    for (MoneyStack* pile : moneyStacks) {
+    const std::size_t count = moneyStacks.size();
+    // Looking from the pile after the last one used, the first of the fewest wins.
+    for (std::size_t k = 1; k <= count; ++k) {
+        MoneyStack* pile = moneyStacks[(lastPile_ + k) % count];
         if (pile == nullptr) continue;
         if (least == nullptr || pile->MoneyObjectsOnStack() < least->MoneyObjectsOnStack()) least = pile;
     }
@@ -103,6 +106,9 @@ MoneyStack* SellingSiteBehavior::LeastFilledPile() const {
 
 void SellingSiteBehavior::OnObstacleSold(ObstacleBehavior& prop) {
     MoneyStack* pile = LeastFilledPile();
+    for (std::size_t i = 0; i < moneyStacks.size(); ++i) {
+        if (moneyStacks[i] == pile) lastPile_ = i;
+    }
     MoneyBehavior* bundle = TakeBundle();
     if (bundle == nullptr) {
         // No bundle can be made: the sale is paid at once rather than lost.
@@ -164,6 +170,7 @@ void SellingSiteBehavior::CollectAllMoneyOnMap() {
         auto* bundle = object.GetComponent<MoneyBehavior>();
         if (bundle == nullptr) continue;
         money.Credit(bundle->TakeTicket(), MoneySource::PadSweep);
+        bundle->LeavePile();
         object.SetActive(false);
     }
 }

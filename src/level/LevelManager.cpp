@@ -68,11 +68,7 @@ void LevelManager::LoadNextLevel(bool firstTimeLoad, bool loadBonusLevel) {
     if (!isBonusLevel_) services_->AllowMapBuffs();
     if (firstTimeLoad) {
         loader_->FirstTimeLoad();
-        const UserData* user = context_.user;
-        const double away = user != nullptr ? static_cast<double>(now_().ticks - user->LastTimeLogOut.ticks) /
-                                                  DateTime::kTicksPerSecond
-                                            : 0.0;
-        if (away >= kOfflineRewardHours * 3600.0) services_->ShowOfflineReward();
+        OfferOfflineReward();
     } else {
         ++levelsMovedOn_;
         ResetStat();
@@ -91,6 +87,16 @@ void LevelManager::LoadNextLevel(bool firstTimeLoad, bool loadBonusLevel) {
     MapFlow* main = loader_->MainMap();
     CurrentMap = main != nullptr ? &main->Map() : nullptr;
     CurrentLevelGroundCollider = CurrentMap != nullptr ? CurrentMap->groundCollider : nullptr;
+}
+
+void LevelManager::OfferOfflineReward() {
+    if (context_.user == nullptr) return;
+    const std::optional<double> hours = OfflineHoursAway(context_.user->LastTimeLogOut, now_());
+    if (!hours) return;
+    // The launch's one offer is the game manager's; a manager without one offers once itself.
+    GameManager* game = game_.Get();
+    OfflineRewardOffer& offer = game != nullptr ? game->OfflineReward : ownOffer_;
+    if (offer.Offer(*hours)) services_->ShowOfflineReward();
 }
 
 void LevelManager::WatchProgress() {

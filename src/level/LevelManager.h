@@ -7,6 +7,7 @@
 
 #include "base/data/DateTime.h"
 #include "game/ILevelManager.h"
+#include "game/OfflineReward.h"
 #include "level/LevelContext.h"
 #include "platform/core/Lifetime.h"
 #include "platform/reactive/Subscription.h"
@@ -24,7 +25,6 @@ class MapController;
 class LevelManager : public Component, public ILevelManager {
 public:
     static constexpr float kEndgameProgress = 0.95f;  // progress above this places the end-of-level props
-    static constexpr double kOfflineRewardHours = 1.0;
     static constexpr double kSpecialOfferDelay = 1.0;  // real seconds after a normal level starts
 
     struct Setup {
@@ -72,6 +72,8 @@ protected:
 
 private:
     void WatchProgress();
+    // The first load of a launch offers the reward for time away (at most once per launch).
+    void OfferOfflineReward();
     void OnTransitionDone(bool loadBonusLevel);
     Routine PreviewBonusRoutine();
 
@@ -82,6 +84,7 @@ private:
     std::function<DateTime()> now_;
     std::vector<const GameObject*> inMouth_;  // reused by every save
     Ref<GameManager> game_;  // it may go first when the world is torn down
+    OfflineRewardOffer ownOffer_;  // without a game manager
     float levelProgressPercentageRequired_ = 0.0f;
     bool isBonusLevel_ = false;
     bool watchFired_ = false;

@@ -28,6 +28,7 @@ LevelSceneParts BuildLevelScene(World& world, GameManager& game, const ConfigMan
     setup.loader = parts.loader;
     setup.services = services != nullptr ? services : &parts.root->services;
     setup.saveAll = [&game] { return game.SaveData(); };
+    setup.now = [&game] { return game.Now(); };
     setup.game = &game;
     parts.manager = &object.AddComponent<LevelManager>(std::move(setup));
     return parts;

@@ -19,8 +19,12 @@ void HoleOpeningSync::Push() {
     const glm::vec3 at = scaler_.Position();
     const float radius = HoleShape::kMouthRadius * scaler_.LossyScale().x;
     render::HoleOpening& hole = target_.hole;
-    if (hole.open && hole.centre.x == at.x && hole.centre.y == at.z && hole.radius == radius) return;
+    if (hole.open && hole.centre.x == at.x && hole.centre.y == at.z && hole.radius == radius &&
+        hole.rimWidth == HoleShape::kDrawnRimWidth)
+        return;
     hole.open = true;
+    // The drawn rim is as wide as the hole's mover reaches (HoleBehavior::kMoverRadiusPerScale).
+    hole.rimWidth = HoleShape::kDrawnRimWidth;
     hole.centre = {at.x, at.z};
     hole.radius = radius;
 }

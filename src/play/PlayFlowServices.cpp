@@ -4,6 +4,7 @@
 #include "feedback/AudioAssistant.h"
 #include "gameplay/hole/CameraController.h"
 #include "screens/MainScreen.h"
+#include "screens/PopupOfflineReward.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/popups/VictoryScreen.h"
 
@@ -18,6 +19,11 @@ void PlayFlowServices::ShowInitialScreen(bool bonusGuide) {
 void PlayFlowServices::ShowMainScreen() {
     ++calls.mainScreen;
     MainScreen::Show();
+}
+
+void PlayFlowServices::ShowOfflineReward() {
+    ++calls.offlineReward;
+    PopupOfflineReward::Show();
 }
 
 void PlayFlowServices::CloseVictoryScreens() {

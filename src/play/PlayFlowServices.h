@@ -12,6 +12,7 @@ class PlayFlowServices final : public Component, public LevelFlowStandIns {
 public:
     void ShowInitialScreen(bool bonusGuide) override;
     void ShowMainScreen() override;
+    void ShowOfflineReward() override;
     void CloseVictoryScreens() override;
     void SetBonusPreviewCamera(bool preview) override;
     void PlayMainMusic() override;

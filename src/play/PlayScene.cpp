@@ -2,8 +2,10 @@
 #include "play/PlayScene.h"
 
 #include "base/config/ConfigManager.h"
+#include "base/data/GameData.h"
 #include "game/GameManager.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "gameplay/hole/HoleGuide.h"
 #include "gameplay/hole/Movement.h"
 #include "gameplay/hole/PropKeeper.h"
 #include "level/LevelManager.h"
@@ -45,6 +47,22 @@ EffectOverlay* AddOverlay(World& world, const PlaySceneSetup& setup, const PlayS
         log::Error("game", "no effect overlay: ", error.what());
         return nullptr;
     }
+}
+
+// The guide's arrows point at the level flow's current map; the upgrade arrow stays hidden while the user
+// record says a bonus level is played.
+void LinkGuide(const PlaySceneParts& parts, GameManager& game) {
+    if (parts.hole.guide == nullptr) return;
+    Ref<LevelManager> level(parts.level.manager);
+    parts.hole.guide->currentMap = [level]() -> MapController* {
+        LevelManager* manager = level.Get();
+        return manager != nullptr ? manager->CurrentMap : nullptr;
+    };
+    Ref<GameManager> owner(&game);
+    parts.hole.guide->isBonusLevel = [owner] {
+        GameManager* manager = owner.Get();
+        return manager != nullptr && manager->data && manager->data->User.IsBonusLevel;
+    };
 }
 
 void LinkScreens(World& world, const PlaySceneSetup& setup, const PlaySceneParts& parts) {
@@ -103,6 +121,7 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
 
     parts.flow = &world.CreateObject("PlayFlow").AddComponent<PlayFlowServices>();
     parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
+    LinkGuide(parts, game);
     parts.overlay = AddOverlay(world, setup, parts);
     if (parts.overlay != nullptr) {
         // Money credited by the hole floats up above it.

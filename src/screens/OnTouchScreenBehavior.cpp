@@ -4,6 +4,7 @@
 #include "platform/runtime/World.h"
 #include "platform/ui/WidgetSystem.h"
 #include "screens/PlayLoopLinks.h"
+#include "uikit/GUIManager.h"
 
 namespace sinkhole {
 
@@ -20,6 +21,19 @@ void OnTouchScreenBehavior::OnFrame(double /*dt*/) {
     if (!pressesKnown_) {
         pressesSeen_ = widgets->PrimaryPresses();
         pressesKnown_ = true;
+    }
+    // A popup over the screen (the offline reward) takes its own taps: a press made while it shows,
+    // held on after it closed, never starts play either.
+    const GUIManager* gui = GUIManager::Of(GetWorld());
+    if (gui != nullptr && gui->GetTopPopup() != nullptr) {
+        pressesSeen_ = widgets->PrimaryPresses();
+        pressOnPopup_ = widgets->PrimaryPointerDown();
+        return;
+    }
+    if (pressOnPopup_) {
+        pressOnPopup_ = widgets->PrimaryPointerDown();
+        pressesSeen_ = widgets->PrimaryPresses();
+        if (pressOnPopup_) return;
     }
     const bool tapped = widgets->PrimaryPresses() != pressesSeen_;
     if (!tapped && !widgets->PrimaryPointerDown()) return;

@@ -7,7 +7,8 @@ namespace sinkhole {
 
 // Every frame while switched on: when play has not been started yet and the primary pointer is down, or
 // went down since the component was switched on (a tap pressed and released between two frames), it
-// starts play (PlayLoopLinks::StartPlay). Switching the component off (the screen hiding) re-arms it.
+// starts play (PlayLoopLinks::StartPlay). Presses while a popup shows belong to the popup. Switching the
+// component off (the screen hiding) re-arms it.
 class OnTouchScreenBehavior final : public Component {
 public:
     bool load = false;
@@ -19,6 +20,7 @@ public:
 private:
     unsigned pressesSeen_ = 0;
     bool pressesKnown_ = false;
+    bool pressOnPopup_ = false;  // the pointer went down while a popup showed and is still down
 };
 
 }  // namespace sinkhole

@@ -6,9 +6,13 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/GiftButton.h"
 #include "screens/MainScreen.h"
 #include "screens/OnTouchScreenBehavior.h"
 #include "screens/PlayScreen.h"
+#include "screens/PopupGift.h"
+#include "screens/PopupOfflineReward.h"
 #include "screens/PopupTutorial.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
@@ -76,6 +80,33 @@ void RegisterMainScreen(ComponentRegistry& registry) {
     ObjectArray(registry, "MainScreen", "upgradeButtonGroup", &MainScreen::upgradeButtonGroup);
 }
 
+void RegisterRewardPanels(ComponentRegistry& registry) {
+    registry.Register<GiftButton>("GiftButton")
+        .ObjectField("giftReadyGroup", &GiftButton::giftReadyGroup)
+        .ObjectField("giftNotReadyGroup", &GiftButton::giftNotReadyGroup)
+        .ObjectField("pulse", &GiftButton::pulse);
+    ComponentRef(registry, "GiftButton", "timerText", &GiftButton::timerText);
+
+    auto gift = registry.Register<PopupGift>("PopupGift");
+    uifields::PanelFields(gift);
+    gift.ObjectField("giftReadyGroup", &PopupGift::giftReadyGroup)
+        .ObjectField("giftNotReadyGroup", &PopupGift::giftNotReadyGroup)
+        .ObjectField("adsIcon", &PopupGift::adsIcon);
+    ComponentRef(registry, "PopupGift", "CloseButton", &PopupGift::CloseButton);
+    ComponentRef(registry, "PopupGift", "ClaimButton", &PopupGift::ClaimButton);
+    ComponentRef(registry, "PopupGift", "ClaimAdsButton", &PopupGift::ClaimAdsButton);
+    ComponentRef(registry, "PopupGift", "giftTimerText", &PopupGift::giftTimerText);
+    ComponentRef(registry, "PopupGift", "moneySpawnTransform", &PopupGift::moneySpawnTransform);
+    ComponentRef(registry, "PopupGift", "moneyText", &PopupGift::moneyText);
+
+    auto offline = registry.Register<PopupOfflineReward>("PopupOfflineReward");
+    uifields::PanelFields(offline);
+    ComponentRef(registry, "PopupOfflineReward", "moneyText", &PopupOfflineReward::moneyText);
+    ComponentRef(registry, "PopupOfflineReward", "claimButton", &PopupOfflineReward::claimButton);
+    ComponentRef(registry, "PopupOfflineReward", "claimAdsButton", &PopupOfflineReward::claimAdsButton);
+    ComponentRef(registry, "PopupOfflineReward", "moneyFrom", &PopupOfflineReward::moneyFrom);
+}
+
 }  // namespace
 
 void RegisterScreenComponents(ComponentRegistry& registry) {
@@ -100,6 +131,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     ComponentRef(registry, "PopupUpgrade", "upgradeSpeedButton", &PopupUpgrade::upgradeSpeedButton);
     ComponentRef(registry, "PopupUpgrade", "upgradeScaleButton", &PopupUpgrade::upgradeScaleButton);
     ComponentRef(registry, "PopupUpgrade", "upgradecapacityButton", &PopupUpgrade::upgradecapacityButton);
+
+    RegisterRewardPanels(registry);
 }
 
 }  // namespace sinkhole

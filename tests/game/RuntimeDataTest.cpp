@@ -19,7 +19,6 @@ TEST(RuntimeData, StartsFromTheSavedDataAndWritesEveryPersistentValueBack) {
     EXPECT_EQ(runtime.CurrentSkin.Value(), 7);
     EXPECT_FLOAT_EQ(runtime.Music.Value(), 0.0f);
     EXPECT_EQ(runtime.SpinTimer.Value(), -90);
-    EXPECT_EQ(runtime.GiftTimer.Value(), 600);
 
     runtime.Money.Set(12.5);
     runtime.Level.Set(4);
@@ -73,7 +72,6 @@ TEST(RuntimeData, TheTickCountsDownToZeroAndStops) {
     runtime.CapacityBuffCounter.Set(3);
     runtime.ScaleBuffCounter.Set(1);
     runtime.SellingBuffCounter.Set(-2);
-    runtime.GiftTimer.Set(2);
     std::vector<int> capacity;
     for (int i = 0; i < 4; ++i) {
         runtime.Tick();
@@ -82,7 +80,6 @@ TEST(RuntimeData, TheTickCountsDownToZeroAndStops) {
     EXPECT_EQ(capacity, (std::vector<int>{2, 1, 0, 0}));
     EXPECT_EQ(runtime.ScaleBuffCounter.Value(), 0);
     EXPECT_EQ(runtime.SellingBuffCounter.Value(), -2);
-    EXPECT_EQ(runtime.GiftTimer.Value(), 0);
     EXPECT_EQ(runtime.SpinTimer.Value(), 0);  // zero or below is left alone
 }
 
@@ -112,9 +109,16 @@ TEST(RuntimeData, ReplacedRuntimeDataNoLongerWritesOrTicks) {
     EXPECT_EQ(gm.RuntimeData->SpeedBuffCounter.Value(), 7);
 }
 
-TEST(RuntimeData, TheManagersGiftTimerStopsAtZero) {
+// The gift has one countdown, the game manager's: switching modes (a new runtime data) leaves it running.
+TEST(RuntimeData, TheManagersGiftTimerOutlivesARebindAndStopsAtZero) {
     GameHarness game;
-    game.Run(605.0, 1.0);
+    game.Run(100.0, 1.0);
+    const int left = game.Gm().GiftTimer.Value();
+    EXPECT_LT(left, 505);
+    game.Gm().BindRuntimeDataToHalloweenLevel();
+    game.Gm().BindRuntimeDataToNormalLevel();
+    EXPECT_EQ(game.Gm().GiftTimer.Value(), left);
+    game.Run(505.0, 1.0);
     EXPECT_EQ(game.Gm().GiftTimer.Value(), 0);
 }
 

@@ -58,13 +58,18 @@ TEST_F(GameplayComponentsTest, PropAndGroupFieldsBind) {
     GameObject& prop = Make(R"({"name": "Crate", "components": [
         {"type": "ObstacleBehavior", "itemTier": "TIER3", "itemIndex": 7, "color": [0.5, 0.25, 0, 1]},
         {"type": "EndgameObstacleGroup", "isBonusLevel": true}],
-        "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}]})");
+        "children": [{"name": "A", "components": [{"type": "EndgameObstacleBehavior"}]},
+                     {"name": "B", "components": [{"type": "EndgameObstacleBehavior"}]},
+                     {"name": "C", "components": [{"type": "EndgameObstacleBehavior"}]},
+                     {"name": "Beacon", "components": [{"type": "EndgameBeacon"}]},
+                     {"name": "D", "components": [{"type": "EndgameObstacleBehavior"}]}]})");
     const auto* obstacle = prop.GetComponent<ObstacleBehavior>();
     EXPECT_EQ(obstacle->itemTier, ItemTier::TIER3);
     EXPECT_EQ(obstacle->itemIndex, 7);
     EXPECT_EQ(obstacle->color, glm::vec4(0.5f, 0.25f, 0, 1));
     EXPECT_EQ(obstacle->Price(), 0.0);
-    EXPECT_EQ(prop.GetComponent<EndgameObstacleGroup>()->obstacleCount, 4) << "one per direct child";
+    EXPECT_EQ(prop.GetComponent<EndgameObstacleGroup>()->obstacleCount, 4)
+        << "one per end-of-level prop among its children (not its beacon)";
     EXPECT_TRUE(prop.GetComponent<EndgameObstacleGroup>()->isBonusLevel);
 }
 

@@ -36,6 +36,29 @@ TEST(LevelFlowInGame, SavingEverythingWritesTheLevelSnapshot) {
     EXPECT_EQ(game.LevelManager, nullptr);
 }
 
+// The launch's one offer belongs to the game manager: a second level manager (a return from the seasonal
+// mode) does not offer it again.
+TEST(LevelFlowInGame, TheOfflineRewardIsOfferedOncePerLaunchAcrossLevelManagers) {
+    test::GameHarness harness;
+    harness.Run(0.1);
+    *harness.clock = test::At(1'700'000'000 + 3 * 3600);
+    World& world = harness.GetWorld();
+    LevelFlowStandIns services;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        StandInHole& hole = world.CreateObject("Hole").AddComponent<StandInHole>();
+        const LevelSceneParts parts =
+            BuildLevelScene(world, harness.Gm(), LevelConfig(), LevelDataDir(), &hole, &services);
+        harness.Run(0.04);
+        EXPECT_EQ(services.calls.offlineReward, 1);
+        world.Destroy(parts.manager->Object());
+        world.Destroy(hole.Object());
+        harness.Run(0.02);
+    }
+    EXPECT_TRUE(harness.Gm().OfflineReward.Unpaid());
+    EXPECT_DOUBLE_EQ(harness.Gm().OfflineReward.Hours(), 3.0);
+}
+
 // Through the real save: leaving mid-level and starting again brings back the standing props and stats.
 TEST(LevelFlowInGame, RestartResumesTheLevelInProgress) {
     const auto dir = test::MakeTempDir("level-restart");

@@ -227,13 +227,29 @@ TEST(LevelLoad, EvenLevelPreviewFollowsTheBonusSwitch) {
     }
 }
 
-TEST(LevelLoad, OfflineRewardAfterAnHourAway) {
-    for (const int minutes : {59, 60, 180}) {
-        SCOPED_TRACE(minutes);
+// An hour away or more earns the offer; a log-out time in the future (the clock moved back) or before the
+// year 2000 (a clock never set) earns nothing, however long ago it reads.
+TEST(LevelLoad, OfflineRewardAfterAnHourAwayFromASaneLogOutTime) {
+    constexpr std::int64_t kNow = 1'700'000'000;
+    const struct Case {
+        const char* what;
+        std::int64_t logOut;
+        int offers;
+    } cases[] = {
+        {"59 minutes away", kNow - 59 * 60, 0},
+        {"an hour away", kNow - 60 * 60, 1},
+        {"three hours away", kNow - 3 * 3600, 1},
+        {"a year away", kNow - 365 * 24 * 3600, 1},
+        {"a log-out two hours ahead", kNow + 2 * 3600, 0},
+        {"a log-out in 1999", 915'148'800, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         LevelScene scene;
-        scene.now = DateTime::FromUnixSeconds(1'700'000'000 + minutes * 60);
+        scene.now = DateTime::FromUnixSeconds(kNow);
+        scene.data.User.LastTimeLogOut = DateTime::FromUnixSeconds(c.logOut);
         scene.Start();
-        EXPECT_EQ(scene.services.calls.offlineReward, minutes >= 60 ? 1 : 0);
+        EXPECT_EQ(scene.services.calls.offlineReward, c.offers);
     }
 }
 

@@ -1,6 +1,7 @@
 // PlayScreenshotTest.cpp: off-screen pictures of the first level in play, drawn as the window draws them
-// (the 3D scene, then the interface): the initial screen, the main screen while props fall in, the upgrade
-// popup on its pad, the settings popup and the victory screen.
+// (the 3D scene, then the interface): the initial screen, the main screen with the hole full (its lid shut,
+// the "FULL" sign and the guide's arrows to the selling and the upgrading pad), the upgrade popup on its
+// pad, the settings popup and the victory screen; and the way to the exit, with its beacon.
 // SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -9,10 +10,17 @@
 #include <filesystem>
 #include <string>
 
+#include "base/config/ConfigManager.h"
 #include "base/util/NumberFormatter.h"
 #include "game/GameManager.h"
+#include "game/RuntimeData.h"
+#include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/GameplayContext.h"
+#include "gameplay/MapController.h"
+#include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "gameplay/hole/HoleGuide.h"
+#include "level/LevelManager.h"
 #include "platform/app/DrawContext.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/runtime/World.h"
@@ -98,6 +106,41 @@ glm::vec3 At(const std::vector<unsigned char>& pixels, int x, int y) {
     return glm::vec3(p[0], p[1], p[2]) / 255.0f;
 }
 
+// How many pixels of the picture are close to a display colour.
+int CountNear(const std::vector<unsigned char>& pixels, glm::vec3 colour, float within = 0.12f) {
+    int count = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) count += glm::length(At(pixels, x, y) - colour) < within ? 1 : 0;
+    }
+    return count;
+}
+
+// Tops the hole up to full with props from far up the street (caught straight into the holder).
+void FillUp(PlayPictures& play) {
+    HoleBehavior& hole = play.Hole();
+    ConsumedObstacleHolder& holder = *hole.consumedObstacleHolder;
+    const MapController* map = play.app->Level()->CurrentMap;
+    ASSERT_NE(map, nullptr);
+    std::vector<GameObject*> far;
+    for (ObstacleBehavior* prop :
+         map->obstacleHolderTransform->Object().GetComponentsInChildren<ObstacleBehavior>()) {
+        if (!prop->IsCollected() && prop->GetTransform().Position().z > 40.0f) far.push_back(&prop->Object());
+    }
+    for (GameObject* prop : far) {
+        if (hole.IsFull()) break;
+        holder.Catch(*prop);
+        play.Frame();
+    }
+    ASSERT_TRUE(hole.IsFull());
+}
+
+// The money for the cheapest next upgrade.
+double UpgradePrice(PlayPictures& play) {
+    const RuntimeData& runtime = *play.app->Manager()->RuntimeData;
+    const auto* config = play.app->GetWorld().GetService<ConfigManager>();
+    return config->Game.GetLevelConfigurationDetailedByLevel(runtime.Level.Value()).GetUpgradePriceByLevel(1);
+}
+
 TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     PlayPictures play;
     if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
@@ -125,9 +168,22 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     play.Tap({270, 700});
     ASSERT_NE(MainScreen::Instance(), nullptr);
     play.Frames(2.5, 0.0f, 1.0f);
-    play.Shoot("play-main");
     play.Frames(1.0);
     EXPECT_GT(play.app->Ledger().PropsSwallowed(), 0);
+
+    // Full: the lid shuts, the "FULL" sign and the arrow to the selling pad show; with money for an upgrade
+    // (resting 2 s) the arrow to the upgrading pad shows too.
+    FillUp(play);
+    play.app->Manager()->RuntimeData->Money.Set(UpgradePrice(play));
+    play.Frames(2.4);
+    HoleGuide& guide = *play.app->Hole()->Parts().guide;
+    ASSERT_TRUE(guide.IsShowing(HoleGuide::Arrow::SellingPad));
+    ASSERT_TRUE(guide.IsShowing(HoleGuide::Arrow::UpgradePad));
+    const auto full = play.Shoot("play-main");
+    // The sign's red and the arrows' green and blue, each over a fair patch of the picture.
+    EXPECT_GT(CountNear(full, {0.90f, 0.25f, 0.22f}), 800) << "the FULL sign and the lid";
+    EXPECT_GT(CountNear(full, {0.27f, 0.81f, 0.40f}), 300) << "the arrow to the selling pad";
+    EXPECT_GT(CountNear(full, {0.20f, 0.61f, 0.94f}), 300) << "the arrow to the upgrading pad";
 
     // Back down and right onto the upgrade pad: its popup opens.
     play.Frames(2.6, 0.0f, -1.0f);
@@ -169,6 +225,28 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     EXPECT_EQ(victory->earnedLb->Text(), "+" + NumberFormatter::FormatNumber(gm.Money().CreditedThisLevel()));
     EXPECT_EQ(victory->nextLevelLb->Text(), "Next: Level 2");
     play.Shoot("play-victory");
+}
+
+TEST(PlayPictures, NearTheEndTheExitArrowLeadsToTheBeaconOverTheTrophies) {
+    PlayPictures play;
+    if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
+    ASSERT_TRUE(play.renderer->Ready()) << play.renderer->Error();
+    play.Frames(7.0);
+    play.Tap({270, 700});
+    play.Frames(0.5);
+    // Progress past 0.95: the trophies come out at the exit, and the guide points there.
+    play.app->Manager()->RuntimeData->LevelProgressPercentage.Set(0.96f);
+    play.Frames(0.2);
+    HoleGuide& guide = *play.app->Hole()->Parts().guide;
+    ASSERT_TRUE(guide.IsShowing(HoleGuide::Arrow::Exit));
+    const MapController* map = play.app->Level()->CurrentMap;
+    ASSERT_NE(map, nullptr);
+    // Some of the way there, off to one side so the arrow points across and up the picture.
+    play.Hole().GetTransform().SetPosition(map->levelTransitionEndPoint->Position() +
+                                           glm::vec3(-2.5f, 0.0f, -9.5f));
+    play.Frames(2.0);
+    const auto exit = play.Shoot("play-exit");
+    EXPECT_GT(CountNear(exit, {1.0f, 0.83f, 0.23f}, 0.15f), 300) << "the exit arrow, the beacon and its ring";
 }
 
 }  // namespace

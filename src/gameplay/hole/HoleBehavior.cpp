@@ -13,6 +13,7 @@
 #include "gameplay/hole/CameraController.h"
 #include "gameplay/hole/HoleCover.h"
 #include "gameplay/hole/HoleDetection.h"
+#include "gameplay/hole/HoleGuide.h"
 #include "gameplay/hole/Movement.h"
 #include "platform/core/Require.h"
 #include "platform/log/Log.h"
@@ -34,6 +35,7 @@ void HoleBehavior::OnCreate() {
         consumedObstacleHolder = GetComponentInChildren<ConsumedObstacleHolder>();
     if (holeCover == nullptr) holeCover = GetComponentInChildren<HoleCover>();
     if (holeDetection == nullptr) holeDetection = GetComponentInChildren<HoleDetection>();
+    if (holeGuide == nullptr) holeGuide = GetComponentInChildren<HoleGuide>(true);
     if (consumedObstacleHolder != nullptr) {
         consumedObstacleHolder->hole = this;
         if (holeDetection != nullptr && !consumedObstacleHolder->onCaught) {
@@ -61,6 +63,7 @@ void HoleBehavior::OnStart() {
     Require(consumedObstacleHolder, kWho, "a ConsumedObstacleHolder under it");
     Require(holeDetection, kWho, "a HoleDetection (the mouth) under it");
     Require(holeCover, kWho, "a HoleCover (the lid) under it");
+    Require(holeGuide, kWho, "a HoleGuide (the arrows) under it");
     Require(holeScaler, kWho, "its scaler transform");
     Require(characterController, kWho, "a CharacterMover beside it");
     Require(movement, kWho, "a Movement beside it");
@@ -71,6 +74,13 @@ void HoleBehavior::OnStart() {
     runtimeData_->ScaleLevel.Subscribe(watch, [this](const int&) { RecalculateHoleScaleWithRuntimeData(); });
     runtimeData_->SpeedLevel.Subscribe(watch, [this](const int&) { RecalculateHoleSpeedWithRuntimeData(); });
     consumedObstacleHolder->consumedObstacleCount.Subscribe(watch, [this](const int&) { CheckCapacity(); });
+    runtimeData_->LevelProgressPercentage.Subscribe(
+        watch, [this](const float& progress) { UpdateProgressGuide(progress); });
+    SubscribeOptions<double> settled;
+    settled.debounceSeconds = kUpgradeGuideDebounceSeconds;
+    settled.debounceOn = &GetWorld().Delayed();
+    runtimeData_->Money.Subscribe(
+        watch, [this](const double& money) { UpdateUpgradeGuide(money); }, std::move(settled));
     if (CameraController* camera = Camera(); camera != nullptr && playerFollowVCamTarget != nullptr) {
         camera->SetVCamTarget(*playerFollowVCamTarget, CameraController::CameraView::PlayerFollowView);
         camera->SetCameraView(CameraController::CameraView::PlayerFollowView);
@@ -123,11 +133,15 @@ void HoleBehavior::CheckCapacity() {
     const int count =
         consumedObstacleHolder != nullptr ? consumedObstacleHolder->consumedObstacleCount.Value() : 0;
     if (count < capacity_) {
-        isFull_ = false;
+        if (isFull_) {
+            isFull_ = false;
+            if (holeGuide != nullptr) holeGuide->IsFull = false;
+        }
         if (holeCover != nullptr) holeCover->Open(true);
     } else {
         if (!isFull_) {
             isFull_ = true;
+            if (holeGuide != nullptr) holeGuide->IsFull = true;
             AlertIsFull();
         }
         if (holeCover != nullptr) holeCover->Open(false);
@@ -151,6 +165,7 @@ void HoleBehavior::SetControllable(bool controllable) {
 
 void HoleBehavior::EnterSellingSite(bool enter) {
     if (CameraController* camera = Camera()) camera->SetupCameraForSellingSite(enter);
+    if (holeGuide != nullptr) holeGuide->IsInSellingSite = enter;
     if (enter) return;
     StopSellObstacleRoutine();
     RecalculateHoleScaleWithRuntimeData();
@@ -165,6 +180,25 @@ void HoleBehavior::EnterShoppingSite(bool enter) {
 
 void HoleBehavior::EnterUpgradingSite(bool enter) {
     EnterShoppingSite(enter);
+    if (holeGuide != nullptr) {
+        holeGuide->IsInUpgradeSite = enter;
+        holeGuide->CanUpgrade = false;
+    }
+}
+
+void HoleBehavior::UpdateUpgradeGuide(double money) {
+    if (!isPlaying_ || holeGuide == nullptr || runtimeData_ == nullptr || gameConfig_ == nullptr) return;
+    if (gameConfig_->LevelConfigList.empty()) return;
+    const RuntimeData& r = *runtimeData_;
+    const int lowest = std::min({r.ScaleLevel.Value(), r.CapacityLevel.Value(), r.SpeedLevel.Value()});
+    const double price =
+        gameConfig_->GetLevelConfigurationDetailedByLevel(r.Level.Value()).GetUpgradePriceByLevel(lowest + 1);
+    if (money >= price) holeGuide->CanUpgrade = true;
+}
+
+void HoleBehavior::UpdateProgressGuide(float progress) {
+    if (isPlaying_ && holeGuide != nullptr && progress > kProgressGuideAbove)
+        holeGuide->CanProgressNextLevel = true;
 }
 
 void HoleBehavior::ResetForNewMap(Transform& start) {
@@ -350,16 +384,25 @@ void HoleBehavior::MoveToNewMap(Transform& endPoint, Transform& nextStartPoint,
 
 void HoleBehavior::ResetForPlaying() {
     isPlaying_ = true;
+    if (holeGuide != nullptr) holeGuide->ShouldUpdate = true;
     SetControllable(true);
     RecalculateHoleCapacityWithRuntimeData();
     RecalculateHoleScaleWithRuntimeData();
     RecalculateHoleSpeedWithRuntimeData();
     CheckCapacity();
+    if (runtimeData_ != nullptr) {
+        UpdateProgressGuide(runtimeData_->LevelProgressPercentage.Value());
+        UpdateUpgradeGuide(runtimeData_->Money.Value());
+    }
 }
 
 void HoleBehavior::CleanupForNewMapTransition() {
     isPlaying_ = false;
     SetControllable(false);
+    if (holeGuide != nullptr) {
+        holeGuide->ShouldUpdate = false;
+        holeGuide->ResetForNewLevel();
+    }
 }
 
 }  // namespace sinkhole

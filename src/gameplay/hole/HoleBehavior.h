@@ -10,6 +10,7 @@
 
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/ISiteVisitor.h"
+#include "gameplay/hole/HoleShape.h"
 #include "platform/core/Lifetime.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/TweenHandle.h"
@@ -23,12 +24,14 @@ class ConsumedObstacleHolder;
 class GameConfig;
 class HoleCover;
 class HoleDetection;
+class HoleGuide;
 class Movement;
 class ObstacleBehavior;
 class RuntimeData;
 
 // The single entry point to the hole. Init() hands it the active mode's runtime data and the game
-// configuration before it starts; it starts only with its parts (holder, mouth, lid, scaler, mover, movement)
+// configuration before it starts; it starts only with its parts (holder, mouth, lid, guide, scaler, mover,
+// movement)
 // and the money owner in its world, and names what is missing otherwise (MissingCollaborator); the camera
 // controller is CameraController::Instance() unless set. Statistics are recomputed only while IsPlaying is
 // set; ResetForPlaying begins play. The pads reach it as an ISiteVisitor, its holder and the end-of-level
@@ -37,11 +40,16 @@ class RuntimeData;
 class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole {
 public:
     static constexpr int kUnlimitedCapacity = 999;
-    static constexpr float kMoverRadiusPerScale = 0.5f;
+    // The mover is as wide as the drawn rim, so the visible edge stops at a wall instead of sliding under
+    // it. (Half the scale factor would suit an opening of radius 0.5; ours has radius
+    // HoleShape::kMouthRadius = 1 and a drawn rim out to kRimOuterRadius.)
+    static constexpr float kMoverRadiusPerScale = HoleShape::kRimOuterRadius;
     static constexpr double kMoneyReleaseSeconds = 0.02;
     static constexpr float kWalkScaleLevel = 7.0f;
     static constexpr float kFullPulseFactor = 1.2f;
     static constexpr float kFullPulseSeconds = 0.5f;
+    static constexpr double kUpgradeGuideDebounceSeconds = 2.0;  // money must rest this long for the hint
+    static constexpr float kProgressGuideAbove = 0.95f;  // progress past this shows the way to the exit
 
     Movement* movement = nullptr;
     Transform* obstacleToSellSpawnPosition = nullptr;
@@ -51,6 +59,7 @@ public:
     ConsumedObstacleHolder* consumedObstacleHolder = nullptr;
     HoleCover* holeCover = nullptr;
     HoleDetection* holeDetection = nullptr;
+    HoleGuide* holeGuide = nullptr;
     CharacterMover* characterController = nullptr;
     CameraController* cameraController = nullptr;
 
@@ -78,8 +87,16 @@ public:
     // Places the hole on a freshly loaded map: the camera snaps there instead of gliding; the holder
     // starts the new level empty.
     void ResetForNewMap(Transform& start);
+    // Begins play; the guide starts working, and a level resumed past the exit mark or with an upgrade
+    // already affordable shows those arrows at once (the hole's subscriptions only hear changes).
     void ResetForPlaying();
     void CleanupForNewMapTransition() override;
+
+    // The upgrade hint: the debounced money subscription calls it; while playing, money enough for the
+    // next level of the lowest statistic raises the guide's CanUpgrade (the upgrading pad clears it).
+    void UpdateUpgradeGuide(double money);
+    // Progress past kProgressGuideAbove while playing raises the guide's CanProgressNextLevel.
+    void UpdateProgressGuide(float progress);
 
     // What the hole holds beyond Money, read without touching anything: the held props, those flying to
     // the pad, the money waiting in the credit queue (as it would be credited now) and the props already

@@ -3,6 +3,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "gameplay/hole/HoleShape.h"
+
 namespace sinkhole {
 
 class Collider;
@@ -10,6 +12,7 @@ class ConsumedObstacleHolder;
 class HoleBehavior;
 class HoleCover;
 class HoleDetection;
+class HoleGuide;
 class Movement;
 class World;
 
@@ -23,25 +26,13 @@ struct HoleParts {
     Collider* rim = nullptr;
     HoleCover* lid = nullptr;
     ConsumedObstacleHolder* holder = nullptr;
-};
-
-struct HoleShape {
-    static constexpr float kMouthRadius = 1.0f;
-    static constexpr float kRimThickness = 0.4f;
-    static constexpr int kRimSegments = 16;
-    // Deep enough that a body leaves the mouth only once it is below the ground slab.
-    static constexpr float kMouthBottom = -1.5f;
-    static constexpr float kMouthTop = 1.0f;
-    // The holder's catch volume, in the scaler's units: its top a little below the mouth's bottom.
-    static constexpr float kCatchTop = -1.6f;
-    static constexpr float kCatchHeight = 2.4f;
-    static constexpr float kCatchRadius = 2.0f;
-    static constexpr float kMoverHeight = 2.0f;
-    static constexpr float kMoverLift = 0.1f;  // gap between the mover's foot and the ground
+    HoleGuide* guide = nullptr;  // the arrows and the "FULL" sign, under the scaler
 };
 
 // Builds the hole at a world position in a world that has a physics system; the hole's layers are
-// configured in that system (see hole_layers).
+// configured in that system (see hole_layers). The guide's meshes come from the world's mesh library when
+// it has one (drawn games); without one its renderers keep stand-in shapes and draw nothing. The guide's
+// `currentMap` and `isBonusLevel` are the caller's to set.
 HoleParts BuildHole(World& world, glm::vec3 position);
 
 }  // namespace sinkhole

@@ -31,6 +31,7 @@ inline constexpr float kWallClearance = 0.4f;
 inline constexpr float kPropGap = 0.35f;  // between two props' footprints
 inline constexpr float kPadClearance = 0.8f;  // between a pad's edge and a prop's footprint
 inline constexpr float kBonusLength = 48.0f;
+inline constexpr int kMoneyPiles = 6;  // on every selling pad
 
 struct Pad {
     float x;

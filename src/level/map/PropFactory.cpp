@@ -44,6 +44,24 @@ Json ShapeJson(const PropShape& shape) {
     }
     return json;
 }
+// The soft dark disc under the prop where there is no shadow map: a unit plane scaled to a little more than
+// the collider's footprint, at the collider's foot.
+Json ContactShadow(const PropDescription& prop) {
+    glm::vec3 min(0.0f);
+    glm::vec3 max(0.0f);
+    if (!prop.collider.empty()) prop.ColliderBounds(min, max);
+    const glm::vec3 size = glm::max(max - min, glm::vec3(0.2f)) * PropFactory::kContactShadowSpread;
+    const glm::vec3 centre = (min + max) * 0.5f;
+    return Json{{"name", PropFactory::kContactShadowName},
+                {"position", Vec({centre.x, min.y, centre.z})},
+                {"scale", Vec({size.x, 1.0f, size.z})},
+                {"components",
+                 Json::array({Json{
+                     {"type", "MeshRenderer"},
+                     {"mesh", Json{{"kind", "plane"}, {"size", Vec(glm::vec3(1.0f))}}},
+                     {"material", "contact shadow"},
+                     {"color", Json::array({0.0f, 0.0f, 0.0f, PropFactory::kContactShadowDarkness})}}})}};
+}
 }  // namespace
 
 Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex) {
@@ -75,6 +93,7 @@ Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex) {
                  {Json{{"type", "MeshRenderer"}, {"mesh", ShapeJson(part)}, {"color", Linear(part.color)}}})},
         });
     }
+    children.push_back(ContactShadow(prop));
     return Json{{"name", prop.name}, {"tag", prop.tag}, {"components", components}, {"children", children}};
 }
 

@@ -14,9 +14,13 @@ class TemplateLibrary;
 
 // A prop template: the root carries the tag, a compound Collider of the description's collider list,
 // a Rigidbody of its mass and an ObstacleBehavior with its tier, template index and sale colour; one
-// child per drawn part, each with a MeshRenderer of the part's primitive and colour.
+// child per drawn part, each with a MeshRenderer of the part's primitive and colour; and last a child
+// "ContactShadow", the soft disc under the prop that a frame without a shadow map draws (the low preset).
 class PropFactory {
 public:
+    static constexpr const char* kContactShadowName = "ContactShadow";
+    static constexpr float kContactShadowSpread = 1.6f;  // the disc's size against the collider's footprint
+    static constexpr float kContactShadowDarkness = 0.5f;
     // The template's JSON (its name is the description's name).
     static Json TemplateJson(const PropDescription& prop, int itemIndex);
     // The seasonal maps' props are templates of their own, "halloween_<name>", carrying the index of

@@ -37,7 +37,7 @@ void DrawList::Build(const RenderWorld& world, const Frustum& frustum, bool cast
         if (batches_.empty() || batches_.back().mesh != r.mesh || batches_.back().material != r.material) {
             const Material& m = world.GetMaterial(r.material);
             batches_.push_back({r.mesh, r.material, static_cast<std::uint32_t>(instances_.size()), 0,
-                                m.castShadow && !m.unlit && !m.transparent, m.transparent});
+                                m.castShadow && !m.unlit && !m.transparent, m.transparent, m.contactShadow});
         }
         ++batches_.back().count;
         instances_.push_back({r.world, r.colour});

@@ -27,6 +27,7 @@ struct Batch {
     std::uint32_t count = 0;
     bool castsShadow = false;
     bool transparent = false;  // blended batches come after every opaque one
+    bool contactShadow = false;  // drawn by its own pass, and only without a shadow map
 };
 
 class DrawList {

@@ -21,13 +21,19 @@ FrameStats PlanFrame(const DrawList& list, const DrawList* casters, const Render
                      const RenderQuality& quality) {
     FrameStats stats;
     stats.batches = static_cast<int>(list.Batches().size());
+    // Contact shadows stand in for the shadow map: with one they are not drawn.
+    const bool shadowMap = quality.shadows && casters != nullptr;
+    int skipped = 0;
+    for (const Batch& batch : list.Batches()) {
+        if (batch.contactShadow && shadowMap) ++skipped;
+    }
     stats.instancesDrawn = static_cast<int>(list.Instances().size());
     stats.instancesCulled = list.Culled();
     stats.shadowDrawCalls = quality.shadows && casters ? static_cast<int>(casters->ShadowRuns().size()) : 0;
     stats.holeDrawn = world.hole.open && world.hole.radius > 0.0f;
     stats.particles = world.ParticleCount();
     stats.debugLines = world.Debug().LineCount();
-    int main = stats.batches + 1;  // the batches and the present of the finished scene
+    int main = stats.batches - skipped + 1;  // the batches drawn and the present of the finished scene
     if (stats.holeDrawn) main += 2;
     for (const Ground& g : world.grounds) {
         if (!g.visible) continue;

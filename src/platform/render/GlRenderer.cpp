@@ -1,6 +1,6 @@
-// GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (opaque props, ground, pit, rim,
-// blended props, particles, lines) and present. Every pass sets the GL state it needs; nothing is read back
-// during the frame.
+// GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (opaque props, ground, contact
+// shadows when there is no shadow map, pit, rim, blended props, particles, lines) and present. Every pass
+// sets the GL state it needs; nothing is read back during the frame.
 #include "platform/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
@@ -87,7 +87,7 @@ struct GlRenderer::State {
     GLuint output = 0;
     int maxSamples = 1;
 
-    GlProgram lit, depth, ground, groundCut, pit, particle, line, present;
+    GlProgram lit, depth, ground, groundCut, pit, particle, line, present, contact;
     LightingUniforms litLight{}, groundLight{}, groundCutLight{};
     GLint litBase = -1, litEmissive = -1, litUnlit = -1, litRim = -1, litRimColour = -1, litCamera = -1,
           litSinkFade = -1, litHoleCut = -1;
@@ -108,6 +108,7 @@ struct GlRenderer::State {
     GLint pitViewProj = -1, pitPlace = -1, pitColour = -1, pitLightDir = -1;
     GLint particleViewProj = -1, particleRight = -1, particleUp = -1;
     GLint lineViewProj = -1;
+    GLint contactViewProj = -1, contactLiftFade = -1;
 
     const RenderWorld* world = nullptr;
     std::vector<GlMesh> meshes;
@@ -137,13 +138,16 @@ struct GlRenderer::State {
     // Opaque batches, or the blended ones (drawn after the ground and the hole, without writing depth).
     void DrawProps(const RenderWorld& w, const Camera& camera, bool blended);
     void DrawHole(const RenderWorld& w, const glm::mat4& viewProj);
+    // The soft dark discs under props, for frames without a shadow map: after the ground, before the pit
+    // (which then draws over whatever of them lies over the opening).
+    void DrawContactShadows(const glm::mat4& viewProj);
     void DrawParticles(const RenderWorld& w, const Camera& camera, const glm::mat4& viewProj);
     void DrawLines(const RenderWorld& w, const glm::mat4& viewProj);
 };
 
 bool GlRenderer::State::Build() {
-    GlProgram* programs[] = {&lit, &depth, &ground, &groundCut, &pit, &particle, &line, &present};
-    for (int i = 0; i < 8; ++i) {
+    GlProgram* programs[] = {&lit, &depth, &ground, &groundCut, &pit, &particle, &line, &present, &contact};
+    for (int i = 0; i < 9; ++i) {
         std::string why;
         if (!programs[i]->Build(dialect, shaders::kAll[i], why)) {
             error = std::string("shader '") + std::string(shaders::kAll[i].name) + "' failed: " + why;
@@ -172,6 +176,8 @@ bool GlRenderer::State::Build() {
     particleRight = particle.Uniform("uCameraRight");
     particleUp = particle.Uniform("uCameraUp");
     lineViewProj = line.Uniform("uViewProj");
+    contactViewProj = contact.Uniform("uViewProj");
+    contactLiftFade = contact.Uniform("uLiftFade");
     for (const GlProgram* p : {&lit, &ground, &groundCut}) {
         glUseProgram(p->Id());
         glUniform1i(p->Uniform("uShadowMap"), 0);
@@ -318,7 +324,7 @@ void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera, bo
         glDepthMask(GL_FALSE);
     }
     for (const Batch& batch : list.Batches()) {
-        if (batch.transparent != blended) continue;
+        if (batch.transparent != blended || batch.contactShadow) continue;
         const Material& m = w.GetMaterial(batch.material);
         glUniform4fv(litBase, 1, glm::value_ptr(m.baseColour));
         glUniform3fv(litEmissive, 1, glm::value_ptr(m.emissive));
@@ -361,6 +367,34 @@ void GlRenderer::State::DrawHole(const RenderWorld& w, const glm::mat4& viewProj
     rimMesh.BindInstances(instanceBuffer, static_cast<std::uint32_t>(list.Instances().size()));
     rimMesh.DrawInstanced(1);
     ++calls;
+}
+
+void GlRenderer::State::DrawContactShadows(const glm::mat4& viewProj) {
+    bool any = false;
+    for (const Batch& batch : list.Batches()) {
+        if (!batch.contactShadow) continue;
+        if (!any) {
+            any = true;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1.0f, -4.0f);
+            glDisable(GL_CULL_FACE);  // a prop lying upside down turns its disc over
+            glUseProgram(contact.Id());
+            glUniformMatrix4fv(contactViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniform2f(contactLiftFade, 0.02f, 1.5f);
+        }
+        const GlMesh& mesh = meshes[batch.mesh.value - 1];
+        mesh.BindInstances(instanceBuffer, batch.first);
+        mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
+        ++calls;
+    }
+    if (!any) return;
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlRenderer::State::DrawParticles(const RenderWorld& w, const Camera& camera, const glm::mat4& viewProj) {
@@ -529,6 +563,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
         s.DrawGround(g, world.hole);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    if (!shadows) s.DrawContactShadows(viewProj);
     if (holeOpen) s.DrawHole(world, viewProj);
     s.DrawProps(world, camera, true);
     s.DrawParticles(world, camera, viewProj);

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string_view>
 
 namespace sinkhole::render {
 
@@ -44,6 +44,11 @@ struct Material {
     // Markings lying on the ground (pads): the hole's opening, with its rim, cuts through whatever of
     // them lies within kGroundMarkingHeight of the ground, as it cuts the ground itself.
     bool cutByHole = false;
+    // A contact shadow: the soft dark disc under a prop. Its instance's x and z axes give the disc's size
+    // and turn (flattened onto the ground whatever the prop's tilt) and the colour's alpha its darkness; it
+    // fades as the prop rises and is gone once the prop is below the ground. Drawn, in one call per batch,
+    // only by frames without a shadow map (the low preset), where props would otherwise look pasted on.
+    bool contactShadow = false;
 };
 
 inline constexpr float kGroundMarkingHeight = 0.25f;

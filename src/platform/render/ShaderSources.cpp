@@ -225,6 +225,42 @@ void main() {
 }
 )";
 
+const std::string_view kContactVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColour;
+uniform mat4 uViewProj;
+uniform vec2 uLiftFade; // height above the ground it is drawn at, height over which it fades
+out vec2 vLocal;
+out float vAlpha;
+void main() {
+    // Flat on the ground under the prop whatever its tilt: the instance's x and z axes, flattened, span it.
+    vec3 centre = aModel3.xyz;
+    vec2 ax = aModel0.xz;
+    vec2 az = aModel2.xz;
+    vec2 p = centre.xz + ax * aPosition.x + az * aPosition.z;
+    vLocal = aPosition.xz * 2.0;
+    // Lighter as the prop rises, and none once it is below the ground (falling into the hole).
+    float height = centre.y;
+    vAlpha = aColour.a * clamp(1.0 - height / uLiftFade.y, 0.0, 1.0) * step(-0.05, height);
+    gl_Position = uViewProj * vec4(p.x, uLiftFade.x, p.y, 1.0);
+}
+)";
+
+const std::string_view kContactFragment = R"(
+in vec2 vLocal;
+in float vAlpha;
+out vec4 fragColour;
+void main() {
+    float a = vAlpha * (1.0 - smoothstep(0.25, 1.0, length(vLocal)));
+    if (a < 0.004) discard;
+    fragColour = vec4(0.0, 0.0, 0.0, a);
+}
+)";
+
 const std::string_view kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aPositionSize;
@@ -300,7 +336,7 @@ void main() {
 }
 )";
 
-const ProgramSource kAll[8] = {
+const ProgramSource kAll[9] = {
     {"lit", kLitVertex, kLitFragment, true, {}},
     {"depth", kDepthVertex, kDepthFragment, false, {}},
     {"ground", kGroundVertex, kGroundFragment, true, {}},
@@ -309,6 +345,7 @@ const ProgramSource kAll[8] = {
     {"particle", kParticleVertex, kParticleFragment, false, {}},
     {"line", kLineVertex, kLineFragment, false, {}},
     {"present", kPresentVertex, kPresentFragment, false, {}},
+    {"contact shadow", kContactVertex, kContactFragment, false, {}},
 };
 
 }  // namespace shaders

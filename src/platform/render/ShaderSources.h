@@ -31,6 +31,8 @@ extern const std::string_view kLineVertex;
 extern const std::string_view kLineFragment;
 extern const std::string_view kPresentVertex;
 extern const std::string_view kPresentFragment;
+extern const std::string_view kContactVertex;
+extern const std::string_view kContactFragment;
 
 // Every vertex and fragment pair, for loading and for checking that all of them compile.
 struct ProgramSource {
@@ -40,7 +42,7 @@ struct ProgramSource {
     bool fragmentLighting;
     std::string_view defines;  // put in front of both stages, for variants of one source
 };
-extern const ProgramSource kAll[8];
+extern const ProgramSource kAll[9];
 }  // namespace shaders
 
 }  // namespace sinkhole::render

@@ -50,6 +50,31 @@ MeshLibrary::MeshLibrary(render::RenderWorld& target) : target_(target) {
     glass.castShadow = false;
     glass.baseColour = {1.0f, 1.0f, 1.0f, 0.5f};
     SetMaterial("glass", glass);
+    render::Material glow;
+    glow.emissive = {0.30f, 0.24f, 0.10f};
+    SetMaterial("glow", glow);
+    render::Material beam;
+    beam.unlit = true;
+    beam.transparent = true;
+    beam.castShadow = false;
+    beam.rim = false;
+    SetMaterial("beam", beam);
+    render::Material contact;
+    contact.contactShadow = true;
+    contact.transparent = true;
+    contact.castShadow = false;
+    contact.rim = false;
+    contact.baseColour = {0.0f, 0.0f, 0.0f, 1.0f};
+    SetMaterial("contact shadow", contact);
+}
+
+render::MeshId MeshLibrary::Named(std::string_view name, const std::function<render::MeshData()>& build) {
+    for (const auto& [known, id] : named_) {
+        if (known == name) return id;
+    }
+    const render::MeshId id = target_.AddMesh(build());
+    named_.emplace_back(std::string(name), id);
+    return id;
 }
 
 render::MeshId MeshLibrary::Get(const MeshShape& shape) {

@@ -1,11 +1,13 @@
 // MeshLibrary.h: builds each primitive mesh once and shares it; named materials for scene templates.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/render/MeshData.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/MeshShape.h"
 
@@ -16,7 +18,9 @@ class RenderWorld;
 namespace sinkhole::scene {
 
 // Materials every library starts with: "default" (lit, casts shadows), "flat" (lit, no rim: pads,
-// markings), "unlit" (colour as is) and "glass" (blended). Instance colours tint the material's base colour.
+// markings), "unlit" (colour as is), "glass" (blended), "glow" (lit with a warm light of its own: what must
+// stand out), "beam" (blended and unlit: shafts of light) and "contact shadow" (the soft dark disc under a
+// prop, drawn only where the renderer has no shadow map). Instance colours tint the material's base colour.
 class MeshLibrary {
 public:
     explicit MeshLibrary(render::RenderWorld& target);
@@ -24,6 +28,8 @@ public:
     // The shared mesh of a shape, built and added on first use.
     render::MeshId Get(const MeshShape& shape);
     int BuiltCount() const { return static_cast<int>(meshes_.size()); }
+    // A mesh made by code, built by `build` the first time its name is asked for and shared after that.
+    render::MeshId Named(std::string_view name, const std::function<render::MeshData()>& build);
 
     // A named material (made on first use as a plain lit one).
     render::MaterialId Material(std::string_view name);
@@ -36,6 +42,7 @@ public:
 private:
     render::RenderWorld& target_;
     std::vector<std::pair<MeshShape, render::MeshId>> meshes_;
+    std::vector<std::pair<std::string, render::MeshId>> named_;
     std::vector<std::pair<std::string, render::MaterialId>> materials_;
 };
 

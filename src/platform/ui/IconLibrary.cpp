@@ -1,11 +1,12 @@
 // IconLibrary.cpp: the built-in icons: coin, star, close, gear, speed, scale, capacity, ad, check, music,
-// sound, vibrate.
+// sound, vibrate, and the reward pictures gift and clock.
 #include "platform/ui/IconLibrary.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/app/DrawContext.h"
+#include "platform/ui/RewardIcons.h"
 
 namespace sinkhole::ui {
 namespace {
@@ -187,6 +188,7 @@ IconLibrary::IconLibrary() {
     Add("music", Music);
     Add("sound", Sound);
     Add("vibrate", Vibrate);
+    AddRewardIcons(*this);
 }
 
 void IconLibrary::Add(std::string name, Painter painter) {

@@ -45,7 +45,8 @@ TEST(HoleBehavior, StatisticsFollowTheirCurvesAndBuffs) {
                   c.buffed ? 999 : static_cast<int>(Config().GetPlayerCapacityByLevel(c.level)));
         // The visual size: scaler, mover and camera all follow the scale.
         EXPECT_EQ(w.hole.behavior->holeScaler->LocalScale(), glm::vec3(scale));
-        EXPECT_FLOAT_EQ(w.hole.behavior->GetComponent<CharacterMover>()->Radius(), 0.5f * scale);
+        EXPECT_FLOAT_EQ(w.hole.behavior->GetComponent<CharacterMover>()->Radius(),
+                        HoleShape::kRimOuterRadius * scale);
         EXPECT_FLOAT_EQ(w.camera.FollowDistance(), 7.5f * scale);
     }
 }
@@ -142,26 +143,42 @@ TEST(HoleCover, SlidesBetweenItsAnchorsOverTheTransitionTime) {
     EXPECT_EQ(lid.GetTransform().LocalPosition(), open);
 }
 
-// A full hole must look shut: the lid is drawn while closed, inside the opening and below the ground (so
-// the ground hides it on its way), and hidden again once it has slid open.
+// A full hole must look shut: the lid (a red disc with its ring and white bar, like a no-entry sign, so it
+// reads against every ground and against the dark opening) is drawn while closed, inside the opening and
+// below the ground (so the ground hides it on its way), and hidden again once it has slid open.
 TEST(HoleCover, TheBuiltLidIsSeenWhileShutInsideTheOpeningBelowTheGround) {
     testing::HoleWorld w;
     HoleCover& lid = *w.hole.lid;
-    auto* renderer = lid.GetComponent<scene::MeshRenderer>();
-    ASSERT_NE(renderer, nullptr);
-    ASSERT_EQ(lid.holeCoverMeshRenderer, renderer);
+    scene::MeshRenderer* disc = lid.holeCoverMeshRenderer;
+    ASSERT_NE(disc, nullptr);
+    EXPECT_TRUE(disc->GetTransform().IsChildOf(lid.GetTransform()));
+    const auto renderers = lid.Object().GetComponentsInChildren<scene::MeshRenderer>(true);
+    ASSERT_GE(renderers.size(), 3u);  // the disc, its ring and the bar
+    const auto shown = [&] {
+        int count = 0;
+        for (const scene::MeshRenderer* r : renderers) count += r->Visible() ? 1 : 0;
+        return count;
+    };
     w.Steps(1);
-    EXPECT_FALSE(renderer->Visible());
+    EXPECT_EQ(shown(), 0);
     lid.Open(false);
     w.Steps(30);
-    EXPECT_TRUE(renderer->Visible());
-    const scene::MeshShape& disc = renderer->Shape();
-    EXPECT_LT(disc.radius, HoleShape::kMouthRadius);
-    for (const Transform* at : {lid.holeCoverOpenTransform, lid.holeCoverCloseTransform})
-        EXPECT_LT(at->LocalPosition().y + disc.height * 0.5f, 0.0f);
+    EXPECT_EQ(shown(), static_cast<int>(renderers.size()));
+    EXPECT_LT(disc->Shape().radius, HoleShape::kMouthRadius);
+    // Red and white, nothing like the grey, green, sand or purple grounds: the disc is strongly red.
+    EXPECT_GT(disc->Colour().r, 4.0f * disc->Colour().g);
+    for (const scene::MeshRenderer* r : renderers) {
+        const scene::MeshShape& shape = r->Shape();
+        const float halfHeight = shape.kind == scene::MeshShape::Kind::Box    ? shape.size.y * 0.5f
+                                 : shape.kind == scene::MeshShape::Kind::Ring ? 0.0f
+                                                                              : shape.height * 0.5f;
+        const float top = r->GetTransform().Position().y + halfHeight * r->GetTransform().LossyScale().y;
+        EXPECT_LT(top, 0.0f) << r->Object().Name();
+        EXPECT_GT(top, -0.2f) << r->Object().Name() << " sits too deep to be seen";
+    }
     lid.Open(true);
     w.Steps(30);
-    EXPECT_FALSE(renderer->Visible());
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST(HoleCover, AClosedLidHoldsUpWhatWouldFall) {
@@ -173,6 +190,43 @@ TEST(HoleCover, AClosedLidHoldsUpWhatWouldFall) {
     GameObject& prop = w.Prop("traffic_cone", w.HolePosition());
     w.Steps(100);
     EXPECT_GT(prop.GetTransform().Position().y, -0.5f);
+}
+
+// What lies on the shut lid rides along as the hole drives (it used to stay behind and be shoved by the
+// rim); what stands beside the hole does not move, and once the lid opens the rider falls in.
+TEST(HoleCover, PropsLyingOnTheShutLidRideAlongWithTheHole) {
+    testing::HoleWorld w;
+    w.Steps(1);
+    w.hole.behavior->ResetForPlaying();
+    w.hole.lid->Open(false);
+    w.Steps(30);
+    GameObject& rider = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(0.3f, 0.0f, 0.2f));
+    GameObject& bystander = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(-6.0f, 0.0f, 1.0f));
+    w.Steps(60);
+    const glm::vec3 riderStart = rider.GetTransform().Position();
+    const glm::vec3 bystanderStart = bystander.GetTransform().Position();
+    const glm::vec3 holeStart = w.HolePosition();
+    ASSERT_GT(riderStart.y, -0.2f) << "resting on the lid";
+
+    w.Steer(1.0f, 0.6f);
+    w.Steps(75);
+    w.Steer(0.0f, 0.0f);
+    w.Steps(10);
+    const glm::vec3 moved = w.HolePosition() - holeStart;
+    ASSERT_GT(glm::length(moved), 3.0f);
+    const glm::vec3 riderNow = rider.GetTransform().Position();
+    // Still on the lid, where it was on it.
+    EXPECT_LT(glm::length(glm::vec2(riderNow.x - w.HolePosition().x, riderNow.z - w.HolePosition().z)),
+              w.hole.lid->radius * w.hole.behavior->holeScaler->LocalScale().x);
+    EXPECT_NEAR(riderNow.x - riderStart.x, moved.x, 0.35f);
+    EXPECT_NEAR(riderNow.z - riderStart.z, moved.z, 0.35f);
+    EXPECT_GT(riderNow.y, -0.2f);
+    EXPECT_GT(w.hole.lid->RidesGiven(), 0);
+    EXPECT_LT(glm::distance(bystander.GetTransform().Position(), bystanderStart), 0.05f);
+
+    w.hole.lid->Open(true);
+    w.Steps(120);
+    EXPECT_LT(rider.GetTransform().Position().y, -0.5f) << "falls in once the lid opens";
 }
 
 // A hole or holder put together without what it needs says so when it starts, naming who needs what,
@@ -190,6 +244,8 @@ TEST(HoleWiring, APieceMissingWhatItCannotPlayWithoutNamesItAtTheStart) {
          "ConsumedObstacleHolder needs a GameplayContext world service"},
         {"no lid", [](testing::HoleWorld& w) { w.hole.behavior->holeCover = nullptr; },
          "HoleBehavior needs a HoleCover (the lid) under it"},
+        {"no guide", [](testing::HoleWorld& w) { w.hole.behavior->holeGuide = nullptr; },
+         "HoleBehavior needs a HoleGuide (the arrows) under it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/HoleBuilder.h"
 #include "gameplay/hole/HoleDetection.h"
+#include "gameplay/hole/HoleGuide.h"
 #include "gameplay/hole/HoleLayers.h"
 #include "gameplay/hole/Movement.h"
 #include "level/map/MapFixture.h"
@@ -62,6 +63,9 @@ struct HoleWorld : MapWorld {
         hole.mouth->groundCollider = Ref<Collider>(ground);
         context.holeBorder = hole.rim;
         context.hole = hole.behavior;
+        // The guide points at whatever `map` is, and hides its upgrade arrow on the record's bonus levels.
+        hole.guide->currentMap = [this] { return map; };
+        hole.guide->isBonusLevel = [this] { return data.User.IsBonusLevel; };
     }
     ~HoleWorld() {
         world.SetService<GameplayContext>(nullptr);

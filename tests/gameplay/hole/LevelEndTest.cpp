@@ -33,6 +33,9 @@ TEST(LevelProgress, SwallowingEveryPropOfTheFirstLayoutBringsProgressToOne) {
     hole_layers::MarkCollectibles(layout);
     w.runtime.ScaleLevel.Set(25);  // everything fits
     w.runtime.CapacityBuffCounter.Set(100);  // the lid stays open
+    // A hole that big reaches the pads from far off (its mover is as wide as its rim): no selling here.
+    w.map->sellingPad->Object().SetActive(false);
+    w.map->upgradePad->Object().SetActive(false);
     w.Steps(1);
     w.hole.behavior->ResetForPlaying();
 

@@ -13,6 +13,7 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/ParticleController.h"
 #include "gameplay/SellingSiteBehavior.h"
+#include "level/map/MapLayoutRules.h"
 #include "platform/ui/Label.h"
 
 namespace sinkhole {
@@ -95,32 +96,104 @@ TEST(Selling, OnThePadEveryHeldPropBecomesABundleLastSwallowedFirstAndSweepingCr
     EXPECT_EQ(w.ledger.PropsSold(), 3);
 }
 
-TEST(Selling, BundlesGoToTheLeastFilledPileEarliestFirstAndAPadWithoutPilesStillPays) {
+TEST(Selling, BundlesGoToTheLeastFilledPileTakingTurnsOnATieAndAPadWithoutPilesStillPays) {
     testing::HoleWorld w;
     w.Steps(1);
     SellingSiteBehavior& pad = *w.map->sellingSite;
     GameObject& cone = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(8, 0, 12));
     w.Steps(1);
     auto& prop = *cone.GetComponent<ObstacleBehavior>();
-    for (int i = 0; i < 4; ++i) pad.OnObstacleSold(prop);
-    ASSERT_EQ(pad.moneyStacks.size(), 3u);
-    EXPECT_EQ(pad.moneyStacks[0]->MoneyObjectsOnStack(), 2);
-    EXPECT_EQ(pad.moneyStacks[1]->MoneyObjectsOnStack(), 1);
-    EXPECT_EQ(pad.moneyStacks[2]->MoneyObjectsOnStack(), 1);
-    EXPECT_EQ(pad.LeastFilledPile(), pad.moneyStacks[1]);
+    const std::size_t piles = pad.moneyStacks.size();
+    ASSERT_EQ(piles, static_cast<std::size_t>(map::kMoneyPiles));
+    for (std::size_t i = 0; i < piles + 2; ++i) pad.OnObstacleSold(prop);
+    for (std::size_t i = 0; i < piles; ++i)
+        EXPECT_EQ(pad.moneyStacks[i]->MoneyObjectsOnStack(), i < 2 ? 2 : 1);
+    EXPECT_EQ(pad.LeastFilledPile(), pad.moneyStacks[2]);
 
     // The money left on the pad at the level's end is paid without the selling buff.
     w.runtime.SellingBuffCounter.Set(10);
-    EXPECT_DOUBLE_EQ(pad.CalculateMoneyValueOfMoneyOnMap(), 4 * prop.Price());
+    const double sold = static_cast<double>(piles + 2) * prop.Price();
+    EXPECT_DOUBLE_EQ(pad.CalculateMoneyValueOfMoneyOnMap(), sold);
     pad.CollectAllMoneyOnMap();
-    EXPECT_DOUBLE_EQ(w.runtime.Money.Value(), 4 * prop.Price());
+    EXPECT_DOUBLE_EQ(w.runtime.Money.Value(), sold);
     EXPECT_EQ(pad.CalculateMoneyValueOfMoneyOnMap(), 0.0);
+    // Swept off, the bundles no longer count on their piles.
+    for (MoneyStack* pile : pad.moneyStacks) EXPECT_EQ(pile->MoneyObjectsOnStack(), 0);
 
     pad.moneyStacks.clear();
     EXPECT_EQ(pad.LeastFilledPile(), nullptr);
     pad.OnObstacleSold(prop);
     w.Steps(60);
     EXPECT_DOUBLE_EQ(pad.CalculateMoneyValueOfMoneyOnMap(), prop.Price());
+}
+
+// A second sale, and a third, on the pad of every map: the bundles spread over the piles and stand on them
+// instead of one column that topples, also when each bundle is swallowed before the next one comes.
+TEST(Selling, EverySaleSpreadsItsBundlesOverThePilesInStacksThatStand) {
+    for (const char* mapName : {"map_01", "map_04", "map_07", "bonus_map_02", "halloween_map_01"}) {
+        SCOPED_TRACE(mapName);
+        testing::HoleWorld w(mapName);
+        HoleBehavior& hole = *w.hole.behavior;
+        w.Steps(1);
+        hole.ResetForPlaying();
+        SellingSiteBehavior& pad = *w.map->sellingSite;
+        ASSERT_EQ(pad.moneyStacks.size(), static_cast<std::size_t>(map::kMoneyPiles));
+        // Parked at the pad's edge, away from the piles, so the bundles stay where they land.
+        const glm::vec3 edge = w.map->sellingPad->Position() + glm::vec3(0.0f, 0.0f, -3.6f);
+        for (int sale = 0; sale < 2; ++sale) {
+            SCOPED_TRACE(sale);
+            std::vector<GameObject*> props;
+            const glm::vec3 aside = w.map->levelTransitionStartPoint->Position() + glm::vec3(6, 0, 14);
+            for (int i = 0; i < 12; ++i)
+                props.push_back(
+                    &w.Prop("traffic_cone", aside + glm::vec3(0.7f * static_cast<float>(i), 0, 0)));
+            w.Steps(1);
+            for (GameObject* p : props) ASSERT_TRUE(w.hole.holder->Catch(*p));
+            hole.GetTransform().SetPosition(edge);
+            w.Steps(250);  // sold, flown, landed and settled
+            const auto bundles = ActiveBundles(pad);
+            ASSERT_EQ(bundles.size(), 12u * static_cast<std::size_t>(sale + 1));
+            std::map<int, int> perPile;
+            for (MoneyBehavior* bundle : bundles) {
+                const int pile = PileIndex(pad, bundle->CurrentMoneyStack());
+                ASSERT_GE(pile, 0);
+                ++perPile[pile];
+                // Still on its pile: nothing toppled off.
+                const glm::vec3 at = bundle->GetTransform().Position();
+                const glm::vec3 base =
+                    pad.moneyStacks[static_cast<std::size_t>(pile)]->GetTransform().Position();
+                EXPECT_LT(glm::length(glm::vec2(at.x - base.x, at.z - base.z)), 0.3f);
+                EXPECT_LT(at.y - base.y, 0.25f + 0.17f * static_cast<float>(2 * (sale + 1)));
+            }
+            EXPECT_EQ(perPile.size(), pad.moneyStacks.size());
+            for (const auto& [pile, count] : perPile) EXPECT_EQ(count, 2 * (sale + 1)) << "pile " << pile;
+            // Off the pad to let the next sale start afresh.
+            hole.GetTransform().SetPosition(edge + glm::vec3(0.0f, 0.0f, -8.0f));
+            w.Steps(5);
+        }
+    }
+}
+
+TEST(Selling, BundlesSwallowedAsTheyComeStillTakeThePilesInTurn) {
+    testing::HoleWorld w;
+    w.Steps(1);
+    SellingSiteBehavior& pad = *w.map->sellingSite;
+    GameObject& cone = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(8, 0, 12));
+    w.Steps(1);
+    auto& prop = *cone.GetComponent<ObstacleBehavior>();
+    std::vector<int> piles;
+    for (int i = 0; i < 8; ++i) {
+        pad.OnObstacleSold(prop);
+        // Swallowed before the next sale: every pile is empty again.
+        for (MoneyBehavior* bundle : ActiveBundles(pad)) {
+            if (bundle->CurrentMoneyStack() == nullptr) continue;
+            piles.push_back(PileIndex(pad, bundle->CurrentMoneyStack()));
+            bundle->LeavePile();
+        }
+    }
+    ASSERT_EQ(piles.size(), 8u);
+    for (std::size_t i = 0; i < piles.size(); ++i)
+        EXPECT_EQ(piles[i], static_cast<int>(i % pad.moneyStacks.size())) << "sale " << i;
 }
 
 TEST(Selling, LeavingThePadMidSaleStopsTheRoutineButWhatFliesStillLandsAsMoney) {

@@ -68,7 +68,7 @@ TEST(MapContent, EveryMapHoldsWhatALevelNeeds) {
         EXPECT_NE(map.sellingSite, nullptr);
         ASSERT_NE(map.platformMesh, nullptr);
         EXPECT_NE(map.platformMesh->GetComponent<scene::GroundPatch>(), nullptr);
-        EXPECT_EQ(map.sellingSite->moneyStacks.size(), 3u);
+        EXPECT_EQ(map.sellingSite->moneyStacks.size(), static_cast<std::size_t>(map::kMoneyPiles));
         EXPECT_NE(map.upgradePad->Object().GetComponent<UpgradingSiteBehavior>(), nullptr);
         EXPECT_EQ(map.upgradePad->Object().GetComponent<HalloweenUpgradingSiteBehavior>() != nullptr,
                   name.rfind("halloween", 0) == 0);

@@ -43,8 +43,17 @@ TEST(PropFactory, EveryListedPropBecomesATemplateWithItsIndexTierBodyAndParts) {
         EXPECT_FLOAT_EQ(prop.GetComponent<Rigidbody>()->Mass(), description.mass);
         ASSERT_NE(prop.GetComponent<Collider>(), nullptr);
         EXPECT_EQ(prop.GetComponent<Collider>()->GetShape().kind, physics::Shape::Kind::Compound);
-        EXPECT_EQ(prop.GetComponentsInChildren<scene::MeshRenderer>().size(), description.parts.size());
-        EXPECT_EQ(prop.GetTransform().ChildCount(), static_cast<int>(description.parts.size()));
+        // One renderer per part, and the contact shadow under them, last.
+        EXPECT_EQ(prop.GetComponentsInChildren<scene::MeshRenderer>().size(), description.parts.size() + 1);
+        EXPECT_EQ(prop.GetTransform().ChildCount(), static_cast<int>(description.parts.size()) + 1);
+        Transform* shadow = prop.GetTransform().Find(PropFactory::kContactShadowName);
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->SiblingIndex(), static_cast<int>(description.parts.size()));
+        EXPECT_EQ(shadow->Object().GetComponent<scene::MeshRenderer>()->MaterialName(), "contact shadow");
+        glm::vec3 lo, hi;
+        description.ColliderBounds(lo, hi);
+        EXPECT_GT(shadow->LocalScale().x, hi.x - lo.x);
+        EXPECT_GT(shadow->LocalScale().z, hi.z - lo.z);
         w.world.Destroy(prop);
     }
 }

@@ -58,6 +58,22 @@ struct FixedScene {
         add(primitives::Plane(1.6f, 1.6f), At({-3.6f, 0.01f, -0.8f}), {0.95f, 0.95f, 0.95f, 1}, pad);
         add(primitives::Ring(0.4f, 0.7f), At({3.6f, 0.01f, 0.2f}), {1.0f, 0.8f, 0.1f, 1}, pad);
         add(primitives::Box(sunkHalf * 2.0f), At(sunk), kMagenta, paint);
+        // Soft contact shadows under the props standing on open ground (drawn only without a shadow map).
+        Material disc;
+        disc.contactShadow = true;
+        disc.transparent = true;
+        disc.castShadow = false;
+        disc.baseColour = {0, 0, 0, 1};
+        const MaterialId contact = world.AddMaterial(disc);
+        const MeshId plane = world.AddMesh(primitives::Plane(1.0f, 1.0f));
+        for (const glm::vec4 at :
+             {glm::vec4(3.4f, -2.6f, 1.7f, 0.5f), glm::vec4(-2.6f, -2.8f, 2.2f, -0.3f),
+              glm::vec4(tallProp.x, tallProp.z, 1.5f, 0.0f), glm::vec4(0.2f, -3.6f, 1.9f, 0.0f),
+              glm::vec4(3.4f, 2.2f, 2.2f, 0.0f), glm::vec4(-1.2f, 3.4f, 1.2f, 0.0f)}) {
+            world.AddInstance(plane, contact,
+                              glm::scale(At({at.x, 0.0f, at.y}, at.w), glm::vec3(at.z, 1, at.z)),
+                              {0, 0, 0, 0.5f});
+        }
 
         camera.position = {0.0f, 14.0f, 11.5f};
         camera.LookAt({0.0f, 0.0f, 0.2f});
@@ -172,6 +188,71 @@ TEST_F(GlRendererTest, LowPresetKeepsTheLookAndCountsLikeTheNullRenderer) {
         EXPECT_LT(Luma(image.At(int(pit.x), int(pit.y))), Luma(image.At(int(open.x), int(open.y))) * 0.35f);
         if (quality == RenderQuality::Low()) Save(image, "render-scene-low.png");
     }
+}
+
+// At the low preset (no shadow map) a prop keeps a soft dark disc on the ground under it, in one instanced
+// call for all of them; it is gone once the prop is below the ground, and the high preset draws none.
+TEST_F(GlRendererTest, WithoutAShadowMapPropsKeepASoftContactShadow) {
+    RenderWorld world;
+    world.lighting.direction = {0.0f, -1.0f, 0.0f};  // straight down: a real shadow would hide under the box
+    Camera camera;
+    camera.position = {0.0f, 9.0f, -6.0f};
+    camera.LookAt({0.0f, 0.0f, 0.0f});
+    world.AddInstance(world.AddMesh(primitives::Box({1.0f, 1.0f, 1.0f})), world.AddMaterial({}),
+                      At({0.0f, 0.5f, 0.0f}), {0.9f, 0.5f, 0.1f, 1.0f});
+    Material disc;
+    disc.contactShadow = true;
+    disc.transparent = true;
+    disc.castShadow = false;
+    const MaterialId contact = world.AddMaterial(disc);
+    const MeshId plane = world.AddMesh(primitives::Plane(1.0f, 1.0f));
+    const glm::mat4 under = glm::scale(At({0.0f, 0.0f, 0.0f}), glm::vec3(2.0f, 1.0f, 2.0f));
+    std::vector<InstanceId> discs;
+    for (int i = 0; i < 3; ++i) {  // three props' discs, side by side
+        const glm::mat4 m =
+            glm::translate(glm::mat4(1.0f), glm::vec3(3.0f * static_cast<float>(i - 1), 0, 0));
+        discs.push_back(world.AddInstance(plane, contact, m * under, {0, 0, 0, 0.5f}));
+    }
+    // Beside the box on the camera's side, within the disc's soft edge; and open ground far off.
+    const glm::vec2 near = camera.WorldToScreen({0.0f, 0.0f, -0.7f}, {kWidth, kHeight}).pixels;
+    const glm::vec2 far = camera.WorldToScreen({1.5f, 0.0f, -2.5f}, {kWidth, kHeight}).pixels;
+
+    GlRenderer low(RenderQuality::Low());
+    GlRenderer high(RenderQuality::High());
+    ASSERT_TRUE(low.Ready() && high.Ready());
+    low.SetOutputFramebuffer(output_);
+    high.SetOutputFramebuffer(output_);
+    auto luma = [&](GlRenderer& renderer, glm::vec2 p) {
+        renderer.Render(world, camera, context_.OutputViewport());
+        const Image image = renderer.Capture(context_.OutputViewport());
+        return image.MeanLuma(int(p.x) - 2, int(p.y) - 2, int(p.x) + 2, int(p.y) + 2);
+    };
+    const float shadedNear = luma(low, near);
+    const float shadedFar = luma(low, far);
+    const FrameStats withDiscs = low.LastFrame();
+    EXPECT_EQ(withDiscs.drawCalls,
+              NullRenderer(RenderQuality::Low()).Render(world, camera, context_.OutputViewport()).drawCalls);
+    luma(high, near);
+    const int highCalls = high.LastFrame().drawCalls;
+    EXPECT_EQ(highCalls,
+              NullRenderer(RenderQuality::High()).Render(world, camera, context_.OutputViewport()).drawCalls);
+
+    // Sunk below the ground (falling into the hole): drawn as nothing.
+    world.SetTransform(discs[1], glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.5f, 0)) * under);
+    const float sunkNear = luma(low, near);
+    for (InstanceId id : discs) world.RemoveInstance(id);
+    const float openNear = luma(low, near);
+    const float openFar = luma(low, far);
+    const FrameStats without = low.LastFrame();
+
+    EXPECT_LT(shadedNear, openNear * 0.85f) << "shaded " << shadedNear << " open " << openNear;
+    EXPECT_NEAR(shadedFar, openFar, 0.01f);
+    EXPECT_NEAR(sunkNear, openNear, 0.01f);
+    EXPECT_EQ(withDiscs.drawCalls, without.drawCalls + 1) << "all the discs in one call";
+    // With a shadow map the discs are not drawn.
+    for (int i = 0; i < 3; ++i) world.AddInstance(plane, contact, under, {0, 0, 0, 0.5f});
+    luma(high, near);
+    EXPECT_EQ(high.LastFrame().drawCalls, highCalls);
 }
 
 TEST_F(GlRendererTest, GroundPatchesTakeTheirOwnMaterialAndBlendedPropsTintThem) {

@@ -189,10 +189,13 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
     Decor decor;
     look.decorate(decor, length);
 
+    // Six piles in two rows, listed so that piles taken one after the other stand apart.
     Json stacks = Json::array();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < map::kMoneyPiles; ++i) {
+        const float x = -1.0f + static_cast<float>(i % 3);
+        const float z = (i % 2 == 0) ? 1.45f : 0.55f;
         stacks.push_back(Json{{"name", "MoneyStack" + std::to_string(i)},
-                              {"position", V(-1.0f + static_cast<float>(i), 0, 1.1f)},
+                              {"position", V(x, 0, z)},
                               {"components", Json::array({Json{{"type", "MoneyStack"}}})}});
     }
     stacks.push_back(Json{{"name", "Drop"}, {"position", V(0, 0.5f, 0)}});
@@ -636,6 +639,21 @@ Json MoneyBundle() {
                                           Piece("Band", BoxMesh(0.12f, 0.17f, 0.29f), "#ffd43b", 0, 0, 0)})}};
 }
 
+// The soft disc under a round prop of that radius, drawn where there is no shadow map (as PropFactory gives
+// every map prop one).
+Json ContactShadow(float radius) {
+    const float size = 2.0f * radius * PropFactory::kContactShadowSpread;
+    return Json{{"name", PropFactory::kContactShadowName},
+                {"position", V(0, 0, 0)},
+                {"scale", V(size, 1.0f, size)},
+                {"components",
+                 Json::array({Json{
+                     {"type", "MeshRenderer"},
+                     {"mesh", Json{{"kind", "plane"}, {"size", V(1, 1, 1)}}},
+                     {"material", "contact shadow"},
+                     {"color", Json::array({0.0f, 0.0f, 0.0f, PropFactory::kContactShadowDarkness})}}})}};
+}
+
 // The end-of-level props: five gold trophies in an arc at the exit, small enough for a new hole.
 Json EndgameGroup() {
     Json children = Json::array();
@@ -653,10 +671,24 @@ Json EndgameGroup() {
              Json::array(
                  {Collider(Json{{"kind", "cylinder"}, {"radius", 0.3f}, {"height", 0.9f}}, V(0, 0.45f, 0)),
                   Json{{"type", "Rigidbody"}, {"mass", 1.0f}}, Json{{"type", "EndgameObstacleBehavior"}}})},
-            {"children", Json::array({Piece("Base", CylMesh(0.3f, 0.2f, 16), "#5c3d1e", 0, 0.1f, 0),
-                                      Piece("Stem", CylMesh(0.08f, 0.35f, 10), "#fcc419", 0, 0.37f, 0),
-                                      Piece("Cup", SphereMesh(0.24f), "#fcc419", 0, 0.7f, 0)})}});
+            {"children",
+             Json::array({Piece("Base", CylMesh(0.3f, 0.2f, 16), "#5c3d1e", 0, 0.1f, 0),
+                          Piece("Stem", CylMesh(0.08f, 0.35f, 10), "#fcc419", 0, 0.37f, 0, 0, "glow"),
+                          Piece("Cup", SphereMesh(0.24f), "#fcc419", 0, 0.7f, 0, 0, "glow"),
+                          ContactShadow(0.3f)})}});
     }
+    // The beacon the guide's exit arrow leads to: a shaft of golden light over the trophies and a ring
+    // round them on the ground (flat, so the hole's opening cuts through it), both pulsing slowly.
+    children.push_back(
+        Json{{"name", "Beacon"},
+             {"position", V(0, 0, 0)},
+             {"components", Json::array({Json{{"type", "EndgameBeacon"}}})},
+             {"children",
+              Json::array(
+                  {Piece("Shaft", CylMesh(0.8f, 16.0f, 24), "#ffe8806e", 0, 8.0f, 0.6f, 0, "beam"),
+                   Piece("Ring",
+                         Json{{"kind", "ring"}, {"radius", 3.4f}, {"innerRadius", 3.05f}, {"segments", 48}},
+                         "#ffd43b", 0, 0.03f, -0.4f, 0, "flat")})}});
     return Json{{"name", kEndgameGroup},
                 {"components", Json::array({Json{{"type", "EndgameObstacleGroup"}}})},
                 {"children", std::move(children)}};
