@@ -9,6 +9,7 @@
 
 #include "base/config/ConfigError.h"
 #include "base/config/JsonFields.h"
+#include "platform/core/DataFile.h"
 #include "platform/runtime/Transform.h"
 
 namespace sinkhole {
@@ -175,7 +176,8 @@ PropDescription PropDescription::FromJson(const JsonFields& f) {
 PropDescription PropDescription::Load(const std::filesystem::path& folder, const std::string& name) {
     const std::filesystem::path path = folder / (name + ".json");
     const std::string display = path.generic_string();
-    const nlohmann::json root = JsonFields::ReadFile(path, display);
+    if (!IsPlainName(name)) throw ConfigError(display, "", "a prop is named by a plain name, not a path");
+    const nlohmann::json root = JsonFields::ReadFile(path, display, folder.parent_path());
     PropDescription prop = FromJson(JsonFields(display, root));
     if (prop.name != name) throw ConfigError(display, "/name", "must match the file name \"" + name + "\"");
     return prop;
