@@ -76,13 +76,21 @@ TemporalData SnapshotFromProfile(const UserData& user) {
     return s;
 }
 
-// A level in progress with no standing props to restore could never be finished: it starts again from
-// its layout, with the money and upgrades of the snapshot.
+// A level in progress with no standing props to restore, or with a member that could not be read (its
+// progress, say, against the props left), might never be finished: it starts again from its layout, with
+// the money and upgrades of the snapshot.
 template <typename Snapshot>
-void RestartLevelWithoutProps(Snapshot& s, const char* record) {
-    if (s.loadCompleteNewLevel || (s.obstaclesData && !s.obstaclesData->empty())) return;
-    log::Warn("game", record, ".obstaclesData: a level in progress with no props to restore; level ",
-              s.levelToLoad, " starts again from its layout");
+void RestartLevelThatCannotEnd(Snapshot& s, const char* record, bool partlyRead) {
+    if (s.loadCompleteNewLevel) return;
+    if (!s.obstaclesData || s.obstaclesData->empty()) {
+        log::Warn("game", record, ".obstaclesData: a level in progress with no props to restore; level ",
+                  s.levelToLoad, " starts again from its layout");
+    } else if (partlyRead) {
+        log::Warn("game", record, ": a level in progress read in part; level ", s.levelToLoad,
+                  " starts again from its layout");
+    } else {
+        return;
+    }
     s.loadCompleteNewLevel = true;
     s.obstaclesData.reset();
 }
@@ -129,8 +137,9 @@ void GameManager::LoadSavedData() {
         TemporalHalloweenData = {};
     }
 
-    RestartLevelWithoutProps(TemporalData, "TemporalData");
-    RestartLevelWithoutProps(TemporalHalloweenData, "TemporalHalloweenData");
+    RestartLevelThatCannotEnd(TemporalData, "TemporalData", temporalFound == LoadOutcome::PartlyRead);
+    RestartLevelThatCannotEnd(TemporalHalloweenData, "TemporalHalloweenData",
+                              halloweenFound == LoadOutcome::PartlyRead);
 
     const bool nothingStored = gameFound == LoadOutcome::Absent && temporalFound == LoadOutcome::Absent &&
                                halloweenFound == LoadOutcome::Absent;

@@ -164,7 +164,7 @@ PropDescription PropDescription::FromJson(const JsonFields& f) {
     prop.tier = static_cast<ItemTier>(tier - 1);
     prop.tag = f.String("tag", prop.tag);
     prop.mass = f.Float("mass", prop.mass);
-    if (!(prop.mass > 0.0f)) f.Fail("mass", "must be above 0");
+    if (!(prop.mass > 0.0f && prop.mass <= kMaxMass)) f.Fail("mass", "must be above 0 and at most 100000 kg");
     prop.color = f.Color("color", prop.color);
     for (const JsonFields& part : f.ObjectList("parts")) prop.parts.push_back(ReadShape(part, true));
     for (const JsonFields& shape : f.ObjectList("collider")) prop.collider.push_back(ReadShape(shape, false));

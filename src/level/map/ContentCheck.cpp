@@ -41,19 +41,20 @@ Ground GroundOf(const Template& map) {
     const TemplateComponent* controller = FindComponent(map.Root(), "MapController");
     if (controller == nullptr) throw TemplateError(map.File(), "", "a map needs a MapController on its root");
     const Json& wired = controller->fields;
-    const std::string groundName =
-        wired.contains("groundCollider") && wired["groundCollider"].is_string() ? wired["groundCollider"].get<std::string>()
-                                                                                  : "";
+    const std::string groundName = wired.contains("groundCollider") && wired["groundCollider"].is_string()
+                                       ? wired["groundCollider"].get<std::string>()
+                                       : "";
     for (const TemplateNode& child : map.Root().children) {
         if (child.name != groundName) continue;
         const TemplateComponent* collider = FindComponent(child, "Collider");
-        const Json* shape = collider != nullptr && collider->fields.contains("shape") ? &collider->fields["shape"] : nullptr;
-        if (shape == nullptr || !shape->is_object() || shape->value("kind", "") != "box" || !shape->contains("size") ||
-            !(*shape)["size"].is_array() || (*shape)["size"].size() != 3)
+        const Json* shape =
+            collider != nullptr && collider->fields.contains("shape") ? &collider->fields["shape"] : nullptr;
+        if (shape == nullptr || !shape->is_object() || shape->value("kind", "") != "box" ||
+            !shape->contains("size") || !(*shape)["size"].is_array() || (*shape)["size"].size() != 3)
             break;
         const Json& size = (*shape)["size"];
-        const glm::vec3 half = 0.5f * glm::vec3(size[0].get<float>(), size[1].get<float>(), size[2].get<float>()) *
-                               child.scale;
+        const glm::vec3 half =
+            0.5f * glm::vec3(size[0].get<float>(), size[1].get<float>(), size[2].get<float>()) * child.scale;
         const std::string pointer = collider->pointer + "/shape/size";
         if (!Finite(half) || !(half.x > 0.0f && half.y > 0.0f && half.z > 0.0f))
             throw TemplateError(map.File(), pointer, "the ground must have a size above 0 on every axis");
@@ -63,7 +64,8 @@ Ground GroundOf(const Template& map) {
         const glm::vec3 centre = child.position;
         return Ground{{centre.x - half.x, centre.z - half.z}, {centre.x + half.x, centre.z + half.z}};
     }
-    throw TemplateError(map.File(), "", "a map needs a child \"" + groundName + "\" with a box Collider as its ground");
+    throw TemplateError(map.File(), "",
+                        "a map needs a child \"" + groundName + "\" with a box Collider as its ground");
 }
 
 void CheckLayout(const Template& layout, const Ground& ground, const std::string& mapName) {
@@ -77,7 +79,8 @@ void CheckLayout(const Template& layout, const Ground& ground, const std::string
         const TemplateNode& prop = props[i];
         const std::string pointer = "/children/" + std::to_string(i);
         const glm::vec3 p = prop.position;
-        if (!Finite(p) || !Finite(prop.scale) || !(prop.scale.x > 0.0f && prop.scale.y > 0.0f && prop.scale.z > 0.0f))
+        if (!Finite(p) || !Finite(prop.scale) ||
+            !(prop.scale.x > 0.0f && prop.scale.y > 0.0f && prop.scale.z > 0.0f))
             throw TemplateError(layout.File(), pointer, "a prop needs a finite place and a scale above 0");
         if (p.x < ground.min.x || p.x > ground.max.x || p.z < ground.min.y || p.z > ground.max.y ||
             std::fabs(p.y) > kMaxGroundHalfSize)
@@ -92,13 +95,15 @@ void CheckMapsAndLayouts(const TemplateLibrary& library, const std::string& file
                          const std::vector<std::string>& layouts) {
     std::vector<Ground> grounds;
     for (std::size_t i = 0; i < maps.size(); ++i)
-        grounds.push_back(GroundOf(Named(library, maps[i], file, std::string("/") + mapField + "/" + std::to_string(i))));
+        grounds.push_back(
+            GroundOf(Named(library, maps[i], file, std::string("/") + mapField + "/" + std::to_string(i))));
     if (grounds.empty() || layouts.empty()) return;
     const std::size_t levels = std::max(maps.size(), layouts.size());
     for (std::size_t level = 0; level < levels; ++level) {
         const std::size_t layout = level % layouts.size();
         const std::size_t map = level % maps.size();
-        CheckLayout(Named(library, layouts[layout], file, std::string("/") + layoutField + "/" + std::to_string(layout)),
+        CheckLayout(Named(library, layouts[layout], file,
+                          std::string("/") + layoutField + "/" + std::to_string(layout)),
                     grounds[map], maps[map]);
     }
 }

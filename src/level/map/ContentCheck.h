@@ -3,13 +3,15 @@
 
 #include <cstddef>
 
+#include "base/config/LevelConfigurationDetailed.h"
+
 namespace sinkhole {
 
 class ConfigManager;
 class TemplateLibrary;
 
-// Props in one layout: the designed ones hold about 80; a thousand fill any map.
-inline constexpr std::size_t kMaxLayoutProps = 2000;
+// Props in one layout: those of one level.
+inline constexpr std::size_t kMaxLayoutProps = kMaxPropsPerLevel;
 // Half the side of the largest map ground, in metres.
 inline constexpr float kMaxGroundHalfSize = 5000.0f;
 

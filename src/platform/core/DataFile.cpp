@@ -21,7 +21,8 @@ bool Inside(const fs::path& file, const fs::path& root) {
     if (ec) return false;
     const fs::path realRoot = fs::canonical(root, ec);
     if (ec) return false;
-    const auto [rootEnd, fileAt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
+    const auto [rootEnd, fileAt] =
+        std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
     return rootEnd == realRoot.end();
 }
 
@@ -31,9 +32,9 @@ std::optional<std::string> ReadDataFile(const fs::path& path, const fs::path& ro
                                         std::uintmax_t maxBytes) {
     if (!root.empty() && !Inside(path, root)) {
         std::error_code ec;
-        error = fs::exists(path, ec) ? "lies outside the data folder " + root.generic_string() +
-                                           " (through a symbolic link)"
-                                     : "cannot be opened: " + std::string(std::strerror(ENOENT));
+        error = fs::exists(path, ec)
+                    ? "lies outside the data folder " + root.generic_string() + " (through a symbolic link)"
+                    : "cannot be opened: " + std::string(std::strerror(ENOENT));
         return std::nullopt;
     }
     // Non-blocking, so that opening a fifo with no writer returns at once.

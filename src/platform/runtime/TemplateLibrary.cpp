@@ -39,8 +39,8 @@ int TemplateLibrary::LoadFolder(const std::filesystem::path& folder, const std::
         // Anything named *.json is read, so that a device or a link out of the folder is refused loudly.
         if (entry.path().extension() == ".json" && !entry.is_directory(ec)) files.push_back(entry.path());
         if (files.size() > kMaxFolderFiles)
-            throw TemplateError(folder.generic_string(), "", "holds more than " + std::to_string(kMaxFolderFiles) +
-                                                                 " templates");
+            throw TemplateError(folder.generic_string(), "",
+                                "holds more than " + std::to_string(kMaxFolderFiles) + " templates");
     }
     if (ec) throw TemplateError(folder.generic_string(), "", "cannot be listed: " + ec.message());
     std::sort(files.begin(), files.end());

@@ -21,10 +21,12 @@ public:
 
     // Parses, checks and stores a template under its name (replacing one of the same name).
     // Throws TemplateError.
-    std::shared_ptr<const Template> Load(const Json& json, const std::string& file, const std::string& fallbackName = {});
+    std::shared_ptr<const Template> Load(const Json& json, const std::string& file,
+                                         const std::string& fallbackName = {});
     // Reads a file; the template is named by its root "name" or else the file's stem. The file must be a
     // regular file of at most kMaxDataFileBytes and, with `root`, lie inside it (through symbolic links).
-    std::shared_ptr<const Template> LoadFile(const std::filesystem::path& path, const std::filesystem::path& root = {});
+    std::shared_ptr<const Template> LoadFile(const std::filesystem::path& path,
+                                             const std::filesystem::path& root = {});
     // Every *.json file of a folder, in name order, each lying inside `root` (the folder itself when
     // empty). Returns how many were loaded.
     int LoadFolder(const std::filesystem::path& folder, const std::filesystem::path& root = {});
