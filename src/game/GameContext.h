@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "base/data/DateTime.h"
 #include "game/ConfigLink.h"
@@ -40,6 +41,8 @@ struct GameContext {
     // Shows the initial screen once the playable scene is loaded (null: nothing is shown, as in tests
     // without an interface).
     std::function<void()> showInitialScreen;
+    // Tells the player something in a small popup (null: the log line alone).
+    std::function<void(const std::string&)> tellPlayer;
     // Above 0: a first launch (no saved game yet) starts the normal mode at this level (--start-level).
     int startLevel = 0;
 };
