@@ -43,6 +43,7 @@
 #include "play/PlayScene.h"
 #include "screens/RegisterScreenComponents.h"
 #include "screens/ScreenInitialScreen.h"
+#include "screens/popups/PopupNotification.h"
 #include "screens/effects/RegisterEffectComponents.h"
 #include "screens/popups/PopupNoInternet.h"
 #include "screens/popups/RegisterPopupComponents.h"
@@ -84,7 +85,9 @@ GameApp::GameApp(PlatformServices& platform, const std::function<void(GameAppSet
     : GameApp(Adjusted(SetupFrom(platform), adjust)) {}
 
 GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_.nativeSize) {
-    if (setup_.dataDir.empty()) {
+    if (setup_.makeStore) {
+        store_ = setup_.makeStore();
+    } else if (setup_.dataDir.empty()) {
         store_ = std::make_unique<MemoryPreferenceStore>();
     } else {
         store_ = OpenPreferenceStore(setup_.dataDir);
@@ -133,6 +136,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     }
     context_.showInitialScreen = [] { ScreenInitialScreen::Show(false); };
     context_.showNoInternet = [] { PopupNoInternet::Show(); };
+    context_.tellPlayer = [](const std::string& message) { PopupNotification::Show(message, 6.0f); };
 
     world_ = std::make_unique<World>();
     physics_ = std::make_unique<PhysicsSystem>(*world_);

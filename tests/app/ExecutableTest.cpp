@@ -123,6 +123,22 @@ TEST(Executable, BadInputIsOneLineAndExitCodeTwo) {
     }
 }
 
+// Saves are the player's own: an open data folder is pointed out, the store and the log are made 0600.
+TEST(Executable, AnOpenDataFolderIsWarnedAboutAndTheFilesArePrivate) {
+    const std::string dir = MakeTempDir("open");
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    std::string output;
+    ASSERT_EQ(
+        RunProcess(GameArgs(dir, {"--headless", "--frames", "2", "--log-level", "warn"}), &output, {}, 10),
+        0);
+    EXPECT_NE(output.find("has mode 0755"), std::string::npos) << output;
+    for (const char* file : {"/prefs.sqlite3", "/sinkhole.log"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((dir + file).c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+    }
+}
+
 TEST(Executable, BrokenConfigurationStopsWithOneLineNamingFileAndPlace) {
     const std::string dir = MakeTempDir("broken");
     const std::filesystem::path assets = std::filesystem::path(dir) / "data";
