@@ -197,7 +197,7 @@ void GameApp::BuildAds() {
     adNetwork_ = std::make_unique<SimulatedAdNetwork>(world_->Delayed(), world_->Clock(), adRandom_,
                                                       std::move(settings));
     adNetwork_->SetViewer(setup_.adViewer);
-    adNetwork_->online = [this] { return GameManager::NetworkAvailable(); };
+    adNetwork_->online = [] { return GameManager::NetworkAvailable(); };
     adNetwork_->onCover = [this](bool covered) { OnAdCover(covered); };
     AdStackSetup ads;
     ads.units = {context_.keys.InterstitialAdUnit, context_.keys.RewardedAdUnit, context_.keys.BannerAdUnit,
