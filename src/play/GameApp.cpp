@@ -101,10 +101,8 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
         } catch (const ConfigError& error) {
             log::Error("config", error.what(), "; the build settings keep their defaults");
         }
-        context_.keys = GameConst::Load(GameConst::FileIn(setup_.assetsDir));
-    } else {
-        context_.keys = GameConst::Load({});
     }
+    context_.keys = GameConst::Load(setup_.assetsDir, setup_.dataDir);
     log::Info("config", "account keys: ", context_.keys.Describe());
 
     if (setup_.timings) context_.timings = *setup_.timings;
@@ -203,11 +201,11 @@ void GameApp::BuildAds() {
     adNetwork_ = std::make_unique<SimulatedAdNetwork>(world_->Delayed(), world_->Clock(), adRandom_,
                                                       std::move(settings));
     adNetwork_->SetViewer(setup_.adViewer);
-    adNetwork_->online = [this] { return GameManager::NetworkAvailable(); };
+    adNetwork_->online = [] { return GameManager::NetworkAvailable(); };
     adNetwork_->onCover = [this](bool covered) { OnAdCover(covered); };
     AdStackSetup ads;
-    ads.units = {context_.gameSetting.interAd, context_.gameSetting.rewardedAd, context_.gameSetting.bannerAd,
-                 context_.gameSetting.aoa};
+    ads.units = {context_.keys.InterstitialAdUnit, context_.keys.RewardedAdUnit, context_.keys.BannerAdUnit,
+                 context_.keys.AppOpenAdUnit};
     ads.sdkKey = context_.keys.AdMediationSdkKey;
     ads.remote = services_.remoteConfig.get();
     ads.showNoInternet = [] { PopupNoInternet::Show(); };
