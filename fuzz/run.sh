@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # run.sh: builds the fuzz targets with clang and the sanitizers in build/fuzz and runs each SECONDS long.
-#   fuzz/run.sh SECONDS [TARGET...]   targets: records (saved records), config (economy, level list, sound table)
+#   fuzz/run.sh SECONDS [TARGET...]   targets: records (saved records), config (economy, level list, sound table),
+#                                     data (a whole data folder's loading, one file replaced)
 set -euo pipefail
 
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(records config)
+[ ${#targets[@]} -gt 0 ] || targets=(records config data)
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
 

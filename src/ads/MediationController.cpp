@@ -119,7 +119,9 @@ void MediationController::ShowRewardedAd(std::string_view placement) {
 }
 
 void MediationController::ShowBanner() {
-    if (Handles(AdKind::Banner)) network_.ShowBanner();
+    if (!Handles(AdKind::Banner)) return;
+    ++tally_.Of(AdKind::Banner).requested;
+    network_.ShowBanner();
 }
 
 void MediationController::HideBanner() {
@@ -142,7 +144,10 @@ void MediationController::OnAdLoaded(const AdInfo& ad) {
     if (!Handles(ad.format)) return;
     if (ad.format == AdKind::Interstitial) _interstitialRetryAttempt = 0;
     if (ad.format == AdKind::Rewarded) _rewardedRetryAttempt = 0;
-    if (ad.format == AdKind::Banner) _isBannerLoaded = true;
+    if (ad.format == AdKind::Banner) {
+        _isBannerLoaded = true;
+        ++tally_.Of(AdKind::Banner).loads;  // the network loads the banner itself: counted by its answers
+    }
     log::Info("ads", AdKindName(ad.format), " ready");
 }
 
@@ -152,7 +157,10 @@ void MediationController::OnAdLoadFailed(AdKind format, AdErrorCode code) {
     log::Info("ads", AdKindName(format), " failed to load: ", AdErrorName(code));
     if (format == AdKind::Interstitial) ScheduleRetry(format, ++_interstitialRetryAttempt);
     if (format == AdKind::Rewarded) ScheduleRetry(format, ++_rewardedRetryAttempt);
-    if (format == AdKind::Banner) _isBannerLoaded = false;  // the network refreshes it itself
+    if (format == AdKind::Banner) {
+        _isBannerLoaded = false;  // the network refreshes it itself
+        ++tally_.Of(AdKind::Banner).loads;
+    }
 }
 
 void MediationController::OnAdDisplayed(const AdInfo& ad) {

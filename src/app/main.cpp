@@ -83,9 +83,11 @@ int main(int argc, char** argv) {
     // The autopilot outlives the game it plays, so the report at exit can still read its figures.
     std::shared_ptr<Autopilot> bot = options.bot ? std::make_shared<Autopilot>(options.seed) : nullptr;
     const int levels = options.levels;
-    context.makeGame = [bot, levels](PlatformServices& services) -> std::unique_ptr<IGame> {
-        return std::make_unique<GameApp>(services, [&bot, levels](GameAppSetup& setup) {
+    const bool offline = options.offline;
+    context.makeGame = [bot, levels, offline](PlatformServices& services) -> std::unique_ptr<IGame> {
+        return std::make_unique<GameApp>(services, [&bot, levels, offline](GameAppSetup& setup) {
             setup.levelsToFinish = levels;
+            setup.offline = offline;
             if (bot) {
                 setup.autopilot = [bot](GameApp& game, InputFrame& input) { bot->Drive(game, input); };
                 setup.adViewer = true;  // the autopilot closes ads as a player would

@@ -25,6 +25,10 @@ const KeyField kKeys[] = {
     {"revenueServer", "SINKHOLE_REVENUE_SERVER", &GameConst::RevenueServer},
     {"attributionHost", "SINKHOLE_ATTRIBUTION_HOST", &GameConst::AttributionHost},
     {"appId", "SINKHOLE_APP_ID", &GameConst::AppId},
+    {"interstitialAdUnit", "SINKHOLE_INTERSTITIAL_AD_UNIT", &GameConst::InterstitialAdUnit},
+    {"rewardedAdUnit", "SINKHOLE_REWARDED_AD_UNIT", &GameConst::RewardedAdUnit},
+    {"bannerAdUnit", "SINKHOLE_BANNER_AD_UNIT", &GameConst::BannerAdUnit},
+    {"appOpenAdUnit", "SINKHOLE_APP_OPEN_AD_UNIT", &GameConst::AppOpenAdUnit},
 };
 
 }  // namespace
@@ -41,30 +45,51 @@ std::optional<std::string> GameConst::ProcessEnvironment(const char* name) {
 
 GameConst GameConst::Load(const std::filesystem::path& file, const EnvLookup& env) {
     GameConst keys;
-    nlohmann::json json = nlohmann::json::object();
-    if (std::ifstream in(file); in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        json = nlohmann::json::parse(text.str(), nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            log::Warn("config", "SDK settings ", file.string(), " are not a JSON object; keys left empty");
-            json = nlohmann::json::object();
-        }
+    keys.ApplyFile(file);
+    keys.ApplyEnvironment(env);
+    return keys;
+}
+
+GameConst GameConst::Load(const std::filesystem::path& assetsDir, const std::filesystem::path& dataDir,
+                          const EnvLookup& env) {
+    GameConst keys;
+    if (!assetsDir.empty()) keys.ApplyFile(FileIn(assetsDir));
+    if (!dataDir.empty()) keys.ApplyFile(OverrideIn(dataDir));
+    keys.ApplyEnvironment(env);
+    return keys;
+}
+
+std::filesystem::path GameConst::OverrideIn(const std::filesystem::path& saveDir) {
+    return saveDir / "sdk_settings.json";
+}
+
+void GameConst::ApplyFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        log::Warn("config", "SDK settings ", file.string(), " are not a JSON object; its keys are not used");
+        return;
     }
     for (const KeyField& key : kKeys) {
-        if (auto it = json.find(key.member); it != json.end()) {
-            if (it->is_string()) {
-                keys.*key.field = it->get<std::string>();
-            } else {
-                log::Warn("config", "SDK settings ", file.string(), ": ", key.member,
-                          " is not a string; left empty");
-            }
-        }
-        if (env) {
-            if (std::optional<std::string> value = env(key.variable)) keys.*key.field = *value;
+        const auto it = json.find(key.member);
+        if (it == json.end()) continue;
+        if (it->is_string()) {
+            this->*key.field = it->get<std::string>();
+        } else {
+            log::Warn("config", "SDK settings ", file.string(), ": ", key.member,
+                      " is not a string; not used");
         }
     }
-    return keys;
+}
+
+void GameConst::ApplyEnvironment(const EnvLookup& env) {
+    if (!env) return;
+    for (const KeyField& key : kKeys) {
+        if (std::optional<std::string> value = env(key.variable)) this->*key.field = *value;
+    }
 }
 
 std::string GameConst::Describe() const {

@@ -21,14 +21,29 @@ public:
     std::string RevenueServer;  // SINKHOLE_REVENUE_SERVER, "revenueServer"
     std::string AttributionHost;  // SINKHOLE_ATTRIBUTION_HOST, "attributionHost"
     std::string AppId;  // SINKHOLE_APP_ID, "appId" (the game setting's appstoreId when empty)
+    // The ad network's unit ids.
+    std::string InterstitialAdUnit;  // SINKHOLE_INTERSTITIAL_AD_UNIT, "interstitialAdUnit"
+    std::string RewardedAdUnit;  // SINKHOLE_REWARDED_AD_UNIT, "rewardedAdUnit"
+    std::string BannerAdUnit;  // SINKHOLE_BANNER_AD_UNIT, "bannerAdUnit"
+    std::string AppOpenAdUnit;  // SINKHOLE_APP_OPEN_AD_UNIT, "appOpenAdUnit"
 
     // A missing or unreadable file leaves the keys empty (one log line naming the file, never a value).
     static GameConst Load(const std::filesystem::path& file, const EnvLookup& env = ProcessEnvironment);
+    // <assets>/config/sdk_settings.json, then <dataDir>/sdk_settings.json over it (a member it holds wins),
+    // then the environment. Either file may be missing; an empty path skips it.
+    static GameConst Load(const std::filesystem::path& assetsDir, const std::filesystem::path& dataDir,
+                          const EnvLookup& env = ProcessEnvironment);
     static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
+    // The player's own copy in the data folder (saves), laid over the shipped one.
+    static std::filesystem::path OverrideIn(const std::filesystem::path& saveDir);
     static std::optional<std::string> ProcessEnvironment(const char* name);
 
     // "storePublicKey=set attributionDevKey=empty ...".
     std::string Describe() const;
+
+private:
+    void ApplyFile(const std::filesystem::path& file);
+    void ApplyEnvironment(const EnvLookup& env);
 };
 
 }  // namespace sinkhole

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "base/data/DateTime.h"
 #include "game/ConfigLink.h"
@@ -46,6 +47,8 @@ struct GameContext {
     bool offline = false;
     // Opens the no-internet popup (null: nothing opens).
     std::function<void()> showNoInternet;
+    // Tells the player something in a small popup (null: the log line alone).
+    std::function<void(const std::string&)> tellPlayer;
     // Above 0: a first launch (no saved game yet) starts the normal mode at this level (--start-level).
     int startLevel = 0;
 };

@@ -36,6 +36,11 @@ void GameManager::OnCreate() {
     gameSetting = context_->gameSetting;
     IPreferenceStore& store = context_->store != nullptr ? *context_->store : fallbackStore_;
     database_.emplace(store, [this] { return Now(); });
+    if (store.ReadOnly()) {
+        cannotSave_ = true;
+        log::Error("game",
+                   "the data folder cannot be written: the saved game is played, progress cannot be saved");
+    }
 
     LoadSavedData();
 
@@ -49,10 +54,13 @@ void GameManager::OnCreate() {
 
     InitGui();
     InitGameServices();
-    if (LoadingManager* loading = LoadingManager::Instance()) {
+    LoadingManager* loading = LoadingManager::Instance();
+    if (loading == nullptr && cannotSave_) TellCannotSave();
+    if (loading != nullptr) {
         const GameContext* context = context_;
-        loading->LoadScene(SceneIndex::Gameplay, [context] {
+        loading->LoadScene(SceneIndex::Gameplay, [this, context] {
             if (context->showInitialScreen) context->showInitialScreen();
+            if (cannotSave_) TellCannotSave();
         });
     }
     gameInited = true;
@@ -77,13 +85,21 @@ TemporalData SnapshotFromProfile(const UserData& user) {
     return s;
 }
 
-// A level in progress with no standing props to restore could never be finished: it starts again from
-// its layout, with the money and upgrades of the snapshot.
+// A level in progress with no standing props to restore, or with a member that could not be read (its
+// progress, say, against the props left), might never be finished: it starts again from its layout, with
+// the money and upgrades of the snapshot.
 template <typename Snapshot>
-void RestartLevelWithoutProps(Snapshot& s, const char* record) {
-    if (s.loadCompleteNewLevel || (s.obstaclesData && !s.obstaclesData->empty())) return;
-    log::Warn("game", record, ".obstaclesData: a level in progress with no props to restore; level ",
-              s.levelToLoad, " starts again from its layout");
+void RestartLevelThatCannotEnd(Snapshot& s, const char* record, bool partlyRead) {
+    if (s.loadCompleteNewLevel) return;
+    if (!s.obstaclesData || s.obstaclesData->empty()) {
+        log::Warn("game", record, ".obstaclesData: a level in progress with no props to restore; level ",
+                  s.levelToLoad, " starts again from its layout");
+    } else if (partlyRead) {
+        log::Warn("game", record, ": a level in progress read in part; level ", s.levelToLoad,
+                  " starts again from its layout");
+    } else {
+        return;
+    }
     s.loadCompleteNewLevel = true;
     s.obstaclesData.reset();
 }
@@ -130,8 +146,9 @@ void GameManager::LoadSavedData() {
         TemporalHalloweenData = {};
     }
 
-    RestartLevelWithoutProps(TemporalData, "TemporalData");
-    RestartLevelWithoutProps(TemporalHalloweenData, "TemporalHalloweenData");
+    RestartLevelThatCannotEnd(TemporalData, "TemporalData", temporalFound == LoadOutcome::PartlyRead);
+    RestartLevelThatCannotEnd(TemporalHalloweenData, "TemporalHalloweenData",
+                              halloweenFound == LoadOutcome::PartlyRead);
 
     const bool nothingStored = gameFound == LoadOutcome::Absent && temporalFound == LoadOutcome::Absent &&
                                halloweenFound == LoadOutcome::Absent;
@@ -172,6 +189,8 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::OnStart() {
+    // A child of its own: a component added to this object while it is being made would be taken for it.
+    GetWorld().CreateObject("Autosave", &GetTransform()).AddComponent<Autosave>();
     if (IAdManager* ads = Ads()) ads->Init();
     interTimer = context_->remoteConfig != nullptr
                      ? static_cast<float>(context_->remoteConfig->delayFirstInter)
@@ -248,10 +267,32 @@ void GameManager::SaveTemporalHalloweenData() {
 
 bool GameManager::SaveData() {
     if (!data || !database_) return false;
-    return database_->SaveData(*data, TemporalData, TemporalHalloweenData, [this] {
+    const bool saved = database_->SaveData(*data, TemporalData, TemporalHalloweenData, [this] {
         SaveTemporalData();
         SaveTemporalHalloweenData();
     });
+    if (!saved && !cannotSave_) {
+        cannotSave_ = true;
+        log::Error("game", "progress cannot be saved (the data folder or disk takes no writes)");
+        if (gameInited) TellCannotSave();
+    }
+    return saved;
+}
+
+void GameManager::TellCannotSave() {
+    if (told_) return;
+    told_ = true;
+    if (context_->tellPlayer) context_->tellPlayer(kCannotSaveText);
+}
+
+void Autosave::OnFrame(double /*dt*/) {
+    GameManager* game = GetWorld().GetService<GameManager>();
+    if (game == nullptr || !game->gameInited || game->LevelManager == nullptr) return;
+    const double now = GetWorld().UnscaledTime();
+    if (next_ < 0.0) next_ = now + kSeconds;
+    if (now < next_) return;
+    next_ = now + kSeconds;
+    if (!game->CannotSave()) game->SaveData();
 }
 
 void GameManager::SetupOfflinePN() {

@@ -33,6 +33,7 @@ public:
     static constexpr std::string_view kTypeName = "GameManager";
     static constexpr const char* kComebackText = "More funny challenges ahead. Play now!";
     static constexpr const char* kPlayTimePlacement = "PlayTimeReached";
+    static constexpr const char* kCannotSaveText = "Progress cannot be saved on this device right now.";
 
     std::optional<GameData> data;
     ::sinkhole::TemporalData TemporalData;
@@ -79,6 +80,8 @@ public:
     const MoneyInPlay& Money() const { return money_; }
     // Coins still flying into the counter are paid at once: a scene load or the quit ends their flight.
     void CreditMoneyInFlight();
+    // True once a save failed or the store opened for reading only: the player was told.
+    bool CannotSave() const { return cannotSave_; }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -96,6 +99,7 @@ private:
     void InitGui();
     void InitGameServices();
     IAdManager* Ads() const;
+    void TellCannotSave();
 
     const GameContext* context_ = nullptr;
     MemoryPreferenceStore fallbackStore_;
@@ -103,6 +107,20 @@ private:
     MoneyInPlay money_;
     Lifetime lifetime_;
     bool listening_ = false;
+    bool cannotSave_ = false;
+    bool told_ = false;
+};
+
+// Beside the game manager: saves the game every minute of play, so that a game killed without warning (as
+// phones do) loses at most that minute. Saving changes nothing in play.
+class Autosave final : public Component {
+public:
+    static constexpr double kSeconds = 60.0;  // unscaled seconds of play between saves
+
+    void OnFrame(double dt) override;
+
+private:
+    double next_ = -1.0;
 };
 
 }  // namespace sinkhole

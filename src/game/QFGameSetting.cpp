@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/config/ConfigError.h"
+#include "platform/log/Log.h"
 
 namespace sinkhole {
 namespace {
@@ -50,10 +51,13 @@ QFGameSetting QFGameSetting::Load(const std::filesystem::path& file) {
     ReadString(json, name, "appstoreId", setting.appstoreId);
     ReadString(json, name, "androidAppId", setting.androidAppId);
     ReadString(json, name, "iosAppId", setting.iosAppId);
-    ReadString(json, name, "interAd", setting.interAd);
-    ReadString(json, name, "rewardedAd", setting.rewardedAd);
-    ReadString(json, name, "bannerAd", setting.bannerAd);
-    ReadString(json, name, "aoa", setting.aoa);
+    for (const char* unit : {"interAd", "rewardedAd", "bannerAd", "aoa"}) {
+        // An older file may still carry unit ids: they are account settings now, and stay unread here.
+        if (json.contains(unit)) {
+            log::Warn("config", name, ": ", unit,
+                      " is not read here; ad unit ids belong in sdk_settings.json");
+        }
+    }
     ReadString(json, name, "analyticsEventPrefix", setting.analyticsEventPrefix);
     ReadString(json, name, "orientation", setting.orientation);
     return setting;

@@ -1,4 +1,5 @@
-// QFGameSetting.h: the build-setting asset (names, versions, store and advertisement ids), read from data.
+// QFGameSetting.h: the build-setting asset (names, versions, store ids; the ad unit ids are
+// account settings, read by GameConst), read from data.
 #pragma once
 
 #include <filesystem>
@@ -16,10 +17,6 @@ struct QFGameSetting {
     std::string appstoreId;
     std::string androidAppId;
     std::string iosAppId;
-    std::string interAd;
-    std::string rewardedAd;
-    std::string bannerAd;
-    std::string aoa;
     std::string analyticsEventPrefix = "qfStarter";
     std::string orientation = "portrait";
 

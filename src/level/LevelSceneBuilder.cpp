@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "level/LevelLoader.h"
 #include "level/LevelManager.h"
+#include "level/map/ContentCheck.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/TemplateLibrary.h"
 #include "platform/runtime/World.h"
@@ -18,8 +19,10 @@ LevelSceneParts BuildLevelScene(World& world, GameManager& game, const ConfigMan
     GameObject& object = world.CreateObject("LevelManager");
     LevelSceneParts parts;
     parts.root = &object.AddComponent<LevelSceneRoot>(world);
-    if (world.Templates().Find(config.Map.GetMapTemplateForLevel(1)) == nullptr)
+    if (world.Templates().Find(config.Map.GetMapTemplateForLevel(1)) == nullptr) {
         parts.root->builder.LoadContent(config.Obstacle, dataDir);
+        CheckLevelContent(world.Templates(), config);
+    }
     parts.hole = hole != nullptr ? hole : LevelLoader::SpawnHole(world, config.Player.playerTemplate);
     const LevelContext context = LevelContext::FromGame(game, config, parts.root->builder);
     parts.loader = &object.AddComponent<LevelLoader>(context, parts.hole);

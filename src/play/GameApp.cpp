@@ -43,6 +43,7 @@
 #include "play/PlayScene.h"
 #include "screens/RegisterScreenComponents.h"
 #include "screens/ScreenInitialScreen.h"
+#include "screens/popups/PopupNotification.h"
 #include "screens/effects/RegisterEffectComponents.h"
 #include "screens/popups/PopupNoInternet.h"
 #include "screens/popups/RegisterPopupComponents.h"
@@ -84,7 +85,9 @@ GameApp::GameApp(PlatformServices& platform, const std::function<void(GameAppSet
     : GameApp(Adjusted(SetupFrom(platform), adjust)) {}
 
 GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_.nativeSize) {
-    if (setup_.dataDir.empty()) {
+    if (setup_.makeStore) {
+        store_ = setup_.makeStore();
+    } else if (setup_.dataDir.empty()) {
         store_ = std::make_unique<MemoryPreferenceStore>();
     } else {
         store_ = OpenPreferenceStore(setup_.dataDir);
@@ -98,10 +101,8 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
         } catch (const ConfigError& error) {
             log::Error("config", error.what(), "; the build settings keep their defaults");
         }
-        context_.keys = GameConst::Load(GameConst::FileIn(setup_.assetsDir));
-    } else {
-        context_.keys = GameConst::Load({});
     }
+    context_.keys = GameConst::Load(setup_.assetsDir, setup_.dataDir);
     log::Info("config", "account keys: ", context_.keys.Describe());
 
     if (setup_.timings) context_.timings = *setup_.timings;
@@ -133,6 +134,7 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     }
     context_.showInitialScreen = [] { ScreenInitialScreen::Show(false); };
     context_.showNoInternet = [] { PopupNoInternet::Show(); };
+    context_.tellPlayer = [](const std::string& message) { PopupNotification::Show(message, 6.0f); };
 
     world_ = std::make_unique<World>();
     physics_ = std::make_unique<PhysicsSystem>(*world_);
@@ -202,8 +204,8 @@ void GameApp::BuildAds() {
     adNetwork_->online = [] { return GameManager::NetworkAvailable(); };
     adNetwork_->onCover = [this](bool covered) { OnAdCover(covered); };
     AdStackSetup ads;
-    ads.units = {context_.gameSetting.interAd, context_.gameSetting.rewardedAd, context_.gameSetting.bannerAd,
-                 context_.gameSetting.aoa};
+    ads.units = {context_.keys.InterstitialAdUnit, context_.keys.RewardedAdUnit, context_.keys.BannerAdUnit,
+                 context_.keys.AppOpenAdUnit};
     ads.sdkKey = context_.keys.AdMediationSdkKey;
     ads.remote = services_.remoteConfig.get();
     ads.showNoInternet = [] { PopupNoInternet::Show(); };

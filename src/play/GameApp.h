@@ -56,6 +56,7 @@ class TweenSystem;
 
 struct GameAppSetup {
     std::filesystem::path dataDir;  // the preference store lives here; empty: a store in memory
+    std::function<std::unique_ptr<IPreferenceStore>()> makeStore;  // set: the store, instead of the above
     std::filesystem::path assetsDir;  // the game's data; empty: built-in defaults, no panel templates
     std::uint64_t seed = 1;
     int startLevel = 0;  // above 0: a first launch starts at this level

@@ -32,8 +32,15 @@ GUIManager& BuildUi(World& world, const UiSetup& setup) {
         for (auto registrar : setup.extraComponents) registrar(world.Registry());
     }
     if (!setup.assetsDir.empty()) {
-        const int count = world.Templates().LoadFolder(setup.assetsDir / "ui");
+        const int count = world.Templates().LoadFolder(setup.assetsDir / "ui", setup.assetsDir);
         log::Info("ui", count, " panel templates from ", (setup.assetsDir / "ui").string());
+        // Without these the game would wait for ever on a screen that never comes.
+        for (const char* panel : {"ScreenInitialScreen", "MainScreen", "VictoryScreen", "PopupUpgrade"}) {
+            if (world.Templates().Find(panel) == nullptr)
+                throw TemplateError(
+                    (setup.assetsDir / "ui" / (std::string(panel) + ".json")).generic_string(), "",
+                    "the panel template is missing; play cannot go on without it");
+        }
     }
 
     GameObject& root = world.CreateObject("UIRoot");

@@ -56,6 +56,39 @@ TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     EXPECT_GT(bot["money_spent"].get<double>(), 0.0);
     EXPECT_GE(bot["money_earned"].get<double>(), bot["money_spent"].get<double>());
     EXPECT_FALSE(bot.contains("trouble")) << bot["trouble"];
+    // The default ad network fills most loads and fails some: the autopilot sat through interstitials.
+    ASSERT_TRUE(game.contains("ads")) << game.dump();
+    for (const char* format : {"interstitial", "rewarded", "banner", "app_open"}) {
+        const nlohmann::json& ads = game["ads"][format];
+        for (const char* count : {"requested", "shown", "display_failures", "load_failures", "rewarded"})
+            EXPECT_TRUE(ads.contains(count)) << format << " " << count;
+        // A full-screen show ends displayed or failed; a banner shown once shows again after each refresh.
+        if (std::string(format) != "banner") {
+            EXPECT_LE(ads["shown"].get<int>() + ads["display_failures"].get<int>(),
+                      ads["requested"].get<int>())
+                << format;
+        }
+        EXPECT_LE(ads["rewarded"].get<int>(), ads["shown"].get<int>()) << format;
+    }
+    EXPECT_GT(game["ads"]["interstitial"]["shown"].get<int>(), 0) << game["ads"].dump();
+    EXPECT_EQ(game["ads"]["interstitial"]["rewarded"], 0);
+}
+
+TEST(BotRun, OfflineNoAdLoadsAndTheLevelIsStillFinished) {
+    const nlohmann::json game = BotRun("offline", {"--levels", "1", "--seconds", "1500", "--offline"});
+    ASSERT_FALSE(game.is_null());
+    EXPECT_EQ(game["levels_finished"], 1);
+    ExpectInvariantsHold(game);
+    for (const char* format : {"interstitial", "rewarded", "banner", "app_open"}) {
+        const nlohmann::json& ads = game["ads"][format];
+        EXPECT_GT(ads["load_failures"].get<int>(), 0) << format;
+        // Every answer was a failure; the last load may still wait for its answer as the run ends.
+        EXPECT_GE(ads["load_failures"].get<int>(), ads["loads"].get<int>() - 1) << format;
+        if (std::string(format) != "banner") {
+            EXPECT_EQ(ads["requested"], 0) << format;
+        }
+        EXPECT_EQ(ads["shown"], 0) << format;
+    }
 }
 
 TEST(BotRun, SameSeedAndFrameTimeGiveTheSameFinalState) {

@@ -60,6 +60,27 @@ TEST(Executable, HeadlessReportCountsFramesAndFixedSteps) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+TEST(Executable, TheSdkKeyAndAdUnitsFromTheSettingsAndTheEnvironmentStayOutOfTheLog) {
+    const std::string dir = MakeTempDir("secrets");
+    std::filesystem::create_directories(dir + "/data");
+    std::ofstream(dir + "/data/sdk_settings.json")
+        << R"({"adMediationSdkKey": "SECRET-SDK-KEY", "interstitialAdUnit": "SECRET-INTER-UNIT",
+              "rewardedAdUnit": "SECRET-REWARDED-UNIT", "appOpenAdUnit": "SECRET-APP-OPEN-UNIT"})";
+    std::string output;
+    ASSERT_EQ(RunProcess(
+                  GameArgs(dir + "/data", {"--headless", "--bot", "--seconds", "90", "--log-level", "trace"}),
+                  &output, {"SINKHOLE_BANNER_AD_UNIT=SECRET-BANNER-UNIT"}, 120),
+              0)
+        << output;
+    const std::string log = ReadFile(dir + "/data/sinkhole.log");
+    // The run used them (the log says which are set) and the ads ran ...
+    EXPECT_NE(log.find("adMediationSdkKey=set"), std::string::npos);
+    EXPECT_NE(log.find("bannerAdUnit=set"), std::string::npos);
+    EXPECT_NE(log.find("interstitial ready"), std::string::npos);
+    // ... and no value reached the log or the terminal.
+    for (const std::string& text : {log, output}) EXPECT_EQ(text.find("SECRET"), std::string::npos);
+}
+
 TEST(Executable, SecondsLimitAndFrameTimeAgree) {
     const std::string dir = MakeTempDir("seconds");
     const std::string report = dir + "/r.json";
@@ -120,6 +141,22 @@ TEST(Executable, BadInputIsOneLineAndExitCodeTwo) {
         EXPECT_EQ(RunProcess(args, &output, {}, 10), 2);
         EXPECT_EQ(output.rfind("sinkhole: ", 0), 0u) << output;
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    }
+}
+
+// Saves are the player's own: an open data folder is pointed out, the store and the log are made 0600.
+TEST(Executable, AnOpenDataFolderIsWarnedAboutAndTheFilesArePrivate) {
+    const std::string dir = MakeTempDir("open");
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    std::string output;
+    ASSERT_EQ(
+        RunProcess(GameArgs(dir, {"--headless", "--frames", "2", "--log-level", "warn"}), &output, {}, 10),
+        0);
+    EXPECT_NE(output.find("has mode 0755"), std::string::npos) << output;
+    for (const char* file : {"/prefs.sqlite3", "/sinkhole.log"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((dir + file).c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
     }
 }
 

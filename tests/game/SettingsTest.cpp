@@ -60,7 +60,8 @@ TEST(GameConst, KeysComeFromTheFileOrTheEnvironmentAndNeverReachTheLog) {
     EXPECT_EQ(keys.StorePage, "");  // not a string: left empty, and said so
     EXPECT_EQ(keys.Describe(),
               "storePublicKey=set attributionDevKey=set adMediationSdkKey=empty storePage=empty "
-              "revenueServer=empty attributionHost=empty appId=empty");
+              "revenueServer=empty attributionHost=empty appId=empty interstitialAdUnit=empty "
+              "rewardedAdUnit=empty bannerAdUnit=empty appOpenAdUnit=empty");
     EXPECT_EQ(capture.Count("storePage is not a string"), 1);
     for (const auto& line : capture.Lines()) {
         EXPECT_EQ(line.message.find("KEY"), std::string::npos) << line.message;
@@ -71,6 +72,36 @@ TEST(GameConst, KeysComeFromTheFileOrTheEnvironmentAndNeverReachTheLog) {
         GameConst::Load(GameConst::FileIn(std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data"),
                         [](const char*) { return std::nullopt; });
     EXPECT_EQ(shipped.Describe().find("=set"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GameConst, TheDataFoldersFileOverTheShippedOneThenTheEnvironmentGiveTheAdUnits) {
+    const auto dir = MakeTempDir("units");
+    std::filesystem::create_directories(dir / "assets" / "config");
+    std::filesystem::create_directories(dir / "saves");
+    WriteFile(dir / "assets" / "config", "sdk_settings.json",
+              R"({"adMediationSdkKey": "SHIPPED-KEY", "interstitialAdUnit": "SHIPPED-INTER",
+                  "rewardedAdUnit": "SHIPPED-REWARDED", "bannerAdUnit": "SHIPPED-BANNER"})");
+    WriteFile(dir / "saves", "sdk_settings.json",
+              R"({"interstitialAdUnit": "OWN-INTER", "appOpenAdUnit": "OWN-APP-OPEN", "bannerAdUnit": 7})");
+    log::Capture capture;
+    const GameConst keys = GameConst::Load(dir / "assets", dir / "saves", [](const char* name) {
+        return std::string(name) == "SINKHOLE_REWARDED_AD_UNIT" ? std::optional<std::string>("ENV-REWARDED")
+                                                                : std::nullopt;
+    });
+    EXPECT_EQ(keys.AdMediationSdkKey, "SHIPPED-KEY");
+    EXPECT_EQ(keys.InterstitialAdUnit, "OWN-INTER");
+    EXPECT_EQ(keys.RewardedAdUnit, "ENV-REWARDED");
+    EXPECT_EQ(keys.BannerAdUnit, "SHIPPED-BANNER");  // the override's is no string: the shipped one stays
+    EXPECT_EQ(keys.AppOpenAdUnit, "OWN-APP-OPEN");
+    EXPECT_EQ(capture.Count("bannerAdUnit is not a string"), 1);
+    // An older build setting that still carries a unit id: not read, said so, the id not printed.
+    QFGameSetting::Load(WriteFile(dir, "game_setting.json", R"({"interAd": "OLD-INTER"})"));
+    EXPECT_EQ(capture.Count("interAd is not read here"), 1);
+    for (const auto& line : capture.Lines()) {
+        for (const char* secret : {"SHIPPED", "OWN-", "ENV-", "OLD-"})
+            EXPECT_EQ(line.message.find(secret), std::string::npos) << line.message;
+    }
     std::filesystem::remove_all(dir);
 }
 

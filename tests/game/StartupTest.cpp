@@ -1,9 +1,11 @@
 // StartupTest.cpp: first launch, binding a saved snapshot, and saving when the player leaves (on SQLite).
 #include <gtest/gtest.h>
 
+#include "game/GameContext.h"
 #include "game/GameFixture.h"
 #include "game/ILevelManager.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace sinkhole::test {
@@ -37,6 +39,63 @@ void SaveEarlierRun(const std::filesystem::path& dir, const GameData& data, cons
     auto store = OpenPreferenceStore(dir);
     Database db(*store);
     ASSERT_TRUE(db.SaveData(data, temporal, TemporalHalloweenData{}));
+}
+
+// A store holding a saved game that takes no writes: a read-only data folder, or a full disk.
+class UnwritableStore final : public IPreferenceStore {
+public:
+    explicit UnwritableStore(bool readOnly) : readOnly_(readOnly) {}
+    bool HasKey(std::string_view key) override { return held_.HasKey(key); }
+    std::optional<std::string> Get(std::string_view key) override { return held_.Get(key); }
+    bool Set(std::string_view, std::string_view) override { return false; }
+    bool Delete(std::string_view) override { return false; }
+    bool Flush() override { return false; }
+    bool BeginTransaction() override { return false; }
+    bool CommitTransaction() override { return false; }
+    void RollbackTransaction() override {}
+    bool ReadOnly() const override { return readOnly_; }
+    void Fill(std::string_view key, std::string_view value) { held_.Set(key, value); }
+
+private:
+    MemoryPreferenceStore held_;
+    bool readOnly_;
+};
+
+// The saved level and money are played; the player hears once that progress cannot be saved.
+TEST(Startup, AStoreThatTakesNoWritesStillLoadsTheSavedGameAndSaysSo) {
+    MemoryPreferenceStore saved;
+    GameData earlier(At(1'600'000'000));
+    TemporalData snapshot;
+    snapshot.levelToLoad = 12;
+    snapshot.TotalMoney = 4321.0;
+    ASSERT_TRUE(Database(saved).SaveData(earlier, snapshot, TemporalHalloweenData{}));
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only folder" : "full disk");
+        GameAppSetup setup;
+        std::vector<std::string> told;
+        setup.makeStore = [&saved, readOnly] {
+            auto store = std::make_unique<UnwritableStore>(readOnly);
+            for (std::string_view key :
+                 {Database::kGameDataKey, Database::kTemporalDataKey, Database::kTemporalHalloweenDataKey})
+                store->Fill(key, *saved.Get(key));
+            return store;
+        };
+        log::Capture capture;
+        GameHarness game(setup);
+        game.Gm().GetWorld().GetService<GameContext>()->tellPlayer = [&told](const std::string& m) {
+            told.push_back(m);
+        };
+        EXPECT_EQ(game.Gm().data->User.Level, 12);
+        EXPECT_DOUBLE_EQ(game.Gm().RuntimeData->Money.Value(), 4321.0);
+        EXPECT_EQ(game.Gm().CannotSave(), readOnly);
+        EXPECT_FALSE(game.Gm().SaveData());
+        EXPECT_FALSE(game.Gm().SaveData());
+        EXPECT_TRUE(game.Gm().CannotSave());
+        game.Run(10.0);  // past the loading cover
+        EXPECT_EQ(capture.Count("progress cannot be saved"), 1);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], GameManager::kCannotSaveText);
+    }
 }
 
 TEST(Startup, SnapshotBindingResetsTheLevelOnlyWhenItStartsAfresh) {

@@ -1,15 +1,19 @@
 // PlayScreenshotTest.cpp: off-screen pictures of the first level in play, drawn as the window draws them
 // (the 3D scene, then the interface): the initial screen, the main screen with the hole full (its lid shut,
 // the "FULL" sign and the guide's arrows to the selling and the upgrading pad), the upgrade popup on its
-// pad, the settings popup and the victory screen; and the way to the exit, with its beacon.
-// SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png.
+// pad, the settings popup and the victory screen; the way to the exit, with its beacon; then the simulated
+// network's banner over play, an interstitial counting down and a rewarded ad that can be closed.
+// SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png and ads-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
+#include "ads/AdStack.h"
 #include "base/config/ConfigManager.h"
 #include "base/util/NumberFormatter.h"
 #include "game/GameManager.h"
@@ -24,6 +28,8 @@
 #include "platform/app/DrawContext.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/runtime/World.h"
+#include "platform/sdk/AdCard.h"
+#include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/ui/Label.h"
 #include "play/GameApp.h"
 #include "screens/MainScreen.h"
@@ -47,7 +53,9 @@ struct PlayPictures {
     std::unique_ptr<GameApp> app;
     std::filesystem::path dataDir;
 
-    PlayPictures() {
+    // `prepare` may write files into the fresh data folder and change the setup before the game starts.
+    explicit PlayPictures(
+        const std::function<void(const std::filesystem::path& dataDir, GameAppSetup&)>& prepare = {}) {
         if (!gl.Ok()) return;
         renderer = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
         renderer->SetOutputFramebuffer(gl.Framebuffer());
@@ -57,6 +65,10 @@ struct PlayPictures {
         GameAppSetup setup;
         setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
         setup.dataDir = dataDir;
+        if (prepare) {
+            std::filesystem::create_directories(dataDir);
+            prepare(dataDir, setup);
+        }
         app = std::make_unique<GameApp>(std::move(setup));
     }
     ~PlayPictures() {
@@ -247,6 +259,65 @@ TEST(PlayPictures, NearTheEndTheExitArrowLeadsToTheBeaconOverTheTrophies) {
     play.Frames(2.0);
     const auto exit = play.Shoot("play-exit");
     EXPECT_GT(CountNear(exit, {1.0f, 0.83f, 0.23f}, 0.15f), 300) << "the exit arrow, the beacon and its ring";
+}
+
+// Every format fills and shows (no app-open ad over the start), and someone is there to close them.
+void EveryAdShows(const std::filesystem::path& dataDir, GameAppSetup& setup) {
+    setup.adViewer = true;
+    std::ofstream(dataDir / "ad_network.json") << R"({"formats": {
+        "interstitial": {"fill": 1, "displayFailure": 0}, "rewarded": {"fill": 1, "displayFailure": 0},
+        "banner": {"fill": 1}, "appOpen": {"fill": 0}}})";
+}
+
+TEST(PlayPictures, TheBannerOverPlayAnInterstitialAndARewardedAd) {
+    PlayPictures play(EveryAdShows);
+    if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
+    ASSERT_TRUE(play.renderer->Ready()) << play.renderer->Error();
+    play.Frames(7.0);
+    play.Tap({270, 700});
+    MainScreen* main = MainScreen::Instance();
+    ASSERT_NE(main, nullptr);
+    play.Frames(2.5, 0.0f, 1.0f);
+    SimulatedAdNetwork* network = play.app->AdNetwork();
+    ASSERT_NE(network, nullptr);
+    ASSERT_TRUE(network->BannerVisible());
+    const auto banner = play.Shoot("ads-banner");
+    // The strip is the banner's card colour, and the main screen's buttons sit above it.
+    const float strip = network->Settings().bannerHeight;
+    EXPECT_GT(glm::length(At(banner, 4, kHeight - 2)), 1.6f);
+    ui::WidgetSystem* widgets = ui::WidgetSystem::Of(play.app->GetWorld());
+    for (QFButton* button : {main->settingButton, main->shopButton, main->giftButton, main->noAdsButton}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_LT(widgets->ScreenCentre(*button).y, kHeight - strip - 20.0f);
+    }
+
+    AdManager& ads = play.app->Ads()->Ads();
+    ASSERT_TRUE(ads.IsInterstitialAdReady());
+    ASSERT_TRUE(ads.ShowInterstitialAd("CloseShop", nullptr, nullptr));
+    play.Frames(1.0);
+    ASSERT_NE(network->Showing(), nullptr);
+    EXPECT_FALSE(network->Showing()->closable);
+    const auto inter = play.Shoot("ads-interstitial");
+    // The game is covered: the card's white in the middle, the dark shade at the edge.
+    EXPECT_GT(glm::length(At(inter, kWidth / 2, kHeight - 200)), 1.6f);
+    EXPECT_LT(glm::length(At(inter, 4, kHeight / 2)), 0.2f);
+    play.Frames(2.5);
+    ASSERT_TRUE(network->Showing()->closable);
+    play.Tap(LayOutAdCard(glm::vec2(kWidth, kHeight)).CloseCentre());
+    play.Frames(1.0);
+    EXPECT_EQ(network->Showing(), nullptr);
+
+    int rewards = 0;
+    ASSERT_TRUE(ads.IsRewardAdReady());
+    ASSERT_TRUE(ads.ShowRewardedAd("UpgradeSpeed", nullptr, nullptr, [&] { ++rewards; }));
+    play.Frames(5.5);
+    ASSERT_NE(network->Showing(), nullptr);
+    EXPECT_TRUE(network->Showing()->closable);
+    play.Shoot("ads-rewarded");
+    play.Tap(LayOutAdCard(glm::vec2(kWidth, kHeight)).CloseCentre());
+    play.Frames(1.0);
+    EXPECT_EQ(network->Showing(), nullptr);
+    EXPECT_EQ(rewards, 1);
 }
 
 }  // namespace

@@ -12,16 +12,21 @@ std::string Display(const std::filesystem::path& path) {
     return path.generic_string();
 }
 
+// Every configuration file lies in the data folder, the parent of its config folder.
+std::filesystem::path DataFolderOf(const std::filesystem::path& configFile) {
+    return configFile.parent_path().parent_path();
+}
+
 template <typename Asset>
 void ReadAsset(Asset& asset, const std::filesystem::path& path) {
     const std::string name = Display(path);
-    const nlohmann::json root = JsonFields::ReadFile(path, name);
+    const nlohmann::json root = JsonFields::ReadFile(path, name, DataFolderOf(path));
     asset.ReadFields(JsonFields(name, root));
 }
 
 void ReadRaw(RawConfig& asset, const std::filesystem::path& path) {
     asset.sourceFile = Display(path);
-    asset.data = JsonFields::ReadFile(path, asset.sourceFile);
+    asset.data = JsonFields::ReadFile(path, asset.sourceFile, DataFolderOf(path));
     if (!asset.data.is_object()) throw ConfigError(asset.sourceFile, "", "must be a JSON object");
 }
 
@@ -31,7 +36,7 @@ void ConfigManager::LoadGameConfig(GameConfig& config, const std::filesystem::pa
                                    const std::filesystem::path& levelListFile) {
     ReadAsset(config, economyFile);
     const std::string listName = Display(levelListFile);
-    const nlohmann::json list = JsonFields::ReadFile(levelListFile, listName);
+    const nlohmann::json list = JsonFields::ReadFile(levelListFile, listName, DataFolderOf(levelListFile));
     config.ReadLevelList(JsonFields(listName, list));
     config.Validate();
 }

@@ -1,6 +1,9 @@
 // GameConfig.cpp: prop prices, level records by level number, and reading and checking the economy files.
 #include "base/config/GameConfig.h"
 
+#include <tuple>
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -132,6 +135,40 @@ void GameConfig::ReadFields(const JsonFields& f) {
           "maxUpgradeRecommendedAfterTierThree", "interAdsInterval", "MaxOfflineRemindMinute"}) {
         if (f.Int(key, 0) < 0) f.Fail(key, "must not be negative");
     }
+    // What play reads has no default that would make sense: each must be there, within what plays.
+    for (const char* key :
+         {"obstacleSellingPriceCurve", "tierOneObstacleScaleFactor", "tierTwoObstacleScaleFactor",
+          "tierThreeObstacleScaleFactor", "tierOneObstacleCapactity", "tierTwoObstacleCapacity",
+          "tierThreeObstacleCapacity", "playerSpeedCurve", "playerScaleCurve", "playerCapacityCurve",
+          "upgradeRequiredToReachTierTwo", "upgradeRequiredToReachTierThree",
+          "levelProgressPercentageRequired", "endgameObstacles"}) {
+        if (!f.Has(key)) f.Fail(key, "is missing");
+    }
+    const std::pair<const char*, float> perTier[] = {
+        {"tierOneObstacleScaleFactor", tierOneObstacleScaleFactor},
+        {"tierTwoObstacleScaleFactor", tierTwoObstacleScaleFactor},
+        {"tierThreeObstacleScaleFactor", tierThreeObstacleScaleFactor},
+        {"tierOneObstacleCapactity", tierOneObstacleCapactity},
+        {"tierTwoObstacleCapacity", tierTwoObstacleCapacity},
+        {"tierThreeObstacleCapacity", tierThreeObstacleCapacity}};
+    for (const auto& [key, value] : perTier) {
+        if (!(value > 0.0f && value <= kMaxTierFactor))
+            f.Fail(key, "must be above 0 and at most " + std::to_string(static_cast<int>(kMaxTierFactor)));
+    }
+    const std::tuple<const char*, const tween::Curve*, float, float> playerCurves[] = {
+        {"playerSpeedCurve", &playerSpeedCurve, 0.0f, kMaxPlayerSpeed},
+        {"playerScaleCurve", &playerScaleCurve, 0.0f, kMaxPlayerScale},
+        {"playerCapacityCurve", &playerCapacityCurve, 1.0f, kMaxPlayerCapacity}};
+    for (const auto& [key, curve, low, high] : playerCurves) {
+        for (const tween::Keyframe& k : curve->Keys()) {
+            if (!(k.value > low && k.value <= high) && !(low == 1.0f && k.value == 1.0f)) {
+                std::ostringstream problem;
+                problem << "every value must be " << (low == 1.0f ? "at least 1" : "above 0")
+                        << " and at most " << high << ", got " << k.value;
+                f.Fail(key, problem.str());
+            }
+        }
+    }
 }
 
 void GameConfig::ReadLevelList(const JsonFields& f) {
@@ -167,8 +204,10 @@ void GameConfig::Validate() const {
                << three;
         fail("obstacleSellingPriceCurve", values.str());
     }
-    if (!(obstacleSellingPriceCurve.Evaluate(2.0f) >= 0.0f))
-        fail("obstacleSellingPriceCurve", "its value at 2 (tier two) must not be negative");
+    const float two = obstacleSellingPriceCurve.Evaluate(2.0f);
+    if (!(two > 0.0f)) fail("obstacleSellingPriceCurve", "its value at 2 (tier two) must be above 0");
+    if (!(one <= kMaxPropPrice && two <= kMaxPropPrice && three <= kMaxPropPrice))
+        fail("obstacleSellingPriceCurve", "its values at 1 to 3 must be at most 1e30");
     if (playerSpeedCurve.Empty()) fail("playerSpeedCurve", "needs at least one key");
     if (playerScaleCurve.Empty()) fail("playerScaleCurve", "needs at least one key");
     if (playerCapacityCurve.Empty()) fail("playerCapacityCurve", "needs at least one key");

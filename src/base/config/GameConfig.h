@@ -57,6 +57,12 @@ public:
     // cap + 1 are priced exactly by the formula; higher levels are priced like level cap + 1.
     int GrowthExponentCap() const;
     static constexpr double kLevelPriceBase = 25.0;
+    // Bounds of the economy file: well beyond any tuning, well inside what play can take.
+    static constexpr float kMaxTierFactor = 1000.0f;  // a tier's scale factor and holder units
+    static constexpr float kMaxPlayerSpeed = 1000.0f;  // metres per second
+    static constexpr float kMaxPlayerScale = 1000.0f;
+    static constexpr float kMaxPlayerCapacity = 1e6f;  // holder units
+    static constexpr float kMaxPropPrice = 1e30f;  // the selling price curve
     static constexpr double kMaxGrowthFactor = 1e280;
 
     // --- Tuning (authoring only) -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/core/DataFile.h"
 #include "platform/core/HexColour.h"
 
 namespace sinkhole {
@@ -154,13 +155,13 @@ std::vector<JsonFields> JsonFields::ObjectList(std::string_view key) const {
     return out;
 }
 
-nlohmann::json JsonFields::ReadFile(const std::filesystem::path& path, const std::string& displayName) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ConfigError(displayName, "", "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
+nlohmann::json JsonFields::ReadFile(const std::filesystem::path& path, const std::string& displayName,
+                                    const std::filesystem::path& root) {
+    std::string error;
+    const std::optional<std::string> text = ReadDataFile(path, root, error);
+    if (!text) throw ConfigError(displayName, "", error);
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& error) {
         throw ConfigError(displayName, "", "is not valid JSON (byte " + std::to_string(error.byte) + ")");
     } catch (const nlohmann::json::out_of_range& error) {

@@ -47,7 +47,10 @@ public:
     [[noreturn]] void FailHere(const std::string& problem) const;
 
     // Reads and parses a whole file; a missing file or a syntax error throws ConfigError.
-    static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& displayName);
+    // Reads a data file (a regular file of at most kMaxDataFileBytes; with `root`, one that lies inside
+    // it) as JSON. Throws ConfigError.
+    static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& displayName,
+                                   const std::filesystem::path& root = {});
 
 private:
     const nlohmann::json* Find(std::string_view key) const;

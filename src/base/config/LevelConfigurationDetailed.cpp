@@ -37,11 +37,14 @@ LevelConfigurationDetailed LevelConfigurationDetailed::FromJson(const JsonFields
         if (!fields.Has(key)) fields.Fail(key, "is missing");
         const int value = fields.Int(key, 0);
         if (value < 0) fields.Fail(key, "must not be negative");
+        if (value > kMaxPropsPerLevel)
+            fields.Fail(key,
+                        "more than the " + std::to_string(kMaxPropsPerLevel) + " props a level may hold");
         return value;
     };
     auto nonNegative = [&](const char* key) {
         const double value = fields.Double(key, 0.0);
-        if (value < 0.0) fields.Fail(key, "must not be negative");
+        if (!(value >= 0.0 && value <= kMaxLevelAmount)) fields.Fail(key, "must be from 0 to 1e30");
         return value;
     };
     if (!fields.Has("level")) fields.Fail("level", "is missing");
@@ -54,10 +57,16 @@ LevelConfigurationDetailed LevelConfigurationDetailed::FromJson(const JsonFields
 
     auto curve = std::make_shared<tween::Curve>(fields.Curve("upgradePriceCurve"));
     if (curve->Empty()) fields.Fail("upgradePriceCurve", "needs at least one key");
+    for (const tween::Keyframe& key : curve->Keys()) {
+        // A price of nothing would let every upgrade be bought for ever.
+        if (!(key.value > 0.0f && key.value <= kMaxLevelAmount))
+            fields.Fail("upgradePriceCurve", "every price must be above 0 and at most 1e30");
+    }
     if (!fields.Has("upgradePriceCurveRescaleFactor"))
         fields.Fail("upgradePriceCurveRescaleFactor", "is missing");
     const double rescale = fields.Double("upgradePriceCurveRescaleFactor", 0.0);
-    if (!(rescale > 0.0)) fields.Fail("upgradePriceCurveRescaleFactor", "must be above 0");
+    if (!(rescale > 0.0 && rescale <= kMaxLevelAmount))
+        fields.Fail("upgradePriceCurveRescaleFactor", "must be above 0 and at most 1e30");
     const int sessionTime = fields.Int("estimateSessionTime", 0);
     if (sessionTime < 0) fields.Fail("estimateSessionTime", "must not be negative");
 

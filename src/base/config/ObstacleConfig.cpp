@@ -5,6 +5,7 @@
 
 #include "base/config/ConfigError.h"
 #include "base/config/JsonFields.h"
+#include "platform/core/DataFile.h"
 
 namespace sinkhole {
 
@@ -48,10 +49,15 @@ void ObstacleConfig::Validate(const std::string& templateFolder) const {
     };
     for (const auto& [field, list] : lists) {
         if (list->empty()) throw ConfigError(sourceFile, std::string("/") + field, "the list is empty");
+        if (list->size() > kMaxTemplates)
+            throw ConfigError(sourceFile, std::string("/") + field,
+                              "more than " + std::to_string(kMaxTemplates) + " prop templates");
         for (std::size_t i = 0; i < list->size(); ++i) {
             const std::string pointer = std::string("/") + field + "/" + std::to_string(i);
             const std::string& name = (*list)[i];
             if (name.empty()) throw ConfigError(sourceFile, pointer, "the template name is empty");
+            if (!IsPlainName(name))
+                throw ConfigError(sourceFile, pointer, "a template is named by a plain name, not a path");
             if (!templateFolder.empty() &&
                 !std::filesystem::is_regular_file(std::filesystem::path(templateFolder) / (name + ".json"))) {
                 throw ConfigError(sourceFile, pointer,

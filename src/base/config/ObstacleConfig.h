@@ -12,6 +12,8 @@ class JsonFields;
 // index outside the list throws ConfigError naming the list.
 class ObstacleConfig {
 public:
+    static constexpr std::size_t kMaxTemplates = 1000;  // prop templates in one list
+
     const std::string& GetObstacleByIndex(int index) const;
     const std::string& GetHalloweenObstacleByIndex(int index) const;
     // -1 when the name is not listed.

@@ -9,6 +9,7 @@
 
 #include "base/config/ConfigError.h"
 #include "base/config/JsonFields.h"
+#include "platform/core/DataFile.h"
 #include "platform/runtime/Transform.h"
 
 namespace sinkhole {
@@ -163,7 +164,7 @@ PropDescription PropDescription::FromJson(const JsonFields& f) {
     prop.tier = static_cast<ItemTier>(tier - 1);
     prop.tag = f.String("tag", prop.tag);
     prop.mass = f.Float("mass", prop.mass);
-    if (!(prop.mass > 0.0f)) f.Fail("mass", "must be above 0");
+    if (!(prop.mass > 0.0f && prop.mass <= kMaxMass)) f.Fail("mass", "must be above 0 and at most 100000 kg");
     prop.color = f.Color("color", prop.color);
     for (const JsonFields& part : f.ObjectList("parts")) prop.parts.push_back(ReadShape(part, true));
     for (const JsonFields& shape : f.ObjectList("collider")) prop.collider.push_back(ReadShape(shape, false));
@@ -175,7 +176,8 @@ PropDescription PropDescription::FromJson(const JsonFields& f) {
 PropDescription PropDescription::Load(const std::filesystem::path& folder, const std::string& name) {
     const std::filesystem::path path = folder / (name + ".json");
     const std::string display = path.generic_string();
-    const nlohmann::json root = JsonFields::ReadFile(path, display);
+    if (!IsPlainName(name)) throw ConfigError(display, "", "a prop is named by a plain name, not a path");
+    const nlohmann::json root = JsonFields::ReadFile(path, display, folder.parent_path());
     PropDescription prop = FromJson(JsonFields(display, root));
     if (prop.name != name) throw ConfigError(display, "/name", "must match the file name \"" + name + "\"");
     return prop;

@@ -38,6 +38,7 @@ struct PropShape {
 // The description a prop template is built from: "parts" are drawn, "collider" shapes (boxes,
 // cylinders, spheres, capsules) make one compound body of `mass` tagged `tag`. "tier" is 1 to 3.
 struct PropDescription {
+    static constexpr float kMaxMass = 100000.0f;  // kilograms; the bus weighs 45
     std::string name;
     ItemTier tier = ItemTier::TIER1;
     std::string tag = "Obstacles";

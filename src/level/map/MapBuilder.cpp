@@ -1,8 +1,6 @@
 // MapBuilder.cpp: content loading and map, layout and prop instantiation.
 #include "level/map/MapBuilder.h"
 
-#include <stdexcept>
-
 #include "base/config/ConfigManager.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/MapController.h"
@@ -39,27 +37,27 @@ void RegisterMapComponents(ComponentRegistry& registry) {
 int MapBuilder::LoadContent(const ObstacleConfig& obstacles, const std::filesystem::path& dataDir) {
     TemplateLibrary& library = world_.Templates();
     int loaded = PropFactory::BuildAll(library, obstacles, dataDir / ConfigManager::kPropFolder);
-    loaded += library.LoadFolder(dataDir / kMapFolder);
-    loaded += library.LoadFolder(dataDir / kLayoutFolder);
+    loaded += library.LoadFolder(dataDir / kMapFolder, dataDir);
+    loaded += library.LoadFolder(dataDir / kLayoutFolder, dataDir);
     log::Info("map", "loaded ", loaded, " prop, map and layout templates");
     return loaded;
 }
 
 MapController& MapBuilder::BuildMap(const std::string& mapTemplate, glm::vec3 position) {
     const auto source = world_.Templates().Find(mapTemplate);
-    if (source == nullptr) throw std::runtime_error("no map template named '" + mapTemplate + "'");
+    if (source == nullptr) throw TemplateError(mapTemplate, "", "no map template of that name");
     GameObject& map = world_.Instantiate(*source, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     auto* controller = map.GetComponent<MapController>();
     if (controller == nullptr) {
         world_.Destroy(map);
-        throw std::runtime_error("map template '" + mapTemplate + "' has no MapController on its root");
+        throw TemplateError(source->File(), "", "a map needs a MapController on its root");
     }
     return *controller;
 }
 
 GameObject& MapBuilder::SpawnLayout(MapController& map, const std::string& layoutTemplate) {
     const auto source = world_.Templates().Find(layoutTemplate);
-    if (source == nullptr) throw std::runtime_error("no layout template named '" + layoutTemplate + "'");
+    if (source == nullptr) throw TemplateError(layoutTemplate, "", "no layout template of that name");
     Transform* holder =
         map.obstacleHolderTransform != nullptr ? map.obstacleHolderTransform : &map.GetTransform();
     GameObject& layout = world_.Instantiate(*source, holder);
@@ -72,7 +70,7 @@ GameObject& MapBuilder::SpawnLayout(MapController& map, const std::string& layou
 GameObject& MapBuilder::SpawnObstacle(MapController& map, const std::string& propTemplate, glm::vec3 position,
                                       glm::quat rotation, glm::vec3 scale) {
     const auto source = world_.Templates().Find(propTemplate);
-    if (source == nullptr) throw std::runtime_error("no prop template named '" + propTemplate + "'");
+    if (source == nullptr) throw TemplateError(propTemplate, "", "no prop template of that name");
     Transform* holder =
         map.obstacleHolderTransform != nullptr ? map.obstacleHolderTransform : &map.GetTransform();
     GameObject& prop = world_.Instantiate(*source, position, rotation, holder);

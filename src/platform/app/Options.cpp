@@ -85,6 +85,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_flag("--bot", o.bot, "Let the built-in autopilot play, through the same joystick and taps a player uses");
     app.add_option("--levels", o.levels, "Stop after N finished levels (the game saves as it quits)")
         ->check(CLI::Range(1, 1000000));
+    app.add_flag("--offline", o.offline, "The device reports no network: no ad loads");
     app.add_option("--report", o.report, "Write a JSON report of the run to this file at exit")
         ->check(kNotEmpty);
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off")

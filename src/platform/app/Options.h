@@ -25,6 +25,7 @@ struct Options {
     int startLevel = 0;                   // above 0: a fresh data folder starts at this level
     bool bot = false;                     // the built-in autopilot plays
     int levels = 0;                       // above 0: stop once this many levels were finished
+    bool offline = false;                 // the device reports no network
     log::Level logLevel = log::Level::Info;
 };
 

@@ -21,7 +21,10 @@ bool Enabled(Level level);
 bool ParseLevel(std::string_view text, Level& out);
 std::string_view LevelName(Level level);
 
-// Appends every line to this file as well as stderr. Returns false (and logs why) when it cannot be opened.
+// Appends every line to this file (made 0600) as well as stderr; past kMaxFileBytes the file moves to
+// <file>.1 (replacing the one there) and a fresh one is begun. Returns false (and logs why) when it cannot
+// be opened. Control characters in messages are written escaped ("\n"), everywhere.
+inline constexpr long kMaxFileBytes = 8L * 1024 * 1024;
 bool OpenFile(const std::filesystem::path& path);
 void CloseFile();
 
@@ -43,15 +46,25 @@ void Emit(Level level, std::string_view category, const Args&... args) {
 }
 
 template <typename... Args>
-void Trace(std::string_view category, const Args&... args) { Emit(Level::Trace, category, args...); }
+void Trace(std::string_view category, const Args&... args) {
+    Emit(Level::Trace, category, args...);
+}
 template <typename... Args>
-void Debug(std::string_view category, const Args&... args) { Emit(Level::Debug, category, args...); }
+void Debug(std::string_view category, const Args&... args) {
+    Emit(Level::Debug, category, args...);
+}
 template <typename... Args>
-void Info(std::string_view category, const Args&... args) { Emit(Level::Info, category, args...); }
+void Info(std::string_view category, const Args&... args) {
+    Emit(Level::Info, category, args...);
+}
 template <typename... Args>
-void Warn(std::string_view category, const Args&... args) { Emit(Level::Warn, category, args...); }
+void Warn(std::string_view category, const Args&... args) {
+    Emit(Level::Warn, category, args...);
+}
 template <typename... Args>
-void Error(std::string_view category, const Args&... args) { Emit(Level::Error, category, args...); }
+void Error(std::string_view category, const Args&... args) {
+    Emit(Level::Error, category, args...);
+}
 
 // Captures every line while alive (tests): restores the previous sink and stderr switch when destroyed.
 class Capture {

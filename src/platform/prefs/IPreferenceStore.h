@@ -22,6 +22,8 @@ public:
     // Removing an absent key is not an error.
     virtual bool Delete(std::string_view key) = 0;
     virtual bool Flush() = 0;
+    // True when the store could be read but takes no writes (a read-only folder or file).
+    virtual bool ReadOnly() const { return false; }
 
     // Writes between Begin and Commit land together or not at all. Transactions do not nest.
     virtual bool BeginTransaction() = 0;

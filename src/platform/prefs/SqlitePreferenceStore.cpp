@@ -2,6 +2,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstring>
@@ -144,7 +145,10 @@ OpenResult CheckHeader(const std::filesystem::path& file) {
     char header[16] = {};
     in.read(header, sizeof header);
     const auto got = in.gcount();
-    if (got == 0) return result;  // empty: SQLite makes it a database
+    if (got == 0) {  // empty: SQLite makes it a database
+        log::Warn(kCategory, file.string(), " is empty (0 bytes): starting a fresh store in it");
+        return result;
+    }
     static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                         'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
     if (got < static_cast<std::streamsize>(sizeof header) ||
@@ -198,6 +202,29 @@ OpenResult OpenAndCheck(const std::filesystem::path& file) {
     const char* schema =
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
     if ((result.code = ExecOne(result.db, schema)) != SQLITE_OK) return fail("cannot create the table");
+    // A database of another program (or another shape of ours) is kept aside like a damaged one.
+    if (ExecOne(result.db, "SELECT key, value FROM prefs LIMIT 1") != SQLITE_OK) {
+        result.code = SQLITE_NOTADB;
+        result.error = std::string("another schema: ") + sqlite3_errmsg(result.db);
+        Close(result.db);
+        result.db = nullptr;
+    }
+    return result;
+}
+
+// Opens an existing database for reading only, as unchanging (no -shm file is needed, none is made).
+OpenResult OpenReadOnly(const std::filesystem::path& file) {
+    OpenResult result;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return result;
+    char* uri = sqlite3_mprintf("file:%q?immutable=1", file.c_str());
+    result.code = sqlite3_open_v2(uri, &result.db,
+                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_free(uri);
+    if (result.code == SQLITE_OK && ExecOne(result.db, "SELECT key, value FROM prefs LIMIT 1") == SQLITE_OK)
+        return result;
+    Close(result.db);
+    result.db = nullptr;
     return result;
 }
 
@@ -234,6 +261,17 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
                   movedAside.string(), " (with any -wal and -shm files) and started a fresh one");
         opened = OpenAndCheck(file);
     }
+    bool readOnly = false;
+    if (!opened.db && !IsDamaged(opened.code)) {
+        // A read-only folder or file (or a disk that takes no more): the saves can still be read.
+        OpenResult read = OpenReadOnly(file);
+        if (read.db) {
+            log::Error(kCategory, file.string(), " cannot be written (", opened.error,
+                       "); the saved game is read, but progress cannot be saved");
+            opened = read;
+            readOnly = true;
+        }
+    }
     if (!opened.db) {
         log::Error(kCategory, file.string(), ": ", opened.error);
         return nullptr;
@@ -248,6 +286,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
     std::unique_ptr<SqlitePreferenceStore> store(
         new SqlitePreferenceStore(file, opened.db, std::move(statements)));
     store->movedAside_ = std::move(movedAside);
+    store->readOnly_ = readOnly;
     return store;
 }
 
@@ -314,6 +353,11 @@ bool SqlitePreferenceStore::Delete(std::string_view key) {
 
 bool SqlitePreferenceStore::Flush() {
     if (inTransaction_) return false;
+    // Now and then the log goes into the database file, so that it stays small while the game runs.
+    if (!readOnly_ && ++flushesSinceCheckpoint_ >= kFlushesPerCheckpoint) {
+        flushesSinceCheckpoint_ = 0;
+        Sync();
+    }
     RunStorageSyncHook();
     return true;
 }
@@ -349,7 +393,12 @@ void SqlitePreferenceStore::RollbackTransaction() {
 std::unique_ptr<IPreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);  // a failure shows when the database cannot open
-    if (auto store = SqlitePreferenceStore::Open(dataDir / SqlitePreferenceStore::kFileName)) return store;
+    if (auto store = SqlitePreferenceStore::Open(dataDir / SqlitePreferenceStore::kFileName)) {
+        // Saves are the player's own: readable by no one else.
+        for (const char* suffix : {"", "-wal", "-shm"})
+            ::chmod((dataDir / (std::string(SqlitePreferenceStore::kFileName) + suffix)).c_str(), 0600);
+        return store;
+    }
     log::Error(kCategory, "keeping preferences in memory only; nothing will be saved this run");
     return std::make_unique<MemoryPreferenceStore>();
 }

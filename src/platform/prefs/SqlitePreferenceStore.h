@@ -20,9 +20,10 @@ class SqlitePreferenceStore final : public IPreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Opens or creates the database at `file`. A file that is not a database (or fails its integrity check)
-    // is renamed aside together with its -wal and -shm files and a fresh database is made in its place.
-    // Returns null (and logs why) when no database can be opened there.
+    // Opens or creates the database at `file`. A file that is not a database (or fails its integrity check,
+    // or holds another schema) is renamed aside together with its -wal and -shm files and a fresh database
+    // is made in its place. One that cannot be written is opened for reading only (ReadOnly()). Returns
+    // null (and logs why) when no database can be opened there.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);
 
     ~SqlitePreferenceStore() override;
@@ -36,8 +37,11 @@ public:
     // Every committed write is already in the write-ahead log and survives the process being killed, and
     // SQLite copies the log into the database file (with a sync) at its automatic checkpoints and on close;
     // so Flush costs nothing on the main thread beyond the storage sync hook (StorageSync.h; on the web it
-    // copies the files to the browser's storage). Sync() forces that copy now.
+    // copies the files to the browser's storage), but every kFlushesPerCheckpoint-th one, which runs Sync().
     bool Flush() override;
+    static constexpr int kFlushesPerCheckpoint = 10;
+    // Opened for reading only (a read-only folder or file): every write fails.
+    bool ReadOnly() const override { return readOnly_; }
     // A passive checkpoint: the log goes into the database file and both reach the disk (about a
     // millisecond or more of disk wait). Safe against power loss afterwards.
     bool Sync();
@@ -61,6 +65,8 @@ private:
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;
     bool inTransaction_ = false;
+    bool readOnly_ = false;
+    int flushesSinceCheckpoint_ = 0;
 };
 
 // The game's store: <dataDir>/prefs.sqlite3 (making the folder if needed), or a store in memory (with one

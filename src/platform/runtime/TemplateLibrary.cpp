@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/DataFile.h"
 #include "platform/runtime/ComponentRegistry.h"
 
 namespace sinkhole {
@@ -16,28 +17,34 @@ std::shared_ptr<const Template> TemplateLibrary::Load(const Json& json, const st
     return result;
 }
 
-std::shared_ptr<const Template> TemplateLibrary::LoadFile(const std::filesystem::path& path) {
+std::shared_ptr<const Template> TemplateLibrary::LoadFile(const std::filesystem::path& path,
+                                                          const std::filesystem::path& root) {
     const std::string file = path.generic_string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TemplateError(file, "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string error;
+    const std::optional<std::string> text = ReadDataFile(path, root, error);
+    if (!text) throw TemplateError(file, "", error);
     Json json;
     try {
-        json = Json::parse(text.str());
+        json = Json::parse(*text);
     } catch (const Json::parse_error& error) {
         throw TemplateError(file, "", std::string("not valid JSON: ") + error.what());
     }
     return Load(json, file, path.stem().string());
 }
 
-int TemplateLibrary::LoadFolder(const std::filesystem::path& folder) {
+int TemplateLibrary::LoadFolder(const std::filesystem::path& folder, const std::filesystem::path& root) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        // Anything named *.json is read, so that a device or a link out of the folder is refused loudly.
+        if (entry.path().extension() == ".json" && !entry.is_directory(ec)) files.push_back(entry.path());
+        if (files.size() > kMaxFolderFiles)
+            throw TemplateError(folder.generic_string(), "",
+                                "holds more than " + std::to_string(kMaxFolderFiles) + " templates");
     }
+    if (ec) throw TemplateError(folder.generic_string(), "", "cannot be listed: " + ec.message());
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) LoadFile(file);
+    for (const auto& file : files) LoadFile(file, root.empty() ? folder : root);
     return static_cast<int>(files.size());
 }
 

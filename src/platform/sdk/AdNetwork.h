@@ -60,6 +60,7 @@ public:
 struct AdScreen {
     AdKind format = AdKind::Interstitial;
     double secondsLeft = 0.0;  // of the countdown; 0 once it ended
+    double seconds = 0.0;  // the whole countdown
     bool closable = false;  // the close button shows
 };
 

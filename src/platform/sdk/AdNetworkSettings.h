@@ -28,9 +28,8 @@ struct AdNetworkSettings {
     // How many times the reward is reported per rewarded show (networks repeat themselves, or forget).
     int rewardReports = 1;
     double bannerRefreshSeconds = 30.0;  // a banner that failed to load tries again after this long
-    float bannerHeight = 64.0f;
-    bool offline = false;  // the device reports no network (as --offline does)  // content pixels at the
-                           // bottom of the portrait frame
+    float bannerHeight = 64.0f;  // content pixels at the bottom of the portrait frame
+    bool offline = false;  // the device reports no network (as --offline does)
     std::array<AdFormatSettings, kAdKindCount> formats{};
 
     AdFormatSettings& Of(AdKind format) { return formats[static_cast<int>(format)]; }

@@ -142,7 +142,8 @@ void SimulatedAdNetwork::EmitRewards() {
 const AdScreen* SimulatedAdNetwork::Showing() const {
     if (!showing_) return nullptr;
     const double elapsed = TicksToSeconds(clock_.RealTicks() - shownAt_);
-    screen_.secondsLeft = std::max(0.0, settings_.Of(shown_.format).showSeconds - elapsed);
+    screen_.seconds = settings_.Of(shown_.format).showSeconds;
+    screen_.secondsLeft = std::max(0.0, screen_.seconds - elapsed);
     return &screen_;
 }
 

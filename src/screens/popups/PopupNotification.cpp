@@ -21,7 +21,9 @@ void PopupNotification::OnAppear() {
     DelayedCallOptions options;
     options.owner = this;
     options.ownerName = "PopupNotification";
-    GetWorld().Delayed().After(
+    // Each opening gets its own time: an earlier opening's close must not cut this one short.
+    GetWorld().Delayed().Cancel(closeCall_);
+    closeCall_ = GetWorld().Delayed().After(
         duration_, [this] { Close(); }, options);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/time/DelayedCalls.h"
 #include "uikit/UIPanel.h"
 
 namespace sinkhole {
@@ -16,7 +17,7 @@ public:
     ui::Label* txtMessage = nullptr;
 
     // Shows `message` and closes after `duration` seconds of game time (at once for a negative or
-    // non-finite duration).
+    // non-finite duration) from this opening: an earlier opening's close is dropped.
     static PopupNotification* Show(std::string message, float duration);
 
     void OnAppear() override;
@@ -24,6 +25,7 @@ public:
 private:
     std::string message_;
     double duration_ = 0.0;
+    DelayedCallHandle closeCall_;
 };
 
 }  // namespace sinkhole

@@ -1,5 +1,8 @@
 // DatabaseTest.cpp: saving the three records together and loading them back, also from damaged storage.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <functional>
 
 #include <fstream>
 
@@ -174,29 +177,56 @@ TEST_F(DatabaseTest, LoadTellsWhatItFound) {
     EXPECT_EQ(game, Outcome::Absent);
 }
 
-TEST(DatabaseOnDisk, GarbageDatabaseFileStartsFreshAndIsKept) {
-    test::PinnedTimeZone zone(test::kZone);
-    test::TempDir dir;
-    const auto file = dir / SqlitePreferenceStore::kFileName;
-    std::ofstream(file, std::ios::binary) << std::string(3000, 'G');
-    log::Capture capture;
-    {
+// A file that is no store of ours (garbage, or a database of another shape) is kept aside and a fresh
+// store saves; an empty file becomes the store, with a line saying so. The store is the player's alone.
+TEST(DatabaseOnDisk, AFileThatIsNoStoreOfOursStartsFreshAndIsKept) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* logged;
+        int keptAside;
+    };
+    const Case cases[] = {
+        {"garbage", [](const auto& file) { std::ofstream(file, std::ios::binary) << std::string(3000, 'G'); },
+         "not a usable database", 1},
+        {"another schema",
+         [](const auto& file) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "CREATE TABLE prefs(id INTEGER, blob BLOB)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "another schema", 1},
+        {"empty", [](const auto& file) { std::ofstream(file, std::ios::binary).flush(); },
+         "is empty (0 bytes)", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PinnedTimeZone zone(test::kZone);
+        test::TempDir dir;
+        c.make(dir / SqlitePreferenceStore::kFileName);
+        log::Capture capture;
+        {
+            auto store = OpenPreferenceStore(dir.Path());
+            Database database(*store, &test::FixedNow);
+            EXPECT_FALSE(database.LoadData());
+            EXPECT_FALSE(database.LoadTemporalData());
+            ASSERT_TRUE(database.SaveData(test::ChangedGameData(), TemporalData{}, TemporalHalloweenData{}));
+        }
+        EXPECT_EQ(capture.Count(c.logged), 1);
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            kept += entry.path().filename().string().rfind("prefs.broken-", 0) == 0;
+        }
+        EXPECT_EQ(kept, c.keptAside);
+        struct stat info {};
+        ASSERT_EQ(::stat((dir / SqlitePreferenceStore::kFileName).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+
         auto store = OpenPreferenceStore(dir.Path());
         Database database(*store, &test::FixedNow);
-        EXPECT_FALSE(database.LoadData());
-        EXPECT_FALSE(database.LoadTemporalData());
-        ASSERT_TRUE(database.SaveData(test::ChangedGameData(), TemporalData{}, TemporalHalloweenData{}));
+        EXPECT_EQ(database.LoadData(), test::ChangedGameData());
     }
-    EXPECT_EQ(capture.Count("not a usable database"), 1);
-    int kept = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-        kept += entry.path().filename().string().rfind("prefs.broken-", 0) == 0;
-    }
-    EXPECT_EQ(kept, 1);
-
-    auto store = OpenPreferenceStore(dir.Path());
-    Database database(*store, &test::FixedNow);
-    EXPECT_EQ(database.LoadData(), test::ChangedGameData());
 }
 
 }  // namespace

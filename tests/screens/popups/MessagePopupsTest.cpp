@@ -61,5 +61,30 @@ TEST(PopupNotification, ShowsItsMessageAsTheTopPopupForItsDuration) {
     EXPECT_EQ(gui.GetTopPopup(), nullptr);
 }
 
+TEST(PopupNotification, AnEarlierOpeningsCloseNeverCutsALaterOneShort) {
+    // Opened again while it shows, or after it was closed by hand: either way the 2 s count from the
+    // latest opening.
+    for (const bool closedByHand : {false, true}) {
+        PopupFixture f;
+        GUIManager& gui = *GUIManager::Of(f.GetWorld());
+        PopupNotification* popup = PopupNotification::Show("First", 2.0f);
+        ASSERT_NE(popup, nullptr);
+        f.Run(0.5);
+        if (closedByHand) {
+            popup->Close();
+            f.Run(0.5);
+            ASSERT_EQ(gui.GetTopPopup(), nullptr);
+        } else {
+            f.Run(0.5);
+        }
+        EXPECT_EQ(PopupNotification::Show("Second", 2.0f), popup);
+        f.Run(1.5);  // 2.5 s after the first opening
+        EXPECT_EQ(gui.GetTopPopup(), popup) << "closed by hand " << closedByHand;
+        EXPECT_EQ(popup->txtMessage->Text(), "Second");
+        f.Run(0.6);
+        EXPECT_EQ(gui.GetTopPopup(), nullptr) << "closed by hand " << closedByHand;
+    }
+}
+
 }  // namespace
 }  // namespace sinkhole::testing
