@@ -21,6 +21,7 @@ class IAnalytics;
 class ICloudServices;
 class IPushNotifications;
 class AnalyticsRevenueAds;
+class IStore;
 
 // Set as a world service (World::SetService<GameContext>) before the first scene is built. Every pointer
 // may be null: the managers then do without (a null store is a store in memory, null services are
@@ -40,6 +41,7 @@ struct GameContext {
     ICloudServices* cloud = nullptr;
     IPushNotifications* notifications = nullptr;
     AnalyticsRevenueAds* revenue = nullptr;  // where paid advertisement impressions are reported
+    IStore* purchasing = nullptr;  // the in-app purchasing service
     // Shows the initial screen once the playable scene is loaded (null: nothing is shown, as in tests
     // without an interface).
     std::function<void()> showInitialScreen;

@@ -1,6 +1,7 @@
 // GameServices.cpp: the start of the attribution and cloud services from the game's settings.
 #include "game/GameServices.h"
 
+#include "game/CloudServicesManager.h"
 #include "game/GameContext.h"
 #include "services/ServiceInterfaces.h"
 
@@ -24,6 +25,10 @@ void GameServices::InitAttribution() {
 }
 
 void GameServices::InitCloudServices() {
+    if (CloudServicesManager* cloud = GetWorld().FindObjectOfType<CloudServicesManager>()) {
+        cloud->Initialize();
+        return;
+    }
     const GameContext* context = GetWorld().GetService<GameContext>();
     if (context != nullptr && context->cloud != nullptr) context->cloud->Initialize("production");
 }

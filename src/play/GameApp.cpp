@@ -9,11 +9,14 @@
 #include "feedback/AudioAssistant.h"
 #include "game/AnalyticManager.h"
 #include "game/ApplicationEvents.h"
+#include "game/CloudServicesManager.h"
 #include "game/EventGlobalManager.h"
 #include "game/GameManager.h"
 #include "game/GameServices.h"
+#include "game/IAPManager.h"
 #include "game/LoadingManager.h"
 #include "game/PlatformDisplaySettings.h"
+#include "game/PushNotificationManager.h"
 #include "game/SceneIndex.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/hole/HoleBehavior.h"
@@ -38,6 +41,8 @@
 #include "platform/runtime/World.h"
 #include "platform/scene/RenderSync.h"
 #include "platform/sdk/AdCard.h"
+#include "platform/sdk/NotificationPrompt.h"
+#include "platform/sdk/StoreSheet.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/PlayScene.h"
@@ -46,9 +51,11 @@
 #include "screens/popups/PopupNotification.h"
 #include "screens/effects/RegisterEffectComponents.h"
 #include "screens/popups/PopupNoInternet.h"
+#include "screens/popups/PopupNotification.h"
 #include "screens/popups/RegisterPopupComponents.h"
 #include "screens/popups/VictoryScreen.h"
 #include "services/AnalyticsRevenueAds.h"
+#include "services/SdkServices.h"
 #include "uikit/UiBootstrap.h"
 
 namespace sinkhole {
@@ -107,7 +114,24 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
 
     if (setup_.timings) context_.timings = *setup_.timings;
     services_ = GameServiceSet::Default(eventLog_.get());
+    {
+        const std::function<DateTime()> now =
+            setup_.now ? setup_.now : std::function<DateTime()>(&DateTime::Now);
+        localNotifications_ = std::make_unique<LocalNotifications>(
+            setup_.dataDir, [now] { return now().ticks / DateTime::kTicksPerSecond; });
+        // The prompt waits for a player; the autopilot and runs without a window get the usual answer.
+        localNotifications_->SetViewer(setup_.adViewer && !setup_.autopilot);
+        // What the system showed while the game was closed, before this start replaces the reminder.
+        for (const LocalNotification& n : localNotifications_->TakeDelivered()) delivered_.push_back(n.text);
+        services_.notifications = std::make_unique<PushNotificationManager>(*localNotifications_);
+        services_.cloud = std::make_unique<SdkCloudServices>(cloudCore_);
+    }
     if (setup_.adjustServices) setup_.adjustServices(services_);
+    // The remote values: the stand-in for a fetch is an optional file in the data folder.
+    if (services_.remoteConfig) {
+        services_.remoteConfig->Fetch(setup_.dataDir);
+        services_.remoteConfig->Activate();
+    }
 
     context_.store = store_.get();
     context_.startLevel = setup_.startLevel;
@@ -171,8 +195,12 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
         });
     }
     BuildAds();
+    BuildStore();
     RegisterScenes();
-    world_->Scenes().AddLoadedHook([this](int) { FindPlay(); });
+    world_->Scenes().AddLoadedHook([this](int) {
+        FindPlay();
+        ShowDeliveredNotifications();
+    });
     world_->Scenes().LoadNow(static_cast<int>(SceneIndex::Splash));
 }
 
@@ -183,6 +211,8 @@ GameApp::~GameApp() {
     context_.appOpenAds = services_.appOpenAds.get();
     adStack_.reset();
     adNetwork_.reset();
+    context_.purchasing = nullptr;  // the purchase manager, going with the world, finds no store
+    purchasing_.reset();
     // Systems go before the world they joined; the world before the store, services, cameras and render
     // world it points at.
     renderSync_.reset();
@@ -214,12 +244,31 @@ void GameApp::BuildAds() {
     context_.appOpenAds = &adStack_->AppOpen();
 }
 
-// A full-screen ad covers the game as another app would on a phone: the game pauses (and saves) under
-// it, scaled time and physics stop, and it resumes when the ad is closed.
+void GameApp::BuildStore() {
+    StoreSettings settings = StoreSettings::Load(setup_.assetsDir, setup_.dataDir);
+    storeRandom_.Seed(setup_.seed ^ 0x5707e5eed1a9ULL);
+    purchasing_ = std::make_unique<SimulatedStore>(world_->Delayed(), storeRandom_, std::move(settings),
+                                                   setup_.dataDir);
+    // The sheet waits for a player; the autopilot and runs without a window get the settings' answer.
+    purchasing_->SetViewer(setup_.adViewer && !setup_.autopilot);
+    purchasing_->onCover = [this](bool covered) { SetCovered(sheetCovering_, covered); };
+    const std::function<DateTime()> now = context_.now;
+    purchasing_->nowMillis = [now] { return now().ticks / (DateTime::kTicksPerSecond / 1000); };
+    context_.purchasing = purchasing_.get();
+}
+
 void GameApp::OnAdCover(bool covered) {
-    if (covered == adCovering_) return;
-    adCovering_ = covered;
+    SetCovered(adCovering_, covered);
+}
+
+// A full-screen ad or the store's sheet covers the game as another app would on a phone: the game pauses
+// (and saves) under it, scaled time and physics stop, and it resumes when the last cover is gone.
+void GameApp::SetCovered(bool& flag, bool covered) {
+    if (covered == flag) return;
+    const bool before = Covered();
+    flag = covered;
     joystick_.Release();
+    if (before == Covered()) return;
     if (covered) {
         scaleUnderAd_ = world_->Clock().TimeScale();
         world_->Clock().SetTimeScale(0.0);
@@ -236,6 +285,45 @@ float GameApp::BannerHeight() const {
 
 // While a full-screen ad shows, presses go to it alone: the close button once its countdown ended, a
 // click anywhere else.
+// On the desktop a notification that fell due while the game was closed shows as a banner in the game.
+void GameApp::ShowDeliveredNotifications() {
+    if (delivered_.empty() || world_->Scenes().ActiveIndex() != static_cast<int>(SceneIndex::Gameplay))
+        return;
+    for (const std::string& text : delivered_) log::Info("notify", "shown while away: ", text);
+    PopupNotification::Show(delivered_.back(), 4.0f);
+    delivered_.clear();
+}
+
+// While the permission prompt shows, presses go to it alone.
+bool GameApp::PromptTakesInput(const InputFrame& input) {
+    if (!localNotifications_->Prompting()) return false;
+    const glm::vec2 content{input.contentWidth, input.contentHeight};
+    for (const PointerEvent& p : input.pointers) {
+        if (p.phase != PointerPhase::Down) continue;
+        const PromptHit hit = HitNotificationPrompt(content, {p.x, p.y});
+        if (hit != PromptHit::None) {
+            localNotifications_->Answer(hit == PromptHit::Allow);
+            break;
+        }
+    }
+    joystick_.Release();
+    return true;
+}
+
+// While the purchase sheet shows, presses go to it alone: Buy, Cancel, or nothing.
+bool GameApp::SheetTakesInput(const InputFrame& input) {
+    if (purchasing_ == nullptr || purchasing_->Sheet() == nullptr) return false;
+    const glm::vec2 content{input.contentWidth, input.contentHeight};
+    for (const PointerEvent& p : input.pointers) {
+        if (p.phase != PointerPhase::Down) continue;
+        const SheetHit hit = HitStoreSheet(content, {p.x, p.y});
+        if (hit == SheetHit::Buy && purchasing_->Confirm()) break;
+        if (hit == SheetHit::Cancel && purchasing_->Cancel()) break;
+    }
+    joystick_.Release();
+    return true;
+}
+
 bool GameApp::AdTakesInput(const InputFrame& input) {
     if (adNetwork_ == nullptr || adNetwork_->Showing() == nullptr) return false;
     const glm::vec2 content{input.contentWidth, input.contentHeight};
@@ -273,6 +361,8 @@ void GameApp::BuildSplash(World& world) {
     world.CreateObject("LoadingManager").AddComponent<LoadingManager>();
     world.CreateObject("AnalyticManager").AddComponent<AnalyticManager>();
     world.CreateObject("GameServices").AddComponent<GameServices>();
+    world.CreateObject("IAPManager").AddComponent<IAPManager>();
+    world.CreateObject("CloudServicesManager").AddComponent<CloudServicesManager>();
     if (AudioAssistant* sound = AudioAssistant::Instance()) sound->ListenTo(events.OnUpdateSetting);
     // Last: its creation runs the start-up, which needs the others.
     world.CreateObject("GameManager").AddComponent<GameManager>();
@@ -344,7 +434,7 @@ void GameApp::OnAppEvent(AppEvent event) {
     log::Info("game", "app event: ", AppEventName(event));
     DeliverAppEvent(*world_, event);
     // Back from another app: the app-open ad's chance (never after one of the game's own overlays).
-    if (event == AppEvent::Resume && adStack_ != nullptr && !adCovering_)
+    if (event == AppEvent::Resume && adStack_ != nullptr && !Covered())
         adStack_->AppOpen().OnApplicationResumed();
     // What leaving logged (the save, the last events) reaches the log before the app goes.
     if (eventLog_ && event == AppEvent::Quit) eventLog_->CommitFrame(frames_);
@@ -358,6 +448,8 @@ void GameApp::OnInput(const InputFrame& given) {
         frame = &ownInput_;
     }
     const InputFrame& input = *frame;
+    if (SheetTakesInput(input)) return;
+    if (PromptTakesInput(input)) return;
     if (AdTakesInput(input)) return;
     if (const float banner = BannerHeight(); banner > 0.0f && setup_.drawInterface) {
         // The layout leaves the banner its strip along the bottom.
@@ -380,6 +472,8 @@ void GameApp::FixedStep(double fixedSeconds) {
 
 void GameApp::Update(double dt, double unscaledDt) {
     gameSeconds_ += dt;
+    localNotifications_->Update();
+    cloudCore_.Update();
     world_->Update(dt, unscaledDt);
     if (HoleOpeningSync* opening = opening_.Get()) opening->Push();
     cameras_.Update(static_cast<float>(dt));
@@ -413,6 +507,11 @@ void GameApp::Draw(DrawContext& draw) {
     if (banner > 0.0f) DrawAdBanner(draw.Canvas(), draw.ContentSize(), banner);
     if (adNetwork_ != nullptr) {
         if (const AdScreen* ad = adNetwork_->Showing()) DrawAdCard(draw.Canvas(), draw.ContentSize(), *ad);
+    }
+    if (localNotifications_->Prompting()) DrawNotificationPrompt(draw.Canvas(), draw.ContentSize());
+    if (purchasing_ != nullptr) {
+        if (const StoreSheetScreen* sheet = purchasing_->Sheet())
+            DrawStoreSheet(draw.Canvas(), draw.ContentSize(), *sheet);
     }
 }
 

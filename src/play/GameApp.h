@@ -21,7 +21,10 @@
 #include "platform/input/FloatingJoystick.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/runtime/Ref.h"
+#include "platform/sdk/CloudCore.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
+#include "platform/sdk/SimulatedStore.h"
 #include "platform/time/Random.h"
 #include "play/HoleOpeningSync.h"
 #include "play/LevelHole.h"
@@ -131,6 +134,11 @@ public:
     SimulatedAdNetwork* AdNetwork() { return adNetwork_.get(); }
     const SimulatedAdNetwork* AdNetwork() const { return adNetwork_.get(); }
     AdStack* Ads() { return adStack_.get(); }
+    // The simulated store the purchases go through.
+    SimulatedStore* Purchasing() { return purchasing_.get(); }
+    // The device's local notifications (the schedule, the permission prompt).
+    LocalNotifications& Notifications() { return *localNotifications_; }
+    const CloudCore& Cloud() const { return cloudCore_; }
 
 private:
     void RegisterScenes();
@@ -139,8 +147,14 @@ private:
     void FindPlay();
     void OpenEventLog();
     void BuildAds();
+    void BuildStore();
     void OnAdCover(bool covered);
+    void SetCovered(bool& flag, bool covered);
+    bool Covered() const { return adCovering_ || sheetCovering_; }
     bool AdTakesInput(const InputFrame& input);
+    bool SheetTakesInput(const InputFrame& input);
+    bool PromptTakesInput(const InputFrame& input);
+    void ShowDeliveredNotifications();
     float BannerHeight() const;
 
     GameAppSetup setup_;
@@ -174,8 +188,14 @@ private:
     Random adRandom_;  // the network's draws, seeded from the game's seed apart from the gameplay draws
     std::unique_ptr<SimulatedAdNetwork> adNetwork_;
     std::unique_ptr<AdStack> adStack_;
+    Random storeRandom_;  // the store's draws, apart from the others
+    std::unique_ptr<SimulatedStore> purchasing_;
+    std::unique_ptr<LocalNotifications> localNotifications_;
+    CloudCore cloudCore_;
+    std::vector<std::string> delivered_;  // notifications that fell due while the game was closed
     double scaleUnderAd_ = 1.0;
     bool adCovering_ = false;
+    bool sheetCovering_ = false;  // the store's purchase sheet
     InputFrame ownInput_;  // the autopilot's copy, kept so its storage is reused
     mutable int statsObjects_ = -1;
     mutable int statsComponents_ = 0;

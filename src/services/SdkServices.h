@@ -1,8 +1,9 @@
 // SdkServices.h: the analytics and attribution services over the simulated SDKs, which keep what they
-// receive in the local event log.
+// receive in the local event log, and the cloud services over the simulated core.
 #pragma once
 
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/CloudCore.h"
 #include "services/ServiceInterfaces.h"
 
 namespace sinkhole {
@@ -31,6 +32,16 @@ public:
 
 private:
     AttributionSdk sdk_;
+};
+
+// Initialisation is asynchronous: the core completes it on a later frame and nothing waits for it.
+class SdkCloudServices final : public ICloudServices {
+public:
+    explicit SdkCloudServices(CloudCore& core) : core_(core) {}
+    void Initialize(std::string_view environment) override { core_.Initialize(environment); }
+
+private:
+    CloudCore& core_;
 };
 
 }  // namespace sinkhole

@@ -318,9 +318,11 @@ void Pause(double seconds) {
 TEST_F(DesktopUnderXvfb, AMouseDragSteersTheHoleUpTheMap) {
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not installed";
     const std::string dir = MakeTempDir("drag");
-    // The player here only drags: no full-screen ad may cover the map.
+    // The player here only drags: no full-screen ad may cover the map, and the notification question was
+    // answered on an earlier start.
     std::ofstream(dir + "/ad_network.json")
         << R"({"formats": {"appOpen": {"fill": 0}, "interstitial": {"fill": 0}, "rewarded": {"fill": 0}}})";
+    std::ofstream(dir + "/notifications.json") << R"({"permission": 1})";
     ChildProcess game = Start(GameArgs(dir, {"--report", dir + "/r.json"}),
                               {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", kGlRunSanitizer});
     ASSERT_TRUE(WaitForText(dir + "/sinkhole.log", "level 1 on map_01", 60)) << ReadOutput(game);

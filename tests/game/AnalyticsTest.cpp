@@ -89,7 +89,7 @@ TEST(Analytics, GameEventsKeepTheirNamesAndAPurchaseRecordsNoSecret) {
     w.context.keys.StorePublicKey = "PUBLIC-KEY-VALUE";
     AnalyticManager::LogEvent("end_level", "level", "7");
     AnalyticManager::LogEvent("claim_chest", "count", "1");
-    AnalyticManager::Instance()->AttributionLogIapAndroid("SIGNATURE-VALUE", "{\"orderId\":\"GPA.1\"}",
+    AnalyticManager::Instance()->AttributionLogIapAndroid("SIGNATURE-VALUE", "{\"orderId\":\"ORD.1\"}",
                                                           "0.99", "USD");
     const std::vector<EventRow> rows = w.Committed(5);
     ASSERT_EQ(rows.size(), 3u);
@@ -100,7 +100,7 @@ TEST(Analytics, GameEventsKeepTheirNamesAndAPurchaseRecordsNoSecret) {
     for (const EventRow& row : w.table.Read({})) {
         EXPECT_EQ(row.params.find("KEY-VALUE"), std::string::npos) << row.params;
         EXPECT_EQ(row.params.find("SIGNATURE"), std::string::npos) << row.params;
-        EXPECT_EQ(row.params.find("GPA.1"), std::string::npos) << row.params;
+        EXPECT_EQ(row.params.find("ORD.1"), std::string::npos) << row.params;
     }
 }
 

@@ -44,6 +44,8 @@ struct AdsInPlay {
         setup.dataDir = dataDir;
         setup.render = false;
         setup.adViewer = true;
+        // The notification question was answered on an earlier start, so no prompt takes the first tap.
+        std::ofstream(dataDir / "notifications.json") << R"({"permission": 1})";
         if (prepare) prepare(dataDir, setup);
         app = std::make_unique<GameApp>(std::move(setup));
     }

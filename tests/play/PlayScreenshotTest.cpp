@@ -1,8 +1,9 @@
 // PlayScreenshotTest.cpp: off-screen pictures of the first level in play, drawn as the window draws them
 // (the 3D scene, then the interface): the initial screen, the main screen with the hole full (its lid shut,
 // the "FULL" sign and the guide's arrows to the selling and the upgrading pad), the upgrade popup on its
-// pad, the settings popup and the victory screen; the way to the exit, with its beacon; then the simulated
-// network's banner over play, an interstitial counting down and a rewarded ad that can be closed.
+// pad, the settings popup and the victory screen; the way to the exit, with its beacon; the simulated
+// network's banner over play, an interstitial counting down and a rewarded ad that can be closed; the no-ads
+// offer and the store's purchase sheet over the game.
 // SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png and ads-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -31,10 +32,13 @@
 #include "platform/sdk/AdCard.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/ui/Label.h"
+#include "platform/sdk/StoreSheet.h"
+#include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
+#include "screens/popups/PopupOfferNoAds.h"
 #include "screens/popups/PopupSetting.h"
 #include "screens/popups/VictoryScreen.h"
 #include "uikit/GUIManager.h"
@@ -89,9 +93,13 @@ struct PlayPictures {
     }
     void Tap(glm::vec2 at) {
         InputFrame down;
+        down.contentWidth = kWidth;
+        down.contentHeight = kHeight;
         down.pointers.push_back({PointerPhase::Down, -1, at.x, at.y});
         Frame(down);
         InputFrame up;
+        up.contentWidth = kWidth;
+        up.contentHeight = kHeight;
         up.pointers.push_back({PointerPhase::Up, -1, at.x, at.y});
         Frame(up);
     }
@@ -264,6 +272,7 @@ TEST(PlayPictures, NearTheEndTheExitArrowLeadsToTheBeaconOverTheTrophies) {
 // Every format fills and shows (no app-open ad over the start), and someone is there to close them.
 void EveryAdShows(const std::filesystem::path& dataDir, GameAppSetup& setup) {
     setup.adViewer = true;
+    std::ofstream(dataDir / "notifications.json") << R"({"permission": 1})";  // answered on an earlier start
     std::ofstream(dataDir / "ad_network.json") << R"({"formats": {
         "interstitial": {"fill": 1, "displayFailure": 0}, "rewarded": {"fill": 1, "displayFailure": 0},
         "banner": {"fill": 1}, "appOpen": {"fill": 0}}})";
@@ -318,6 +327,59 @@ TEST(PlayPictures, TheBannerOverPlayAnInterstitialAndARewardedAd) {
     play.Frames(1.0);
     EXPECT_EQ(network->Showing(), nullptr);
     EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
+}  // namespace sinkhole
+
+namespace sinkhole {
+namespace {
+
+// Someone answers the store's sheet: the store always starts, no app-open ad covers the start, and the
+// notification question was answered on an earlier start.
+void StoreAnswered(const std::filesystem::path& dataDir, GameAppSetup& setup) {
+    std::ofstream(dataDir / "store.json") << R"({"initFailure": 0, "initSeconds": 0.2})";
+    std::ofstream(dataDir / "ad_network.json") << R"({"formats": {"appOpen": {"fill": 0}}})";
+    std::ofstream(dataDir / "notifications.json") << R"({"permission": 1})";
+    setup.adViewer = true;
+}
+
+TEST(PlayPictures, TheNoAdsOfferAndTheStoresPurchaseSheetOverTheGame) {
+    PlayPictures play(StoreAnswered);
+    if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
+    ASSERT_TRUE(play.renderer->Ready()) << play.renderer->Error();
+    play.Frames(7.0);
+    play.Tap({270, 700});
+    play.Frames(1.0);
+    MainScreen* main = MainScreen::Instance();
+    ASSERT_NE(main, nullptr);
+    ui::WidgetSystem& widgets = *ui::WidgetSystem::Of(play.app->GetWorld());
+    play.Tap(widgets.ScreenCentre(*main->noAdsButton));
+    play.Frames(1.0);
+    PopupOfferNoAds* offer = PopupOfferNoAds::Instance();
+    ASSERT_NE(offer, nullptr);
+    const auto offerPicture = play.Shoot("play-offer-noads");
+    // The green buy button with the store's price, the cream box around the badge.
+    const glm::vec2 buy = widgets.ScreenCentre(*offer->noadsButton);
+    const glm::vec3 green = At(offerPicture, static_cast<int>(buy.x) - 110, static_cast<int>(buy.y));
+    EXPECT_GT(green.g, green.r + 0.15f);
+
+    play.Tap(buy);
+    play.Frames(0.2);
+    ASSERT_NE(play.app->Purchasing()->Sheet(), nullptr);
+    EXPECT_EQ(play.app->TimeScale(), 0.0);
+    const auto sheetPicture = play.Shoot("play-purchase-sheet");
+    const StoreSheetRects r = LayOutStoreSheet({kWidth, kHeight});
+    const glm::vec3 buyFace =
+        At(sheetPicture, static_cast<int>(r.buyMin.x) + 20, static_cast<int>(r.BuyCentre().y));
+    EXPECT_GT(buyFace.g, buyFace.r + 0.2f);
+    EXPECT_GT(glm::length(At(sheetPicture, kWidth / 2, static_cast<int>(r.sheetMin.y) + 60)), 1.6f);  // white
+
+    play.Tap(r.BuyCentre());
+    play.Frames(1.5);
+    EXPECT_EQ(play.app->Purchasing()->Sheet(), nullptr);
+    EXPECT_TRUE(play.app->Manager()->data->User.PurchasedNoAds);
+    EXPECT_FALSE(main->noAdsButton->Object().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ ConfigManager ConfigManager::Load(const std::filesystem::path& dataDir) {
     manager.Audio.Validate(dataDir / kSoundFolder);
     ReadRaw(manager.Buff, folder / "buff.json");
     ReadRaw(manager.IAP, folder / "iap.json");
+    manager.IAP.ReadProducts();
     return manager;
 }
 

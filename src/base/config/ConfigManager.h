@@ -6,6 +6,7 @@
 
 #include "base/config/AudioConfig.h"
 #include "base/config/GameConfig.h"
+#include "base/config/IapConfig.h"
 #include "base/config/MapConfig.h"
 #include "base/config/ObstacleConfig.h"
 #include "base/config/PlayerConfig.h"
@@ -19,7 +20,7 @@ namespace sinkhole {
 //   halloween_game.json, halloween_levels.json     HalloweenGame
 //   player.json, map.json, obstacle.json, ui.json  Player, Map, Obstacle, UI
 //   audio.json                                     Audio (the sound table)
-//   buff.json, iap.json                            Buff, IAP (read by their own pieces)
+//   buff.json, iap.json                            Buff (read by its piece), IAP (products)
 // Prop templates named in obstacle.json must exist as <data>/props/<name>.json, and the sounds named in
 // audio.json in <data>/sounds.
 // The game registers the loaded manager as a world service (World::SetService) so components find it.

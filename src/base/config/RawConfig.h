@@ -1,4 +1,4 @@
-// RawConfig.h: configuration assets whose fields the buff and purchase pieces define and read.
+// RawConfig.h: configuration assets kept as JSON, whose fields the buff piece defines and reads.
 #pragma once
 
 #include <string>
@@ -15,6 +15,5 @@ struct RawConfig {
 };
 
 struct BuffConfig : RawConfig {};
-struct IapConfig : RawConfig {};
 
 }  // namespace sinkhole

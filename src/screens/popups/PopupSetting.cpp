@@ -5,6 +5,7 @@
 #include "feedback/QFVibrate.h"
 #include "game/EventGlobalManager.h"
 #include "game/GameManager.h"
+#include "game/IAPManager.h"
 #include "platform/log/Log.h"
 #include "screens/popups/PopupContext.h"
 #include "services/ServiceInterfaces.h"
@@ -99,6 +100,8 @@ void PopupSetting::SwitchVibrate() {
 
 void PopupSetting::OnClickRestorePurchase() {
     AudioAssistant::Shot(TypeSound::Button);
+    // The store hands every owned product back; what it grants follows as for a purchase.
+    if (IAPManager* iap = IAPManager::Instance()) iap->RestorePurchases();
 }
 
 void PopupSetting::SettingChanged() {

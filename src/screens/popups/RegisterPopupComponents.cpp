@@ -6,6 +6,7 @@
 #include "screens/popups/DefeatScreen.h"
 #include "screens/popups/PopupNoInternet.h"
 #include "screens/popups/PopupNotification.h"
+#include "screens/popups/PopupOfferNoAds.h"
 #include "screens/popups/PopupSetting.h"
 #include "screens/popups/VictoryScreen.h"
 #include "uikit/QFButton.h"
@@ -49,6 +50,12 @@ void RegisterPopupComponents(ComponentRegistry& registry) {
     auto notification = registry.Register<PopupNotification>("PopupNotification");
     uifields::PanelFields(notification);
     ComponentRef(registry, "PopupNotification", "txtMessage", &PopupNotification::txtMessage);
+
+    auto offer = registry.Register<PopupOfferNoAds>("PopupOfferNoAds");
+    uifields::PanelFields(offer);
+    ComponentRef(registry, "PopupOfferNoAds", "noadsButton", &PopupOfferNoAds::noadsButton);
+    ComponentRef(registry, "PopupOfferNoAds", "refuseButton", &PopupOfferNoAds::refuseButton);
+    ComponentRef(registry, "PopupOfferNoAds", "priceText", &PopupOfferNoAds::priceText);
 }
 
 }  // namespace sinkhole
