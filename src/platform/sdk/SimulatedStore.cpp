@@ -88,8 +88,9 @@ void SimulatedStore::Initialise(const std::vector<StoreProductDefinition>& produ
             }
             if (listener_ != nullptr) listener_->OnInitialized();
             // Transactions the game did not finish are offered again.
-            for (const auto& [transaction, open] : open_) {
-                Post([this, transaction, open] {
+            // Bindings are captured by name (clang before 16 cannot capture a structured binding).
+            for (const auto& [id, entry] : open_) {
+                Post([this, transaction = id, open = entry] {
                     Hand(StorePurchase{open.productId, transaction,
                                        Receipt(open.productId, transaction, open.state)});
                 });
@@ -196,8 +197,8 @@ void SimulatedStore::RestorePurchases() {
         });
         return;
     }
-    for (const auto& [product, transaction] : owned_) {
-        Post([this, product, transaction] {
+    for (const auto& [ownedProduct, ownedTransaction] : owned_) {
+        Post([this, product = ownedProduct, transaction = ownedTransaction] {
             Hand(StorePurchase{product, transaction, Receipt(product, transaction, State::Purchased), true});
         });
     }
