@@ -9,6 +9,7 @@
 #include "screens/MainScreen.h"
 #include "screens/OnTouchScreenBehavior.h"
 #include "screens/PlayScreen.h"
+#include "screens/PopupBuffs.h"
 #include "screens/PopupTutorial.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
@@ -62,6 +63,15 @@ void RegisterUpgradeButton(ComponentRegistry& registry, const std::string& name)
                  static_cast<ui::Image * T::*>(&BaseMixUpgradeButton::disabledMoneyPurchaseButtonBackground));
 }
 
+template <class T>
+void RegisterBuffPopup(ComponentRegistry& registry, const std::string& name) {
+    auto popup = registry.Register<T>(name);
+    uifields::PanelFields(popup);
+    popup.ObjectField("AdsIcon", static_cast<GameObject * T::*>(&BuffPopupParts::AdsIcon), false);
+    ComponentRef(registry, name, "AdsButton", static_cast<QFButton * T::*>(&BuffPopupParts::AdsButton));
+    ComponentRef(registry, name, "CloseButton", static_cast<QFButton * T::*>(&BuffPopupParts::CloseButton));
+}
+
 void RegisterMainScreen(ComponentRegistry& registry) {
     auto screen = registry.Register<MainScreen>("MainScreen");
     uifields::PanelFields(screen);
@@ -93,6 +103,10 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     RegisterUpgradeButton<UpgradeSpeedButton>(registry, "UpgradeSpeedButton");
     RegisterUpgradeButton<UpgradeScaleButton>(registry, "UpgradeScaleButton");
     RegisterUpgradeButton<UpgradeCapacityButton>(registry, "UpgradeCapacityButton");
+
+    RegisterBuffPopup<PopupSpeedBuff>(registry, "PopupSpeedBuff");
+    RegisterBuffPopup<PopupScaleBuff>(registry, "PopupScaleBuff");
+    RegisterBuffPopup<PopupCapacityBuff>(registry, "PopupCapacityBuff");
 
     auto popup = registry.Register<PopupUpgrade>("PopupUpgrade");
     uifields::PanelFields(popup);

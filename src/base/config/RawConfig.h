@@ -1,4 +1,4 @@
-// RawConfig.h: configuration assets whose fields the buff and purchase pieces define and read.
+// RawConfig.h: configuration assets whose fields the purchase piece defines and reads.
 #pragma once
 
 #include <string>
@@ -14,7 +14,6 @@ struct RawConfig {
     nlohmann::json data = nlohmann::json::object();
 };
 
-struct BuffConfig : RawConfig {};
 struct IapConfig : RawConfig {};
 
 }  // namespace sinkhole

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "gameplay/HoleEffect.h"
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/ISiteVisitor.h"
 #include "platform/core/Lifetime.h"
@@ -34,7 +35,7 @@ class RuntimeData;
 // set; ResetForPlaying begins play. The pads reach it as an ISiteVisitor, its holder and the end-of-level
 // props as an IPlayerHole; the level flow reaches it through the play layer's LevelHole. Unless a test sets
 // its own, the selling routine is the holder's.
-class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole {
+class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole, public IHoleEffects {
 public:
     static constexpr int kUnlimitedCapacity = 999;
     static constexpr float kMoverRadiusPerScale = 0.5f;
@@ -53,6 +54,7 @@ public:
     HoleDetection* holeDetection = nullptr;
     CharacterMover* characterController = nullptr;
     CameraController* cameraController = nullptr;
+    HoleEffect* holeEffect = nullptr;  // the bursts of upgrades and buffs; none: nothing plays
 
     void Init(RuntimeData& runtime, const GameConfig& config);
 
@@ -66,6 +68,7 @@ public:
     void RecalculateHoleSpeedWithRuntimeData();
     void RecalculateHoleCapacityWithRuntimeData();
     void CheckCapacity();
+    void ShowUpgradeFX(HoleEffect::FXType type) override;
     // Sets Scale to the factor and applies it (the bonus level grows the hole this way).
     void ScaleHoleForBonusLevel(float scale);
     // The visual size: scaler, mover radius and camera distance; Scale itself is unchanged.
