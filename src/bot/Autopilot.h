@@ -30,13 +30,14 @@ struct InputFrame;
 //   Sell     the lid closed (or nothing left fits): to the selling pad, and stay while props fly out;
 //   Endgame  the end-of-level props stand at the exit: swallow them;
 //   Bundle   money lies on the pad: sweep it up;
+//   Buff     a buff pick-up that can be taken lies near: drive onto it, and take the buff in its popup;
 //   Upgrade  an upgrade is affordable: to the upgrading pad, where the popup's buttons buy it;
 //   Prop     the nearest prop that fits the hole's opening.
 // Screens come first: the victory screen's continue, any popup's close button, the tap that starts play.
 // Deterministic for a seed; once warm it allocates nothing per frame.
 class Autopilot {
 public:
-    enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander };
+    enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander, Buff };
 
     static constexpr double kPlanEverySeconds = 0.2;
     static constexpr double kPropPatienceSeconds = 4.0;  // beyond the drive there, before giving a prop up
@@ -49,6 +50,8 @@ public:
     static constexpr double kStepOffSeconds = 2.0;
     static constexpr float kStepOffMargin = 1.0f;  // beyond the pad's trigger and the hole's mover
     static constexpr int kBlacklistSize = 32;
+    static constexpr float kBuffReach = 9.0f;  // how far (times the hole's scale) a pick-up is worth a detour
+    static constexpr double kBuffPopupPatience = 6.0;  // then the popup is closed and play goes on
 
     explicit Autopilot(std::uint64_t seed);
 
@@ -82,6 +85,8 @@ private:
     const GameObject* NearestProp(const MapController& map, glm::vec2 from, float scale, double now);
     const GameObject* NearestEndgame(const MapFlow& main, glm::vec2 from, double now);
     const GameObject* NearestBundle(const MapController& map, glm::vec2 from);
+    const GameObject* NearestBuff(GameApp& game, glm::vec2 from, float scale, double now);
+    bool HandleBuffPopup(GameApp& game, UIPanel& popup, double now);
     bool IsBanned(const GameObject* object, double now) const;
     void Ban(const GameObject* object, double now);
 

@@ -1,6 +1,6 @@
-// BotRunTest.cpp: the autopilot plays the executable headless: whole levels from an empty data folder, the
-// same state for the same seed, the same levels at two frame times, and a quit mid-level that a restart
-// restores and the autopilot then finishes.
+// BotRunTest.cpp: the autopilot plays the executable headless: whole levels from an empty data folder (with
+// the buffs it took), the same state for the same seed, the same levels at two frame times, and a quit
+// mid-level that a restart restores and the autopilot then finishes.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -56,6 +56,13 @@ TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     EXPECT_GT(bot["money_spent"].get<double>(), 0.0);
     EXPECT_GE(bot["money_earned"].get<double>(), bot["money_spent"].get<double>());
     EXPECT_FALSE(bot.contains("trouble")) << bot["trouble"];
+    // Pick-ups drop as the levels progress; the autopilot drives onto those near it and takes the buff,
+    // for an advertisement from level 2 on.
+    ASSERT_TRUE(bot.contains("buffs_granted")) << bot.dump();
+    const nlohmann::json& granted = bot["buffs_granted"];
+    EXPECT_GE(granted["speed"].get<int>() + granted["scale"].get<int>() + granted["capacity"].get<int>(), 1)
+        << granted.dump();
+    EXPECT_GT(game["ads"]["rewarded"]["rewarded"].get<int>(), 0) << game["ads"].dump();
 }
 
 TEST(BotRun, SameSeedAndFrameTimeGiveTheSameFinalState) {
