@@ -1,6 +1,6 @@
 // PlayScreenshotTest.cpp: off-screen pictures of the first level in play, drawn as the window draws them
 // (the 3D scene, then the interface): the initial screen, the main screen while props fall in, the upgrade
-// popup on its pad, the settings popup and the victory screen.
+// popup on its pad, the settings popup and the victory screen; a buff pick-up on the map and its popup.
 // SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -10,13 +10,17 @@
 #include <string>
 
 #include "game/GameManager.h"
+#include "game/RuntimeData.h"
+#include "gameplay/BuffOnMapBehavior.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "level/BuffController.h"
 #include "platform/app/DrawContext.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/runtime/World.h"
 #include "play/GameApp.h"
 #include "screens/MainScreen.h"
+#include "screens/PopupBuffs.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/popups/PopupSetting.h"
@@ -145,6 +149,44 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     play.Frames(1.5);
     ASSERT_NE(VictoryScreen::Instance(), nullptr);
     play.Shoot("play-victory");
+}
+
+TEST(PlayPictures, ABuffPickUpOnTheMapAndItsPopup) {
+    PlayPictures play;
+    if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
+    ASSERT_TRUE(play.renderer->Ready()) << play.renderer->Error();
+    play.Frames(7.0);
+    play.Tap({270, 700});
+    ASSERT_NE(MainScreen::Instance(), nullptr);
+    // The first point of level 1 passed: a capacity pick-up drops where the hole stands; the hole backs
+    // off while it falls into place.
+    RuntimeData& runtime = *play.app->Manager()->RuntimeData;
+    runtime.LevelProgressPercentage.Set(0.11f);
+    play.Frames(0.3);
+    play.Frames(0.8, 0.0f, -1.0f);
+    play.Frames(2.0);
+    BuffController* buffs = play.app->GetWorld().GetService<BuffController>();
+    ASSERT_NE(buffs, nullptr);
+    ASSERT_EQ(buffs->GetTransform().Children().size(), 1u);
+    const auto* pickup = buffs->GetTransform().Children()[0]->Object().GetComponent<BuffOnMapBehavior>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->type, MapBuffType::CAPACITYBUFF);
+    EXPECT_TRUE(pickup->Touchable());
+    play.Shoot("play-buff-map");
+
+    // Back onto it: its popup opens; on level 1 the buff is free.
+    play.Frames(0.8, 0.0f, 1.0f);
+    play.Frames(0.6);
+    PopupCapacityBuff* popup = PopupCapacityBuff::Instance();
+    ASSERT_NE(popup, nullptr);
+    play.Shoot("play-buff-popup");
+    ASSERT_NE(popup->AdsButton, nullptr);
+    play.Tap(ui::WidgetSystem::Of(play.app->GetWorld())->ScreenCentre(*popup->AdsButton));
+    play.Frames(0.5);
+    EXPECT_GE(runtime.CapacityBuffCounter.Value(), 29);  // the one-second tick may have run once
+    EXPECT_EQ(play.Hole().Capacity(), HoleBehavior::kUnlimitedCapacity);
+    EXPECT_TRUE(buffs->GetTransform().Children().empty() ||
+                buffs->GetTransform().Children()[0]->Object().Destroyed());
 }
 
 }  // namespace
