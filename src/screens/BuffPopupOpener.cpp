@@ -3,6 +3,7 @@
 
 #include "platform/runtime/World.h"
 #include "screens/PopupBuffs.h"
+#include "screens/PopupSpecialBuff.h"
 
 namespace sinkhole {
 

@@ -6,10 +6,12 @@
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/MainScreen.h"
 #include "screens/OnTouchScreenBehavior.h"
 #include "screens/PlayScreen.h"
 #include "screens/PopupBuffs.h"
+#include "screens/PopupSpecialBuff.h"
 #include "screens/PopupTutorial.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
@@ -107,6 +109,21 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     RegisterBuffPopup<PopupSpeedBuff>(registry, "PopupSpeedBuff");
     RegisterBuffPopup<PopupScaleBuff>(registry, "PopupScaleBuff");
     RegisterBuffPopup<PopupCapacityBuff>(registry, "PopupCapacityBuff");
+
+    auto chest = registry.Register<PopupSpecialBuff>("PopupSpecialBuff");
+    uifields::PanelFields(chest);
+    chest.ObjectField("adsIcon", &PopupSpecialBuff::adsIcon, false)
+        .ObjectField("lockedGroup", &PopupSpecialBuff::lockedGroup, false)
+        .ObjectField("normalRewardLabel", &PopupSpecialBuff::normalRewardLabel, false)
+        .ObjectField("specialRewardLabel", &PopupSpecialBuff::specialRewardLabel, false);
+    constexpr const char* kChest = "PopupSpecialBuff";
+    ComponentRef(registry, kChest, "CloseButton", &PopupSpecialBuff::CloseButton);
+    ComponentRef(registry, kChest, "claimButton", &PopupSpecialBuff::claimButton);
+    ComponentRef(registry, kChest, "claimAdsButton", &PopupSpecialBuff::claimAdsButton);
+    ComponentRef(registry, kChest, "normalRewardRoot", &PopupSpecialBuff::normalRewardRoot);
+    ComponentRef(registry, kChest, "specialRewardRoot", &PopupSpecialBuff::specialRewardRoot);
+    ComponentRef(registry, kChest, "normalRewardMoneyText", &PopupSpecialBuff::normalRewardMoneyText);
+    ComponentRef(registry, kChest, "specialRewardMoneyText", &PopupSpecialBuff::specialRewardMoneyText);
 
     auto popup = registry.Register<PopupUpgrade>("PopupUpgrade");
     uifields::PanelFields(popup);
