@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/BaseAdsButton.h"
 #include "screens/MainScreen.h"
 #include "screens/OnTouchScreenBehavior.h"
 #include "screens/PlayScreen.h"
@@ -74,6 +75,17 @@ void RegisterBuffPopup(ComponentRegistry& registry, const std::string& name) {
     ComponentRef(registry, name, "CloseButton", static_cast<QFButton * T::*>(&BuffPopupParts::CloseButton));
 }
 
+template <class T>
+void RegisterAdsButton(ComponentRegistry& registry, const std::string& name) {
+    registry.Register<T>(name).ObjectField("adsIcon", static_cast<GameObject * T::*>(&BaseAdsButton::adsIcon),
+                                           false);
+    ComponentRef(registry, name, "timerRectTransform",
+                 static_cast<ui::RectTransform * T::*>(&BaseAdsButton::timerRectTransform));
+    ComponentRef(registry, name, "timerText", static_cast<ui::Label * T::*>(&BaseAdsButton::timerText));
+    ComponentRef(registry, name, "thisButton", static_cast<QFButton * T::*>(&BaseAdsButton::thisButton),
+                 false);
+}
+
 void RegisterMainScreen(ComponentRegistry& registry) {
     auto screen = registry.Register<MainScreen>("MainScreen");
     uifields::PanelFields(screen);
@@ -96,6 +108,10 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     initial.ObjectField("bonusLevelGuide", &ScreenInitialScreen::bonusLevelGuide);
     registry.Register<OnTouchScreenBehavior>("OnTouchScreenBehavior");
 
+    RegisterAdsButton<SpeedAdsButton>(registry, "SpeedAdsButton");
+    RegisterAdsButton<ScaleAdsButton>(registry, "ScaleAdsButton");
+    RegisterAdsButton<CapacityAdsButton>(registry, "CapacityAdsButton");
+    RegisterAdsButton<MoneyAdsButton>(registry, "MoneyAdsButton");
     RegisterMainScreen(registry);
     auto play = registry.Register<PlayScreen>("PlayScreen");
     uifields::PanelFields(play);

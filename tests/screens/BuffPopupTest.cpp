@@ -1,8 +1,11 @@
 // BuffPopupTest.cpp: the buff popups grant for a watched advertisement and then hand back to their pick-up;
-// the chest's skin gift and its delayed close.
+// the chest's skin gift and its delayed close; the main screen's advertisement buttons.
 #include <gtest/gtest.h>
 
 #include "level/BuffController.h"
+#include "platform/ui/Label.h"
+#include "screens/BaseAdsButton.h"
+#include "screens/MainScreen.h"
 #include "screens/PopupBuffs.h"
 #include "screens/PopupSpecialBuff.h"
 #include "screens/ScreensFixture.h"
@@ -95,6 +98,41 @@ TEST(BuffPopup, TheChestsDelayedCloseIsCancelledWhenItClosesOrOpensAgain) {
     EXPECT_EQ(chest->PendingCloses(), 0u);
     f.Frames(120);
     EXPECT_EQ(PopupSpecialBuff::Instance(), chest) << "the old close did not close the new showing";
+}
+
+TEST(BuffPopup, TheMainScreensAdvertisementButtonsShowTheTimeLeftAndGrantForAnAdvertisement) {
+    BuffWorld f;
+    f.runtime.Level.Set(2);
+    MainScreen* screen = MainScreen::Show();
+    ASSERT_NE(screen, nullptr);
+    f.Frames(60);  // past the entrance
+    SpeedAdsButton* speed = nullptr;
+    for (BaseAdsButton* button : screen->Object().GetComponentsInChildren<BaseAdsButton>(true))
+        if (auto* s = dynamic_cast<SpeedAdsButton*>(button)) speed = s;
+    ASSERT_NE(speed, nullptr);
+    EXPECT_FALSE(speed->isInitializing);
+    EXPECT_EQ(screen->Object().GetComponentsInChildren<BaseAdsButton>(true).size(), 4u);
+    EXPECT_EQ(speed->adsPlacement, "SpeedBuffOnMainScreen");
+    ASSERT_NE(speed->thisButton, nullptr);
+    ASSERT_TRUE(f.Tap(*speed->thisButton));
+    ASSERT_EQ(f.ads.rewarded.size(), 1u);
+    EXPECT_EQ(f.ads.rewarded[0], "SpeedBuffOnMainScreen");
+    f.ads.End(true);
+    EXPECT_EQ(f.runtime.SpeedBuffCounter.Value(), 30);
+    f.Frames(1);
+    EXPECT_TRUE(speed->buffIsActive);
+    EXPECT_FALSE(speed->thisButton->interactable);
+    ASSERT_NE(speed->timerText, nullptr);
+    EXPECT_EQ(speed->timerText->text, "00:30");
+    EXPECT_FALSE(speed->adsIcon->ActiveSelf());
+    f.runtime.SpeedBuffCounter.Set(75);
+    EXPECT_EQ(speed->timerText->text, "01:15");
+    f.runtime.SpeedBuffCounter.Set(0);
+    EXPECT_FALSE(speed->buffIsActive);
+    EXPECT_TRUE(speed->thisButton->interactable);
+    EXPECT_TRUE(speed->adsIcon->ActiveSelf());
+    EXPECT_EQ(speed->timerText->text, "00:00");
+    screen->Close();
 }
 
 }  // namespace
