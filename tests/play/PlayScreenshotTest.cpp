@@ -1,6 +1,7 @@
 // PlayScreenshotTest.cpp: off-screen pictures of the first level in play, drawn as the window draws them
 // (the 3D scene, then the interface): the initial screen, the main screen while props fall in, the upgrade
-// popup on its pad, the settings popup and the victory screen; a buff pick-up on the map and its popup.
+// popup on its pad, the settings popup and the victory screen; a buff pick-up on the map, its popup and the
+// buff running.
 // SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -185,6 +186,9 @@ TEST(PlayPictures, ABuffPickUpOnTheMapAndItsPopup) {
     play.Frames(0.5);
     EXPECT_GE(runtime.CapacityBuffCounter.Value(), 29);  // the one-second tick may have run once
     EXPECT_EQ(play.Hole().Capacity(), HoleBehavior::kUnlimitedCapacity);
+    // The buff runs: its main-screen button shows the time left.
+    play.Frames(1.0);
+    play.Shoot("play-buff-running");
     EXPECT_TRUE(buffs->GetTransform().Children().empty() ||
                 buffs->GetTransform().Children()[0]->Object().Destroyed());
 }
