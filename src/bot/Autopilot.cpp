@@ -10,7 +10,9 @@
 
 #include "base/config/ConfigManager.h"
 #include "game/GameManager.h"
+#include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
+#include "gameplay/BuffOnMapBehavior.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/GameLedger.h"
@@ -21,6 +23,7 @@
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/PropKeeper.h"
+#include "level/BuffController.h"
 #include "level/LevelLoader.h"
 #include "level/LevelManager.h"
 #include "level/MapFlow.h"
@@ -124,6 +127,8 @@ const char* Autopilot::ErrandName(Errand errand) {
             return "upgrade";
         case Errand::Wander:
             return "wander";
+        case Errand::Buff:
+            return "buff";
     }
     return "?";
 }
@@ -154,8 +159,8 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
         Plan(game, *hole, now);
     }
     // The target moves (props roll, bundles settle): follow it between plans.
-    if (target_ != nullptr &&
-        (errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle)) {
+    if (target_ != nullptr && (errand_ == Errand::Prop || errand_ == Errand::Endgame ||
+                               errand_ == Errand::Bundle || errand_ == Errand::Buff)) {
         const GameObject* target = targetRef_.Get();  // read through the handle: the object may be gone
         if (target == nullptr || target->Destroyed() || !target->ActiveInHierarchy()) {
             target_ = nullptr;
@@ -195,6 +200,9 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
                 tapper_.TapButton(*widgets, *claim, now);
             return true;
         }
+        if (popup->GetId() == UiPanelType::PopupSpeedBuff || popup->GetId() == UiPanelType::PopupScaleBuff ||
+            popup->GetId() == UiPanelType::PopupCapacityBuff)
+            return HandleBuffPopup(game, *popup, now);
         if (ui::Button* close = BotTapper::FindButton(popup->Object(), "CloseButton")) {
             tapper_.TapButton(*widgets, *close, now);
             return true;
@@ -236,6 +244,38 @@ bool Autopilot::HandleUpgradePopup(GameApp& game, UIPanel& popup, double now) {
         return true;
     }
     return false;
+}
+
+bool Autopilot::HandleBuffPopup(GameApp& game, UIPanel& popup, double now) {
+    ui::WidgetSystem* widgets = ui::WidgetSystem::Of(game.GetWorld());
+    if (tapper_.Busy(now)) return true;
+    // Take the buff (the advertisement plays, then the popup closes itself); one that will not go is closed.
+    const char* name = now - popupSince_ < kBuffPopupPatience ? "Take" : "CloseButton";
+    if (ui::Button* button = BotTapper::FindButton(popup.Object(), name)) {
+        tapper_.TapButton(*widgets, *button, now);
+        return true;
+    }
+    return false;
+}
+
+const GameObject* Autopilot::NearestBuff(GameApp& game, glm::vec2 from, float scale, double now) {
+    const BuffController* buffs = game.GetWorld().GetService<BuffController>();
+    if (buffs == nullptr) return nullptr;
+    const GameObject* best = nullptr;
+    const float reach = kBuffReach * std::max(1.0f, scale);
+    float bestDistance = reach * reach;
+    for (const Transform* child : buffs->GetTransform().Children()) {
+        const GameObject& object = child->Object();
+        if (object.Destroyed() || !object.ActiveInHierarchy() || IsBanned(&object, now)) continue;
+        const auto* pickup = object.GetComponent<BuffOnMapBehavior>();
+        if (pickup == nullptr || !pickup->Touchable() || pickup->type == MapBuffType::SPECIALBUFF) continue;
+        const float d = DistanceSquared(from, Ground(object.GetTransform()));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &object;
+        }
+    }
+    return best;
 }
 
 bool Autopilot::UpgradeAffordable(GameApp& game) {
@@ -351,7 +391,8 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     const bool holding = holder != nullptr && (holder->HeldCount() > 0 || holder->FlyingCount() > 0);
 
     // A prop chased too long (it rests on the rim, or keeps rolling away) is left alone for a while.
-    if ((errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle) &&
+    if ((errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle ||
+         errand_ == Errand::Buff) &&
         target_ != nullptr && now > errandDeadline_) {
         Ban(target_, now);
         target_ = nullptr;
@@ -369,6 +410,12 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
                               std::sqrt(DistanceSquared(at, Ground(trophy->GetTransform()))) /
                                   std::max(0.5f, 2.0f * hole.Speed()) +
                               kPropPatienceSeconds;
+        return;
+    }
+    if (const GameObject* pickup = NearestBuff(game, at, scale, now)) {
+        const bool fresh = pickup != target_;
+        Choose(Errand::Buff, pickup, Ground(pickup->GetTransform()), now);
+        if (fresh) errandDeadline_ = now + 8.0;
         return;
     }
     if (const GameObject* bundle = NearestBundle(map, at)) {
@@ -403,6 +450,19 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     if (holding && map.sellingPad != nullptr) {
         Choose(Errand::Sell, nullptr, SellingGoal(map, holder, at, scale, now), now);
         return;
+    }
+    // Sold props still flying to the pad, or bundles still on their way onto its piles, are money in a
+    // moment: wait by the pad for them rather than call the level stuck.
+    const GameManager* owner = game.Manager();
+    const bool moneyComing = owner != nullptr && (owner->Money().Count(MoneyState::ToPad) > 0 ||
+                                                  owner->Money().Count(MoneyState::OnPad) > 0);
+    if (!moneyComing) padWaitSince_ = -1.0;
+    if (moneyComing && map.sellingPad != nullptr) {
+        if (padWaitSince_ < 0.0) padWaitSince_ = now;
+        if (now - padWaitSince_ < kPadWaitSeconds) {
+            Choose(Errand::Sell, nullptr, SellingGoal(map, holder, at, scale, now), now);
+            return;
+        }
     }
     // Nothing fits, nothing to sell, nothing to buy: say so once per level and look around the map.
     if (stuckLevel_ == 0) {
@@ -541,6 +601,14 @@ void Autopilot::AddToReport(const GameApp& game, nlohmann::json& report) const {
     if (const LevelHole* hole = game.Hole(); hole != nullptr && hole->Keeper() != nullptr)
         bot["props_restored"] = hole->Keeper()->Rescued();
     if (!trouble_.empty()) bot["trouble"] = trouble_;
+    if (const BuffController* buffs = const_cast<GameApp&>(game).GetWorld().GetService<BuffController>()) {
+        const auto& granted = buffs->Granted();
+        const auto& dropped = buffs->Dropped();
+        bot["buffs_granted"] = {
+            {"speed", granted[0]}, {"scale", granted[1]}, {"capacity", granted[2]}, {"selling", granted[3]}};
+        bot["buffs_dropped"] = {
+            {"speed", dropped[0]}, {"scale", dropped[1]}, {"capacity", dropped[2]}, {"special", dropped[3]}};
+    }
     report["bot"] = bot;
 
     nlohmann::json invariants;

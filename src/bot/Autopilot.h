@@ -30,13 +30,14 @@ struct InputFrame;
 //   Sell     the lid closed (or nothing left fits): to the selling pad, and stay while props fly out;
 //   Endgame  the end-of-level props stand at the exit: swallow them;
 //   Bundle   money lies on the pad: sweep it up;
+//   Buff     a buff pick-up that can be taken lies near: drive onto it, and take the buff in its popup;
 //   Upgrade  an upgrade is affordable: to the upgrading pad, where the popup's buttons buy it;
 //   Prop     the nearest prop that fits the hole's opening.
 // Screens come first: the victory screen's continue, any popup's close button, the tap that starts play.
 // Deterministic for a seed; once warm it allocates nothing per frame.
 class Autopilot {
 public:
-    enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander };
+    enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander, Buff };
 
     static constexpr double kPlanEverySeconds = 0.2;
     static constexpr double kPropPatienceSeconds = 4.0;  // beyond the drive there, before giving a prop up
@@ -52,6 +53,10 @@ public:
     static constexpr float kWallMargin = 0.05f;  // kept between the hole's mover and a wall
     // A prop is chased only if the opening can get this far over it (of its radius) where it stands.
     static constexpr float kOverMouth = 0.85f;
+    // How long the autopilot waits by the pad for sold money still on its way before it calls a level stuck.
+    static constexpr double kPadWaitSeconds = 5.0;
+    static constexpr float kBuffReach = 9.0f;  // how far (times the hole's scale) a pick-up is worth a detour
+    static constexpr double kBuffPopupPatience = 6.0;  // then the popup is closed and play goes on
 
     explicit Autopilot(std::uint64_t seed);
 
@@ -88,6 +93,8 @@ private:
     const GameObject* NearestProp(const MapController& map, glm::vec2 from, float scale, double now);
     const GameObject* NearestEndgame(const MapFlow& main, glm::vec2 from, double now);
     const GameObject* NearestBundle(const MapController& map, glm::vec2 from);
+    const GameObject* NearestBuff(GameApp& game, glm::vec2 from, float scale, double now);
+    bool HandleBuffPopup(GameApp& game, UIPanel& popup, double now);
     bool IsBanned(const GameObject* object, double now) const;
     void Ban(const GameObject* object, double now);
 
@@ -102,6 +109,7 @@ private:
     double errandSince_ = 0.0;
     double errandDeadline_ = 0.0;
     double planAt_ = 0.0;
+    double padWaitSince_ = -1.0;  // since when sold money has been on its way to the pad
     double padSince_ = -1.0;
     double sellStallSince_ = -1.0;
     double stepOffUntil_ = -1.0;

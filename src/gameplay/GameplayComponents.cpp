@@ -1,6 +1,8 @@
 // GameplayComponents.cpp: template fields of the gameplay components.
 #include "gameplay/GameplayComponents.h"
 
+#include "gameplay/BonusLevelBuffBehavior.h"
+#include "gameplay/BuffOnMapBehavior.h"
 #include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/EndgameBeacon.h"
 #include "gameplay/EndgameObstacleBehavior.h"
@@ -59,6 +61,24 @@ void RegisterGameplayComponents(ComponentRegistry& registry) {
         .Optional("moneyTemplate", &MoneyHole::moneyTemplate)
         .ObjectField("holeVisual", &MoneyHole::holeVisual, false)
         .ObjectField("moneySpawnPoint", &MoneyHole::moneySpawnPoint, false);
+    registry.Register<BuffOnMapBehavior>("BuffOnMapBehavior")
+        .Custom(
+            "buffType", "SPEEDBUFF, SCALEBUFF, CAPACITYBUFF or SPECIALBUFF",
+            [](BuffOnMapBehavior& b, const Json& j) {
+                if (!j.is_string()) return false;
+                const std::string name = j.get<std::string>();
+                constexpr const char* kNames[] = {"SPEEDBUFF", "SCALEBUFF", "CAPACITYBUFF", "SPECIALBUFF"};
+                for (int i = 0; i < 4; ++i) {
+                    if (name != kNames[i]) continue;
+                    b.type = static_cast<MapBuffType>(i);
+                    return true;
+                }
+                return false;
+            })
+        .Optional("confetti", &BuffOnMapBehavior::confetti)
+        .ObjectField("buffVisualTransform", &BuffOnMapBehavior::buffVisualTransform);
+    registry.Register<BonusLevelBuffBehavior>("BonusLevelBuffBehavior")
+        .ObjectField("idleFX", &BonusLevelBuffBehavior::idleFX, false);
     registry.Register<UpgradingSiteBehavior>("UpgradingSiteBehavior");
     registry.Register<HalloweenUpgradingSiteBehavior>("HalloweenUpgradingSiteBehavior");
     registry.Register<ShoppingSiteBehavior>("ShoppingSiteBehavior");

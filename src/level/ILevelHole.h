@@ -4,6 +4,10 @@
 #include <functional>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "gameplay/HoleEffect.h"
+
 namespace sinkhole {
 
 class GameObject;
@@ -31,6 +35,13 @@ public:
     // Props, end-of-level props and the like under `root` just came into the world: the hole readies
     // them to be swallowed (collision layers). The flow calls it after every spawn of a map's content.
     virtual void PrepareCollectibles(GameObject& root) { (void)root; }
+    // A buff started or ended: the hole recomputes that statistic from the runtime data.
+    virtual void RecalculateHoleSpeedWithRuntimeData() {}
+    virtual void RecalculateHoleScaleWithRuntimeData() {}
+    virtual void RecalculateHoleCapacityWithRuntimeData() {}
+    virtual void ShowUpgradeFX(HoleEffect::FXType type) { (void)type; }
+    // Where the hole stands (buff pick-ups drop there).
+    virtual glm::vec3 Position() const { return glm::vec3(0.0f); }
 };
 
 }  // namespace sinkhole

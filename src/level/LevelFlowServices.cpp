@@ -16,7 +16,6 @@ void Standing(const char* what) {
 
 void LevelFlowStandIns::AllowMapBuffs() {
     ++calls.allowMapBuffs;
-    Standing("map buffs allowed (no buff controller yet)");
 }
 void LevelFlowStandIns::EndAllBuffs() {
     ++calls.endAllBuffs;

@@ -71,6 +71,26 @@ float LevelHole::Scale() const {
     return parts_.behavior->Scale();
 }
 
+void LevelHole::RecalculateHoleSpeedWithRuntimeData() {
+    parts_.behavior->RecalculateHoleSpeedWithRuntimeData();
+}
+
+void LevelHole::RecalculateHoleScaleWithRuntimeData() {
+    parts_.behavior->RecalculateHoleScaleWithRuntimeData();
+}
+
+void LevelHole::RecalculateHoleCapacityWithRuntimeData() {
+    parts_.behavior->RecalculateHoleCapacityWithRuntimeData();
+}
+
+void LevelHole::ShowUpgradeFX(HoleEffect::FXType type) {
+    parts_.behavior->ShowUpgradeFX(type);
+}
+
+glm::vec3 LevelHole::Position() const {
+    return parts_.behavior->GetTransform().Position();
+}
+
 void LevelHole::PrepareCollectibles(GameObject& root) {
     hole_layers::MarkCollectibles(root);
     if (parts_.rim != nullptr) HoleDetection::IgnoreRimForCollectibles(root, *parts_.rim);

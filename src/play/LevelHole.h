@@ -37,6 +37,11 @@ public:
     float Scale() const override;
     // Puts the collectibles under `root` on the collectible layer and lets them pass through the rim.
     void PrepareCollectibles(GameObject& root) override;
+    void RecalculateHoleSpeedWithRuntimeData() override;
+    void RecalculateHoleScaleWithRuntimeData() override;
+    void RecalculateHoleCapacityWithRuntimeData() override;
+    void ShowUpgradeFX(HoleEffect::FXType type) override;
+    glm::vec3 Position() const override;
 
 private:
     HoleParts parts_;

@@ -1,14 +1,69 @@
-// PlayFlowServices.cpp: the level flow's calls to the screens, the camera and the music.
+// PlayFlowServices.cpp: the level flow's calls to the screens, the camera, the music and the buffs.
 #include "play/PlayFlowServices.h"
 
 #include "feedback/AudioAssistant.h"
 #include "gameplay/hole/CameraController.h"
+#include "level/BuffController.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupOfflineReward.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/popups/VictoryScreen.h"
 
 namespace sinkhole {
+
+void PlayFlowServices::AllowMapBuffs() {
+    if (BuffController* controller = buffs.Get()) {
+        ++calls.allowMapBuffs;
+        controller->canSpawnBuff = true;
+        return;
+    }
+    LevelFlowStandIns::AllowMapBuffs();
+}
+
+void PlayFlowServices::EndAllBuffs() {
+    if (BuffController* controller = buffs.Get()) {
+        ++calls.endAllBuffs;
+        controller->ClearBuff();
+        return;
+    }
+    LevelFlowStandIns::EndAllBuffs();
+}
+
+void PlayFlowServices::ActiveSpeedBuff() {
+    if (BuffController* controller = buffs.Get()) {
+        ++calls.speedBuff;
+        controller->ActiveSpeedBuff();
+        return;
+    }
+    LevelFlowStandIns::ActiveSpeedBuff();
+}
+
+void PlayFlowServices::ActiveScaleBuff() {
+    if (BuffController* controller = buffs.Get()) {
+        ++calls.scaleBuff;
+        controller->ActiveScaleBuff();
+        return;
+    }
+    LevelFlowStandIns::ActiveScaleBuff();
+}
+
+void PlayFlowServices::ActiveCapacityBuff() {
+    if (BuffController* controller = buffs.Get()) {
+        ++calls.capacityBuff;
+        controller->ActiveCapacityBuff();
+        return;
+    }
+    LevelFlowStandIns::ActiveCapacityBuff();
+}
+
+void PlayFlowServices::ActiveSellingBuff() {
+    if (BuffController* controller = buffs.Get()) {
+        ++calls.sellingBuff;
+        controller->ActiveSellingBuff();
+        return;
+    }
+    LevelFlowStandIns::ActiveSellingBuff();
+}
 
 void PlayFlowServices::ShowInitialScreen(bool bonusGuide) {
     ++calls.initialScreen;

@@ -1,15 +1,26 @@
-// PlayFlowServices.h: what the level flow calls in the playable scene: the real screens, camera and music,
-// with logged stand-ins for the parts still to come (buffs, offers, bonus screens).
+// PlayFlowServices.h: what the level flow calls in the playable scene: the real screens, camera, music and
+// buff controller, with logged stand-ins for the parts still to come (offers, bonus screens).
 #pragma once
 
 #include "level/LevelFlowServices.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
 
 namespace sinkhole {
+
+class BuffController;
 
 // Lives in the gameplay scene, so the flow never calls a screen of a scene that is gone.
 class PlayFlowServices final : public Component, public LevelFlowStandIns {
 public:
+    Ref<BuffController> buffs;  // the scene's; the stand-ins answer while it is not there
+
+    void AllowMapBuffs() override;
+    void EndAllBuffs() override;
+    void ActiveSpeedBuff() override;
+    void ActiveScaleBuff() override;
+    void ActiveCapacityBuff() override;
+    void ActiveSellingBuff() override;
     void ShowInitialScreen(bool bonusGuide) override;
     void ShowMainScreen() override;
     void ShowOfflineReward() override;

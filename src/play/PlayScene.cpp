@@ -12,10 +12,10 @@
 #include "platform/core/DataFileError.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
-#include "platform/scene/ParticleBurst.h"
 #include "platform/tween/TweenSystem.h"
 #include "play/HoleOpeningSync.h"
 #include "play/LevelHole.h"
+#include "play/PlayBuffs.h"
 #include "play/PlayCameraRig.h"
 #include "play/PlayFlowServices.h"
 #include "screens/PlayLoopLinks.h"
@@ -23,8 +23,6 @@
 
 namespace sinkhole {
 namespace {
-
-constexpr double kUpgradeSparksSeconds = 1.5;
 
 EffectOverlay* AddOverlay(World& world, const PlaySceneSetup& setup, const PlaySceneParts& parts) {
     EffectOverlaySetup overlay;
@@ -81,18 +79,13 @@ void LinkScreens(World& world, const PlaySceneSetup& setup, const PlaySceneParts
     hooks.showCoinText = [overlay](bool show) {
         if (EffectOverlay* effects = overlay.Get()) effects->ShowCoinText(show);
     };
-    // A purchase flashes sparks out of the hole (the buffs' own effects come with the buffs).
-    hooks.showUpgradeFx = [hole](HoleStat) {
+    // A purchase plays the matching burst out of the hole.
+    hooks.showUpgradeFx = [hole](HoleStat stat) {
         HoleBehavior* behavior = hole.Get();
         if (behavior == nullptr) return;
-        World& w = behavior->GetWorld();
-        GameObject& fx = w.CreateObject("UpgradeSparks");
-        fx.GetTransform().SetPosition(behavior->GetTransform().Position() + glm::vec3(0.0f, 0.3f, 0.0f));
-        fx.GetTransform().SetLocalScale(glm::vec3(behavior->Scale()));
-        scene::ParticleBurst& burst = fx.AddComponent<scene::ParticleBurst>();
-        burst.preset = "sparks";
-        burst.count = 40;
-        w.Destroy(fx, kUpgradeSparksSeconds);
+        constexpr HoleEffect::FXType kFx[] = {HoleEffect::FXType::SPEED, HoleEffect::FXType::SCALE,
+                                              HoleEffect::FXType::CAPACITY};
+        behavior->ShowUpgradeFX(kFx[static_cast<int>(stat)]);
     };
     SetUpPlayLoopScreens(world, std::move(hooks));
 }
@@ -122,6 +115,7 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
     parts.flow = &world.CreateObject("PlayFlow").AddComponent<PlayFlowServices>();
     parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
     LinkGuide(parts, game);
+    AddBuffs(world, setup, parts);
     parts.overlay = AddOverlay(world, setup, parts);
     if (parts.overlay != nullptr) {
         // Money credited by the hole floats up above it.

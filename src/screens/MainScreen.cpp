@@ -12,6 +12,7 @@
 #include "platform/runtime/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/BaseAdsButton.h"
 #include "screens/PanelOpening.h"
 #include "screens/PlayLoopLinks.h"
 #include "screens/popups/PopupNoInternet.h"
@@ -55,6 +56,7 @@ void MainScreen::Init() {
     }
     if (links != nullptr) links->ShowCoinText(true);
     CheckOfferNoAds();
+    ShowAdsButtons(runtime == nullptr || runtime->Level.Value() != 1);
     if (runtime != nullptr && runtime->Level.Value() == 1) {
         for (GameObject* group : upgradeButtonGroup) SetActive(group, false);
         TrackFirstLevelBuff(kSpeedGroup, runtime->SpeedBuffCounter);
@@ -62,7 +64,17 @@ void MainScreen::Init() {
         TrackFirstLevelBuff(kCapacityGroup, runtime->CapacityBuffCounter);
     } else {
         for (GameObject* group : upgradeButtonGroup) SetActive(group, true);
-        // The advertisement buttons' display animation starts here once the screen carries them.
+        for (BaseAdsButton* button : Object().GetComponentsInChildren<BaseAdsButton>(true))
+            button->AnimateDisplay();
+    }
+}
+
+void MainScreen::ShowAdsButtons(bool fromLevelTwo) {
+    // The buff buttons sit in the upgrade groups (shown on level 1 only while their buff runs); the money
+    // button stands alone and waits for level 2.
+    for (BaseAdsButton* button : Object().GetComponentsInChildren<BaseAdsButton>(true)) {
+        if (dynamic_cast<MoneyAdsButton*>(button) != nullptr) button->Object().SetActive(fromLevelTwo);
+        if (fromLevelTwo) button->AnimateDisplay();
     }
 }
 
@@ -73,6 +85,7 @@ void MainScreen::TrackFirstLevelBuff(int group, ObservableValue<int>& counter) {
 
 void MainScreen::OnDisappear() {
     trackBuffFirstLevelObservables.Clear();
+    for (BaseAdsButton* button : Object().GetComponentsInChildren<BaseAdsButton>(true)) button->CleanUp();
     Panel::OnDisappear();
 }
 

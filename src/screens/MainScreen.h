@@ -57,6 +57,7 @@ private:
     void Init();
     void CheckOfferNoAds();
     void TrackFirstLevelBuff(int group, ObservableValue<int>& counter);
+    void ShowAdsButtons(bool fromLevelTwo);
     void ShowNoAds();
     void ShowSetting();
     void ShowGift();

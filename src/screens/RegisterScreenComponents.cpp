@@ -13,6 +13,9 @@
 #include "screens/PlayScreen.h"
 #include "screens/PopupGift.h"
 #include "screens/PopupOfflineReward.h"
+#include "screens/BaseAdsButton.h"
+#include "screens/PopupBuffs.h"
+#include "screens/PopupSpecialBuff.h"
 #include "screens/PopupTutorial.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
@@ -66,6 +69,26 @@ void RegisterUpgradeButton(ComponentRegistry& registry, const std::string& name)
                  static_cast<ui::Image * T::*>(&BaseMixUpgradeButton::disabledMoneyPurchaseButtonBackground));
 }
 
+template <class T>
+void RegisterBuffPopup(ComponentRegistry& registry, const std::string& name) {
+    auto popup = registry.Register<T>(name);
+    uifields::PanelFields(popup);
+    popup.ObjectField("AdsIcon", static_cast<GameObject * T::*>(&BuffPopupParts::AdsIcon), false);
+    ComponentRef(registry, name, "AdsButton", static_cast<QFButton * T::*>(&BuffPopupParts::AdsButton));
+    ComponentRef(registry, name, "CloseButton", static_cast<QFButton * T::*>(&BuffPopupParts::CloseButton));
+}
+
+template <class T>
+void RegisterAdsButton(ComponentRegistry& registry, const std::string& name) {
+    registry.Register<T>(name).ObjectField("adsIcon", static_cast<GameObject * T::*>(&BaseAdsButton::adsIcon),
+                                           false);
+    ComponentRef(registry, name, "timerRectTransform",
+                 static_cast<ui::RectTransform * T::*>(&BaseAdsButton::timerRectTransform));
+    ComponentRef(registry, name, "timerText", static_cast<ui::Label * T::*>(&BaseAdsButton::timerText));
+    ComponentRef(registry, name, "thisButton", static_cast<QFButton * T::*>(&BaseAdsButton::thisButton),
+                 false);
+}
+
 void RegisterMainScreen(ComponentRegistry& registry) {
     auto screen = registry.Register<MainScreen>("MainScreen");
     uifields::PanelFields(screen);
@@ -115,6 +138,10 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     initial.ObjectField("bonusLevelGuide", &ScreenInitialScreen::bonusLevelGuide);
     registry.Register<OnTouchScreenBehavior>("OnTouchScreenBehavior");
 
+    RegisterAdsButton<SpeedAdsButton>(registry, "SpeedAdsButton");
+    RegisterAdsButton<ScaleAdsButton>(registry, "ScaleAdsButton");
+    RegisterAdsButton<CapacityAdsButton>(registry, "CapacityAdsButton");
+    RegisterAdsButton<MoneyAdsButton>(registry, "MoneyAdsButton");
     RegisterMainScreen(registry);
     auto play = registry.Register<PlayScreen>("PlayScreen");
     uifields::PanelFields(play);
@@ -124,6 +151,25 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     RegisterUpgradeButton<UpgradeSpeedButton>(registry, "UpgradeSpeedButton");
     RegisterUpgradeButton<UpgradeScaleButton>(registry, "UpgradeScaleButton");
     RegisterUpgradeButton<UpgradeCapacityButton>(registry, "UpgradeCapacityButton");
+
+    RegisterBuffPopup<PopupSpeedBuff>(registry, "PopupSpeedBuff");
+    RegisterBuffPopup<PopupScaleBuff>(registry, "PopupScaleBuff");
+    RegisterBuffPopup<PopupCapacityBuff>(registry, "PopupCapacityBuff");
+
+    auto chest = registry.Register<PopupSpecialBuff>("PopupSpecialBuff");
+    uifields::PanelFields(chest);
+    chest.ObjectField("adsIcon", &PopupSpecialBuff::adsIcon, false)
+        .ObjectField("lockedGroup", &PopupSpecialBuff::lockedGroup, false)
+        .ObjectField("normalRewardLabel", &PopupSpecialBuff::normalRewardLabel, false)
+        .ObjectField("specialRewardLabel", &PopupSpecialBuff::specialRewardLabel, false);
+    constexpr const char* kChest = "PopupSpecialBuff";
+    ComponentRef(registry, kChest, "CloseButton", &PopupSpecialBuff::CloseButton);
+    ComponentRef(registry, kChest, "claimButton", &PopupSpecialBuff::claimButton);
+    ComponentRef(registry, kChest, "claimAdsButton", &PopupSpecialBuff::claimAdsButton);
+    ComponentRef(registry, kChest, "normalRewardRoot", &PopupSpecialBuff::normalRewardRoot);
+    ComponentRef(registry, kChest, "specialRewardRoot", &PopupSpecialBuff::specialRewardRoot);
+    ComponentRef(registry, kChest, "normalRewardMoneyText", &PopupSpecialBuff::normalRewardMoneyText);
+    ComponentRef(registry, kChest, "specialRewardMoneyText", &PopupSpecialBuff::specialRewardMoneyText);
 
     auto popup = registry.Register<PopupUpgrade>("PopupUpgrade");
     uifields::PanelFields(popup);

@@ -11,7 +11,7 @@
 namespace sinkhole {
 
 bool ShowRewardedAds(World& world, std::string_view placement, std::function<void()> onGetReward,
-                     std::function<void()> onStart, std::function<void()> onFinish) {
+                     std::function<void()> onStart, std::function<void()> onFinish, LifetimeWatch owner) {
     if (!GameManager::EnableAds()) {
         if (onGetReward) onGetReward();
         return false;
@@ -26,7 +26,8 @@ bool ShowRewardedAds(World& world, std::string_view placement, std::function<voi
         log::Info("ads", "no ad manager for the rewarded placement ", placement);
         return false;
     }
-    ads->ShowRewardedAd(placement, std::move(onStart), std::move(onFinish), std::move(onGetReward));
+    ads->ShowRewardedAd(placement, std::move(onStart), std::move(onFinish), std::move(onGetReward),
+                        std::move(owner));
     return true;
 }
 

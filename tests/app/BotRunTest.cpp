@@ -1,6 +1,6 @@
-// BotRunTest.cpp: the autopilot plays the executable headless: whole levels from an empty data folder, the
-// same state for the same seed, the same levels at two frame times, and a quit mid-level that a restart
-// restores and the autopilot then finishes.
+// BotRunTest.cpp: the autopilot plays the executable headless: whole levels from an empty data folder (with
+// the buffs it took), the same state for the same seed, the same levels at two frame times, and a quit
+// mid-level that a restart restores and the autopilot then finishes.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -72,6 +72,13 @@ TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     }
     EXPECT_GT(game["ads"]["interstitial"]["shown"].get<int>(), 0) << game["ads"].dump();
     EXPECT_EQ(game["ads"]["interstitial"]["rewarded"], 0);
+    // Pick-ups drop as the levels progress; the autopilot drives onto those near it and takes the buff,
+    // for an advertisement from level 2 on.
+    ASSERT_TRUE(bot.contains("buffs_granted")) << bot.dump();
+    const nlohmann::json& granted = bot["buffs_granted"];
+    EXPECT_GE(granted["speed"].get<int>() + granted["scale"].get<int>() + granted["capacity"].get<int>(), 1)
+        << granted.dump();
+    EXPECT_GT(game["ads"]["rewarded"]["rewarded"].get<int>(), 0) << game["ads"].dump();
 }
 
 TEST(BotRun, OfflineNoAdLoadsAndTheLevelIsStillFinished) {

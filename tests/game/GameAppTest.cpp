@@ -14,7 +14,9 @@
 #include "game/RuntimeData.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
+#include "level/BuffController.h"
 #include "level/LevelLoader.h"
+#include "level/LevelManager.h"
 #include "level/MapFlow.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/render/RenderWorld.h"
@@ -25,6 +27,7 @@
 #include "screens/PlayLoopLinks.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/UpgradeSpeedButton.h"
+#include "screens/PopupBuffs.h"
 #include "screens/effects/EffectOverlay.h"
 
 namespace sinkhole::test {
@@ -273,4 +276,31 @@ TEST(GameApp, TierOnePropsFarUpTheFirstMapFallInWhereTheyStand) {
 }
 
 }  // namespace
+TEST(GameApp, ALevelEndingWithABuffPopupOpenCrashesNothingAndTheNextLevelDropsAfresh) {
+    GameHarness game(WithShippedData());
+    Frames(game, 7.0);
+    Frame(game, Pointer(PointerPhase::Down, 270, 600));
+    Frame(game, Pointer(PointerPhase::Up, 270, 600));
+    RuntimeData& runtime = *game.app->Manager()->RuntimeData;
+    // Level 1's first point: a capacity pick-up drops under the hole, and opens its popup once it landed.
+    runtime.LevelProgressPercentage.Set(0.11f);
+    Frames(game, 3.0);
+    PopupCapacityBuff* popup = PopupCapacityBuff::Instance();
+    ASSERT_NE(popup, nullptr);
+    BuffController* buffs = game.GetWorld().GetService<BuffController>();
+    ASSERT_NE(buffs, nullptr);
+    ASSERT_EQ(buffs->GetTransform().Children().size(), 1u);
+
+    // The level ends with the hole on the pick-up: the pick-ups are cleared, the popup's grant comes later.
+    game.app->Level()->EndCurrentLevel();
+    Frames(game, 1.0);
+    EXPECT_TRUE(buffs->GetTransform().Children().empty());
+    if (PopupCapacityBuff* open = PopupCapacityBuff::Instance()) open->OnAdsButton();  // free on level 1
+    Frames(game, 7.0);
+    EXPECT_TRUE(buffs->GetTransform().Children().empty());
+    EXPECT_EQ(runtime.Level.Value(), 2);
+    EXPECT_TRUE(buffs->canSpawnBuff);
+    EXPECT_EQ(buffs->NextBuffSpawningLevel(), 0);
+}
+
 }  // namespace sinkhole::test

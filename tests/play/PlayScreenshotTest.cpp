@@ -3,7 +3,7 @@
 // the "FULL" sign and the guide's arrows to the selling and the upgrading pad), the upgrade popup on its
 // pad, the settings popup and the victory screen; the way to the exit, with its beacon; the simulated
 // network's banner over play, an interstitial counting down and a rewarded ad that can be closed; the no-ads
-// offer and the store's purchase sheet over the game.
+// offer and the store's purchase sheet over the game; a buff pick-up on the map, its popup and the buff running.
 // SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png and ads-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -20,12 +20,14 @@
 #include "game/GameManager.h"
 #include "game/RuntimeData.h"
 #include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/BuffOnMapBehavior.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/MapController.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/HoleGuide.h"
 #include "level/LevelManager.h"
+#include "level/BuffController.h"
 #include "platform/app/DrawContext.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/runtime/World.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
 #include "screens/MainScreen.h"
+#include "screens/PopupBuffs.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/popups/PopupOfferNoAds.h"
@@ -380,6 +383,47 @@ TEST(PlayPictures, TheNoAdsOfferAndTheStoresPurchaseSheetOverTheGame) {
     EXPECT_EQ(play.app->Purchasing()->Sheet(), nullptr);
     EXPECT_TRUE(play.app->Manager()->data->User.PurchasedNoAds);
     EXPECT_FALSE(main->noAdsButton->Object().ActiveInHierarchy());
+}
+
+TEST(PlayPictures, ABuffPickUpOnTheMapAndItsPopup) {
+    PlayPictures play;
+    if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
+    ASSERT_TRUE(play.renderer->Ready()) << play.renderer->Error();
+    play.Frames(7.0);
+    play.Tap({270, 700});
+    ASSERT_NE(MainScreen::Instance(), nullptr);
+    // The first point of level 1 passed: a capacity pick-up drops where the hole stands; the hole backs
+    // off while it falls into place.
+    RuntimeData& runtime = *play.app->Manager()->RuntimeData;
+    runtime.LevelProgressPercentage.Set(0.11f);
+    play.Frames(0.3);
+    play.Frames(0.8, 0.0f, -1.0f);
+    play.Frames(2.0);
+    BuffController* buffs = play.app->GetWorld().GetService<BuffController>();
+    ASSERT_NE(buffs, nullptr);
+    ASSERT_EQ(buffs->GetTransform().Children().size(), 1u);
+    const auto* pickup = buffs->GetTransform().Children()[0]->Object().GetComponent<BuffOnMapBehavior>();
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->type, MapBuffType::CAPACITYBUFF);
+    EXPECT_TRUE(pickup->Touchable());
+    play.Shoot("play-buff-map");
+
+    // Back onto it: its popup opens; on level 1 the buff is free.
+    play.Frames(0.8, 0.0f, 1.0f);
+    play.Frames(0.6);
+    PopupCapacityBuff* popup = PopupCapacityBuff::Instance();
+    ASSERT_NE(popup, nullptr);
+    play.Shoot("play-buff-popup");
+    ASSERT_NE(popup->AdsButton, nullptr);
+    play.Tap(ui::WidgetSystem::Of(play.app->GetWorld())->ScreenCentre(*popup->AdsButton));
+    play.Frames(0.5);
+    EXPECT_GE(runtime.CapacityBuffCounter.Value(), 29);  // the one-second tick may have run once
+    EXPECT_EQ(play.Hole().Capacity(), HoleBehavior::kUnlimitedCapacity);
+    // The buff runs: its main-screen button shows the time left.
+    play.Frames(1.0);
+    play.Shoot("play-buff-running");
+    EXPECT_TRUE(buffs->GetTransform().Children().empty() ||
+                buffs->GetTransform().Children()[0]->Object().Destroyed());
 }
 
 }  // namespace

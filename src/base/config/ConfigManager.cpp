@@ -63,7 +63,8 @@ ConfigManager ConfigManager::Load(const std::filesystem::path& dataDir) {
     ReadAsset(manager.UI, folder / "ui.json");
     ReadAsset(manager.Audio, folder / "audio.json");
     manager.Audio.Validate(dataDir / kSoundFolder);
-    ReadRaw(manager.Buff, folder / "buff.json");
+    ReadAsset(manager.Buff, folder / "buff.json");
+    manager.Buff.Validate();
     ReadRaw(manager.IAP, folder / "iap.json");
     manager.IAP.ReadProducts();
     return manager;

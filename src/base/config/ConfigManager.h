@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/config/AudioConfig.h"
+#include "base/config/BuffConfig.h"
 #include "base/config/GameConfig.h"
 #include "base/config/IapConfig.h"
 #include "base/config/MapConfig.h"
@@ -20,7 +21,8 @@ namespace sinkhole {
 //   halloween_game.json, halloween_levels.json     HalloweenGame
 //   player.json, map.json, obstacle.json, ui.json  Player, Map, Obstacle, UI
 //   audio.json                                     Audio (the sound table)
-//   buff.json, iap.json                            Buff (read by its piece), IAP (products)
+//   buff.json                                      Buff (drop points and pick-up templates)
+//   iap.json                                       IAP (products)
 // Prop templates named in obstacle.json must exist as <data>/props/<name>.json, and the sounds named in
 // audio.json in <data>/sounds.
 // The game registers the loaded manager as a world service (World::SetService) so components find it.

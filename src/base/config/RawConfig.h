@@ -1,4 +1,4 @@
-// RawConfig.h: configuration assets kept as JSON, whose fields the buff piece defines and reads.
+// RawConfig.h: configuration assets kept as JSON whose fields their own pieces define and read.
 #pragma once
 
 #include <string>
@@ -14,6 +14,5 @@ struct RawConfig {
     nlohmann::json data = nlohmann::json::object();
 };
 
-struct BuffConfig : RawConfig {};
 
 }  // namespace sinkhole

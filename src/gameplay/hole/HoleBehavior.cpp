@@ -129,6 +129,10 @@ void HoleBehavior::RecalculateHoleCapacityWithRuntimeData() {
     CheckCapacity();
 }
 
+void HoleBehavior::ShowUpgradeFX(HoleEffect::FXType type) {
+    if (holeEffect != nullptr) holeEffect->ShowFX(type);
+}
+
 void HoleBehavior::CheckCapacity() {
     const int count =
         consumedObstacleHolder != nullptr ? consumedObstacleHolder->consumedObstacleCount.Value() : 0;

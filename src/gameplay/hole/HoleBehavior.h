@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "gameplay/HoleEffect.h"
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/ISiteVisitor.h"
 #include "gameplay/hole/HoleShape.h"
@@ -37,7 +38,7 @@ class RuntimeData;
 // set; ResetForPlaying begins play. The pads reach it as an ISiteVisitor, its holder and the end-of-level
 // props as an IPlayerHole; the level flow reaches it through the play layer's LevelHole. Unless a test sets
 // its own, the selling routine is the holder's.
-class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole {
+class HoleBehavior : public Component, public ISiteVisitor, public IPlayerHole, public IHoleEffects {
 public:
     static constexpr int kUnlimitedCapacity = 999;
     // The mover is as wide as the drawn rim, so the visible edge stops at a wall instead of sliding under
@@ -62,6 +63,7 @@ public:
     HoleGuide* holeGuide = nullptr;
     CharacterMover* characterController = nullptr;
     CameraController* cameraController = nullptr;
+    HoleEffect* holeEffect = nullptr;  // the bursts of upgrades and buffs; none: nothing plays
 
     void Init(RuntimeData& runtime, const GameConfig& config);
 
@@ -75,6 +77,7 @@ public:
     void RecalculateHoleSpeedWithRuntimeData();
     void RecalculateHoleCapacityWithRuntimeData();
     void CheckCapacity();
+    void ShowUpgradeFX(HoleEffect::FXType type) override;
     // Sets Scale to the factor and applies it (the bonus level grows the hole this way).
     void ScaleHoleForBonusLevel(float scale);
     // The visual size: scaler, mover radius and camera distance; Scale itself is unchanged.

@@ -7,6 +7,31 @@
 
 namespace sinkhole::scene {
 
+namespace {
+
+// The hole's buff bursts: a ring of glowing motes rising out of the opening, one colour per buff.
+render::ParticleSettings BuffPreset(const std::string& name, float scale) {
+    render::ParticleSettings s;
+    s.capacity = 96;
+    s.lifetime = {0.6f, 1.1f};
+    s.speed = glm::vec2(2.5f, 4.5f) * scale;
+    s.spread = 0.9f;
+    s.gravity = glm::vec3(0.0f, -2.0f, 0.0f) * scale;
+    s.drag = 0.6f;
+    s.size = glm::vec2(0.1f, 0.18f) * scale;
+    s.endSize = 0.2f;
+    glm::vec4 colour{1.0f, 0.85f, 0.2f, 1.0f};  // money: gold
+    if (name == "buff_speed") colour = {1.0f, 0.55f, 0.15f, 1.0f};
+    if (name == "buff_scale") colour = {0.25f, 0.65f, 1.0f, 1.0f};
+    if (name == "buff_capacity") colour = {0.35f, 0.9f, 0.4f, 1.0f};
+    s.startColour = colour;
+    s.endColour = glm::vec4(glm::vec3(colour) * 0.8f + glm::vec3(0.2f), 0.0f);
+    if (name == "buff_money") s.shape = render::ParticleShape::Square;
+    return s;
+}
+
+}  // namespace
+
 render::ParticleSettings ParticleBurst::Preset(const std::string& name, float scale) {
     render::ParticleSettings s;
     if (name == "sparks") {
@@ -21,6 +46,7 @@ render::ParticleSettings ParticleBurst::Preset(const std::string& name, float sc
         s.endColour = {1.0f, 0.5f, 0.1f, 0.0f};
         return s;
     }
+    if (name.rfind("buff_", 0) == 0) return BuffPreset(name, scale);
     s.capacity = 256;
     s.lifetime = {1.4f, 2.4f};
     s.speed = glm::vec2(3.0f, 6.5f) * scale;

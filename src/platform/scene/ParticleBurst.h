@@ -18,7 +18,8 @@ namespace sinkhole::scene {
 // scale. Template form: {"type": "ParticleBurst", "preset": "confetti", "count": 60}.
 class ParticleBurst : public Component {
 public:
-    std::string preset = "confetti";  // "confetti" or "sparks"
+    std::string preset = "confetti";  // "confetti", "sparks" or a buff's "buff_speed", "buff_scale",
+                                      // "buff_capacity", "buff_money"
     int count = 60;
     std::uint32_t seed = 1;
 

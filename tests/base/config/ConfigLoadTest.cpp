@@ -24,6 +24,10 @@ TEST(ConfigLoadTest, ShippedConfigurationLoadsAndValidates) {
     EXPECT_GE(config.Obstacle.obstacleTemplates.size(), 18u);
     EXPECT_EQ(config.Map.mapTemplates.size(), config.Map.mapObstacleTemplates.size());
     EXPECT_FLOAT_EQ(config.Game.levelProgressPercentageRequired, 0.9f);
+    ASSERT_EQ(config.Buff.buffTemplates.size(), 4u);
+    EXPECT_EQ(*config.Buff.GetBuffTemplate(BuffConfig::BuffType::SPECIALBUFF), "buff_special");
+    EXPECT_EQ(config.Buff.GetBuffTemplate(static_cast<BuffConfig::BuffType>(4)), nullptr);
+    EXPECT_FALSE(config.Buff.buffSpawningLevel.empty());
     // Every designed level is priced for its own level and worth what its counts say.
     for (const LevelConfigurationDetailed& record : config.Game.LevelConfigList) {
         const double income =
@@ -108,6 +112,11 @@ TEST(ConfigLoadTest, EachValidationErrorNamesTheFileAndTheField) {
          "empty"},
         {"player.json", "/skinDetail", json::array({json::object()}), "/skinDetail", "27"},
         {"player.json", "/skinDetail/4/increaseIncome", "lots", "/skinDetail/4/increaseIncome", "number"},
+        {"buff.json", "/buffTemplates", json::array({"buff_speed", "buff_scale", "buff_capacity"}),
+         "/buffTemplates", "four buff types"},
+        {"buff.json", "/buffTemplates/2", "", "/buffTemplates/2", "empty"},
+        {"buff.json", "/buffSpawningLevel", json::array({0.5, 0.3}), "/buffSpawningLevel/1", "above"},
+        {"buff.json", "/buffSpawningLevel/0", "soon", "/buffSpawningLevel/0", "number"},
     };
     for (const auto& c : cases) {
         DataCopy data;

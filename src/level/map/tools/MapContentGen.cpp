@@ -14,6 +14,7 @@
 #include "base/config/ConfigError.h"
 #include "base/config/ConfigManager.h"
 #include "base/config/PropDescription.h"
+#include "gameplay/BuffPopups.h"
 #include "gameplay/hole/HoleLayers.h"
 #include "level/map/MapLayoutRules.h"
 #include "level/map/PropFactory.h"
@@ -694,6 +695,90 @@ Json EndgameGroup() {
                 {"children", std::move(children)}};
 }
 
+// --- Buff pick-ups -------------------------------------------------------------------------------
+// A part of a pick-up's icon, turned by Euler angles in degrees.
+Json Turned(const std::string& name, Json mesh, const std::string& colour, Json position, Json rotation,
+            const std::string& material = "default") {
+    Json node{{"name", name}, {"position", std::move(position)}, {"rotation", std::move(rotation)}};
+    node["components"] = Json::array({Json{
+        {"type", "MeshRenderer"}, {"mesh", std::move(mesh)}, {"color", colour}, {"material", material}}});
+    return node;
+}
+
+// The white symbol on one face of a buff coin (z = +face or -face).
+void CoinSymbol(Json& parts, const std::string& kind, float z) {
+    const std::string white = "#ffffff";
+    const std::string side = z > 0 ? "Front" : "Back";
+    if (kind == "speed") {
+        // A lightning bolt.
+        parts.push_back(
+            Turned(side + "BoltTop", BoxMesh(0.16f, 0.48f, 0.06f), white, V(0.1f, 0.22f, z), V(0, 0, -28)));
+        parts.push_back(
+            Turned(side + "BoltMid", BoxMesh(0.36f, 0.12f, 0.06f), white, V(0, 0, z), V(0, 0, 0)));
+        parts.push_back(
+            Turned(side + "BoltLow", BoxMesh(0.16f, 0.48f, 0.06f), white, V(-0.1f, -0.22f, z), V(0, 0, -28)));
+    } else if (kind == "scale") {
+        // A double arrow pointing outwards: grow.
+        parts.push_back(Turned(side + "Shaft", BoxMesh(0.11f, 0.5f, 0.06f), white, V(0, 0, z), V(0, 0, -45)));
+        parts.push_back(
+            Turned(side + "HeadUp", ConeMesh(0.15f, 0.2f, 12), white, V(0.22f, 0.22f, z), V(0, 0, -45)));
+        parts.push_back(
+            Turned(side + "HeadDown", ConeMesh(0.15f, 0.2f, 12), white, V(-0.22f, -0.22f, z), V(0, 0, 135)));
+    } else {
+        // Infinity: room for everything.
+        const Json ring{{"kind", "torus"}, {"radius", 0.16f}, {"innerRadius", 0.055f}, {"segments", 20}};
+        parts.push_back(Turned(side + "LoopLeft", ring, white, V(-0.16f, 0, z), V(90, 0, 0)));
+        parts.push_back(Turned(side + "LoopRight", ring, white, V(0.16f, 0, z), V(90, 0, 0)));
+    }
+}
+
+// A pick-up: a glowing disc on the ground and, floating over it, a slowly spinning icon: a coin in the
+// buff's colour with its white symbol on both faces (lightning for speed, an outward arrow for scale,
+// infinity for capacity), or a treasure chest for the special one. Its trigger lies on the pick-up layer.
+Json BuffPickup(const std::string& name, const std::string& type, const std::string& kind,
+                const std::string& colour, const std::string& glow) {
+    Json icon = Json::array();
+    float restY = 0.5f;
+    if (kind == "special") {
+        icon.push_back(Piece("Chest", BoxMesh(0.9f, 0.5f, 0.6f), "#9c5b2e", 0, 0.25f, 0));
+        icon.push_back(Piece(
+            "Lid", Json{{"kind", "roundedBox"}, {"size", V(0.94f, 0.28f, 0.64f)}, {"innerRadius", 0.1f}},
+            "#b86b36", 0, 0.62f, 0));
+        icon.push_back(Piece("BandLeft", BoxMesh(0.1f, 0.8f, 0.66f), "#fcc419", -0.3f, 0.4f, 0));
+        icon.push_back(Piece("BandRight", BoxMesh(0.1f, 0.8f, 0.66f), "#fcc419", 0.3f, 0.4f, 0));
+        icon.push_back(Piece("Lock", BoxMesh(0.2f, 0.24f, 0.08f), "#fcc419", 0, 0.46f, 0.32f));
+        icon.push_back(Piece("Gem", SphereMesh(0.14f), colour, 0, 0.84f, 0));
+        restY = 1.5f;  // the chest drops from here; the coins fall from higher up
+    } else {
+        icon.push_back(Turned("Coin", CylMesh(0.5f, 0.14f, 28), colour, V(0, 0.5f, 0), V(90, 0, 0)));
+        icon.push_back(
+            Turned("Rim", Json{{"kind", "torus"}, {"radius", 0.5f}, {"innerRadius", 0.06f}, {"segments", 28}},
+                   "#ffffff", V(0, 0.5f, 0), V(90, 0, 0)));
+        Json symbol = Json::array();
+        CoinSymbol(symbol, kind, 0.09f);
+        CoinSymbol(symbol, kind, -0.09f);
+        icon.push_back(Json{{"name", "Symbol"}, {"position", V(0, 0.5f, 0)}, {"children", symbol}});
+    }
+    Json disc = Json::array({
+        Piece("Halo", Json{{"kind", "ring"}, {"radius", 1.25f}, {"innerRadius", 0.95f}, {"segments", 40}},
+              glow, 0, 0.03f, 0, 0.0f, "unlit"),
+        Piece("Disc", CylMesh(0.95f, 0.02f, 40), colour, 0, 0.02f, 0, 0.0f, "unlit"),
+        Piece("Inner", CylMesh(0.7f, 0.025f, 40), glow, 0, 0.025f, 0, 0.0f, "unlit"),
+    });
+    return Json{
+        {"name", name},
+        {"layer", buff_layers::kPickup},
+        {"components", Json::array({Collider(Json{{"kind", "cylinder"}, {"radius", 1.0f}, {"height", 1.0f}},
+                                             V(0, 0.5f, 0), true),
+                                    Json{{"type", "BuffOnMapBehavior"},
+                                         {"buffType", type},
+                                         {"confetti", kConfetti},
+                                         {"buffVisualTransform", "Visual"}}})},
+        {"children",
+         Json::array({Json{{"name", "Glow"}, {"children", disc}},
+                      Json{{"name", "Visual"}, {"position", V(0, restY, 0)}, {"children", icon}}})}};
+}
+
 // One slab of the bridge. Its top stands a little above the ground, so the two never fight where the bridge
 // starts on the map's own ground, and it is flat like the pads: the hole's opening cuts through it as the
 // hole rides over the bridge.
@@ -773,6 +858,14 @@ int Run(const fs::path& data) {
     Write(data / "maps" / "bridge_piece.json", BridgePiece());
     Write(data / "maps" / (std::string(kMoneyBundle) + ".json"), MoneyBundle());
     Write(data / "maps" / (std::string(kConfetti) + ".json"), Confetti());
+    Write(data / "maps" / "buff_speed.json",
+          BuffPickup("buff_speed", "SPEEDBUFF", "speed", "#f76707", "#ffd8a8"));
+    Write(data / "maps" / "buff_scale.json",
+          BuffPickup("buff_scale", "SCALEBUFF", "scale", "#1c7ed6", "#a5d8ff"));
+    Write(data / "maps" / "buff_capacity.json",
+          BuffPickup("buff_capacity", "CAPACITYBUFF", "capacity", "#2f9e44", "#b2f2bb"));
+    Write(data / "maps" / "buff_special.json",
+          BuffPickup("buff_special", "SPECIALBUFF", "special", "#ae3ec9", "#eebefa"));
     if (config.Game.endgameObstacles != kEndgameGroup ||
         config.HalloweenGame.endgameObstacles != kEndgameGroup)
         std::cerr << "note: the configuration names end-of-level props other than '" << kEndgameGroup

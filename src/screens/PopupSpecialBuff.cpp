@@ -1,0 +1,274 @@
+// PopupSpecialBuff.cpp: generating the chest, its two claims and its delayed close.
+#include "screens/PopupSpecialBuff.h"
+
+#include "base/config/ConfigManager.h"
+#include "base/data/GameData.h"
+#include "base/util/NumberFormatter.h"
+#include "feedback/AudioAssistant.h"
+#include "feedback/QFVibrate.h"
+#include "game/AnalyticManager.h"
+#include "game/GameManager.h"
+#include "game/RuntimeData.h"
+#include "gameplay/GameplayContext.h"
+#include "level/BuffController.h"
+#include "platform/log/Log.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/RewardedAds.h"
+#include "screens/effects/EffectOverlay.h"
+#include "uikit/QFButton.h"
+
+namespace sinkhole {
+namespace {
+
+constexpr int kNormalSkins[] = {0, 1, 2};
+constexpr int kRewardSkins[] = {9, 11, 13};
+constexpr double kSkinChance = 0.1;
+
+void SetActive(GameObject* object, bool on) {
+    if (object != nullptr) object->SetActive(on);
+}
+
+RuntimeData* Runtime() {
+    GameManager* game = GameManager::Existing();
+    return game != nullptr ? game->RuntimeData.get() : nullptr;
+}
+
+UserData* User() {
+    GameManager* game = GameManager::Existing();
+    return game != nullptr && game->data ? &game->data->User : nullptr;
+}
+
+// The first of the skins that is not owned yet, or -1.
+template <std::size_t N>
+int FirstUnowned(const int (&skins)[N]) {
+    const UserData* user = User();
+    if (user == nullptr) return -1;
+    for (const int skin : skins) {
+        if (user->AdsWatchedForSkin(skin) < user->AdsNeededForSkin(skin)) return skin;
+    }
+    return -1;
+}
+
+void Storm(ui::RectTransform* from, double amount) {
+    EffectOverlay* overlay = EffectOverlay::Instance();
+    if (overlay == nullptr || from == nullptr) return;
+    overlay->ShowStormOfcoin(*from, amount);
+}
+
+}  // namespace
+
+void PopupSpecialBuff::SelectSkin(UserData& user, int index) {
+    if (index < 0 || index >= kSkinCount) return;
+    if (user.SkinAdsWatched.size() < static_cast<std::size_t>(kSkinCount))
+        user.SkinAdsWatched.resize(static_cast<std::size_t>(kSkinCount), 0);
+    user.SkinAdsWatched[static_cast<std::size_t>(index)] = user.AdsNeededForSkin(index);
+    if (RuntimeData* runtime = Runtime()) runtime->CurrentSkin.Set(index);
+    if (GameManager* game = GameManager::Existing()) game->SaveData();
+}
+
+void PopupSpecialBuff::OnAppear() {
+    if (Instance() != this) {
+        Show(std::move(AfterAdsWatched));
+        return;
+    }
+    // A close still pending from the last showing belongs to that showing.
+    GetWorld().Delayed().CancelAll(this);
+    Init();
+    UIPanel::OnAppear();
+}
+
+void PopupSpecialBuff::OnDisappear() {
+    GetWorld().Delayed().CancelAll(this);
+    Panel::OnDisappear();
+}
+
+void PopupSpecialBuff::Init() {
+    SetActive(lockedGroup, true);
+    const RuntimeData* runtime = Runtime();
+    const UserData* user = User();
+    SetActive(adsIcon, user == nullptr || user->Level != 1);
+    claimed = false;
+    if (generatedGift) {
+        if (isRewardSkinGift) RewardSkinGift();
+        if (isNormalSkinGift) NormalSkinGift();
+        return;
+    }
+    const ConfigManager* config = GetWorld().GetService<ConfigManager>();
+    if (config != nullptr && runtime != nullptr)
+        level = config->Game.GetLevelConfigurationDetailedByLevel(runtime->Level.Value());
+    Generate();
+}
+
+void PopupSpecialBuff::Generate() {
+    const GameplayContext* context = GameplayContext::Of(GetWorld());
+    Random& random = context != nullptr && context->random != nullptr ? *context->random : ownRandom_;
+    const double free = level.totalIncome / 20.0;
+    SetActive(normalRewardLabel, true);
+    if (normalRewardRoot != nullptr) normalRewardRoot->Object().SetActive(true);
+    if (normalRewardMoneyText != nullptr) normalRewardMoneyText->SetText(NumberFormatter::FormatNumber(free));
+    ReceiveReward = [this, free] { Storm(normalRewardRoot, free); };
+    normalSkin = rewardSkin = -1;
+    isNormalSkinGift = isRewardSkinGift = false;
+    UserData* user = User();
+    if (random.Range(0.0f, 1.0f) <= kSkinChance || (user != nullptr && user->FirstTimeChest)) {
+        NormalSkinGift();
+        if (user != nullptr) user->FirstTimeChest = false;
+        if (GameManager* game = GameManager::Existing()) game->SaveData();
+    }
+    const int k = random.Range(0, 4);
+    const double ads = level.totalIncome * 0.125;
+    if (specialRewardRoot != nullptr) specialRewardRoot->Object().SetActive(true);
+    SetActive(specialRewardLabel, true);
+    if (specialRewardMoneyText != nullptr)
+        specialRewardMoneyText->SetText(NumberFormatter::FormatNumber(ads));
+    adsGift = 0;
+    buffGift = -1;
+    ReceiveAdsReward = [this, ads] {
+        Storm(specialRewardRoot, ads);
+        AnalyticManager::LogEvent("claim_special_reward_money", "count", "1");
+    };
+    if (k == 2) {
+        BuffGift();
+    } else if (k == 1 && !isNormalSkinGift) {
+        RewardSkinGift();
+    }
+    generatedGift = true;
+}
+
+void PopupSpecialBuff::NormalSkinGift() {
+    const int skin = FirstUnowned(kNormalSkins);
+    if (skin < 0) return;
+    normalSkin = skin;
+    SetActive(normalRewardLabel, false);
+    isNormalSkinGift = true;
+    ReceiveReward = [skin] {
+        if (UserData* user = User()) SelectSkin(*user, skin);
+    };
+}
+
+void PopupSpecialBuff::RewardSkinGift() {
+    const int skin = FirstUnowned(kRewardSkins);
+    if (skin < 0) return;
+    rewardSkin = skin;
+    adsGift = 1;
+    SetActive(specialRewardLabel, false);
+    isRewardSkinGift = true;
+    ReceiveAdsReward = [skin] {
+        AnalyticManager::LogEvent("claim_special_reward_skin", "count", "1");
+        if (UserData* user = User()) SelectSkin(*user, skin);
+    };
+}
+
+void PopupSpecialBuff::BuffGift() {
+    const GameplayContext* context = GameplayContext::Of(GetWorld());
+    Random& random = context != nullptr && context->random != nullptr ? *context->random : ownRandom_;
+    const int j = random.Range(0, 4);
+    buffGift = j >= 2 ? 2 : j;  // scale comes twice as often
+    adsGift = 2;
+    SetActive(specialRewardLabel, false);
+    World* world = &GetWorld();
+    const int kind = buffGift;
+    ReceiveAdsReward = [world, kind] {
+        BuffController* buffs = world->GetService<BuffController>();
+        RuntimeData* runtime = Runtime();
+        if (buffs == nullptr || runtime == nullptr) return;
+        ObservableValue<int>* counter = nullptr;
+        if (kind == 0) {
+            buffs->ActiveCapacityBuff();
+            counter = &runtime->CapacityBuffCounter;
+        } else if (kind == 1) {
+            buffs->ActiveSpeedBuff();
+            counter = &runtime->SpeedBuffCounter;
+        } else {
+            buffs->ActiveScaleBuff();
+            counter = &runtime->ScaleBuffCounter;
+        }
+        counter->Set(counter->Value() + kExtraBuffSeconds);
+        AnalyticManager::LogEvent("claim_special_reward_buff", "count", "1");
+    };
+}
+
+void PopupSpecialBuff::Finish() {
+    if (const std::function<void()> after = std::move(AfterAdsWatched)) after();
+    AfterAdsWatched = nullptr;
+    generatedGift = isRewardSkinGift = isNormalSkinGift = false;
+    if (claimButton != nullptr) claimButton->RemoveListenersOf(this);
+    if (claimAdsButton != nullptr) claimAdsButton->RemoveListenersOf(this);
+}
+
+void PopupSpecialBuff::Claim() {
+    if (claimed) return;
+    AnalyticManager::LogEvent("claim_chest", "count", "1");
+    claimed = true;
+    if (ReceiveReward) ReceiveReward();
+    Finish();
+    if (GameManager* gm = GameManager::Existing()) gm->TryShowInterAds(kClaimInterPlacement);
+    CloseLater(kFreeCloseDelay);
+}
+
+void PopupSpecialBuff::ClaimAds() {
+    AudioAssistant::Shot(TypeSound::Button);
+    QFVibrate::Haptic(QfHapticTypes::SoftImpact);
+    AnalyticManager::LogEvent("claim_chest", "count", "1");
+    const RuntimeData* runtime = Runtime();
+    if (runtime != nullptr && runtime->Level.Value() == 1) {
+        OnAdsWatched();
+        return;
+    }
+    if (GameManager::AdsShowing() || claimed) return;
+    log::Info("ads", "rewarded placement ", kClaimAdsPlacement);
+    const LifetimeWatch alive = lifetime_.Watch();
+    ShowRewardedAds(
+        GetWorld(), kClaimAdsPlacement,
+        [this, alive] {
+            if (alive.Alive()) OnAdsWatched();
+        },
+        &GameManager::OnAdsShow, &GameManager::OnAdsUnShow, alive);
+}
+
+void PopupSpecialBuff::OnAdsWatched() {
+    if (claimed) return;
+    claimed = true;
+    if (ReceiveReward) ReceiveReward();
+    if (ReceiveAdsReward) ReceiveAdsReward();
+    Finish();
+    SetActive(lockedGroup, false);
+    CloseLater(kAdsCloseDelay);
+}
+
+void PopupSpecialBuff::CloseLater(double seconds) {
+    DelayedCallOptions options;
+    options.owner = this;
+    options.ownerName = "PopupSpecialBuff";
+    options.clock = TimeKind::Real;
+    options.lifetime = lifetime_.Watch();
+    GetWorld().Delayed().After(
+        seconds, [this] { Close(); }, options);
+}
+
+std::size_t PopupSpecialBuff::PendingCloses() const {
+    return GetWorld().Delayed().PendingCount(this);
+}
+
+void PopupSpecialBuff::Close() {
+    if (GameManager* gm = GameManager::Existing()) gm->TryShowInterAds(kCloseInterPlacement);
+    UIPanel::Close();
+}
+
+void PopupSpecialBuff::RegisterEvent() {
+    if (CloseButton != nullptr) CloseButton->AddListener([this] { Close(); }, this);
+    if (claimButton != nullptr) claimButton->AddListener([this] { Claim(); }, this);
+    if (claimAdsButton != nullptr) claimAdsButton->AddListener([this] { ClaimAds(); }, this);
+}
+
+void PopupSpecialBuff::UnregisterEvent() {
+    if (CloseButton != nullptr) CloseButton->RemoveListenersOf(this);
+    if (claimButton != nullptr) claimButton->RemoveListenersOf(this);
+    if (claimAdsButton != nullptr) claimAdsButton->RemoveListenersOf(this);
+}
+
+}  // namespace sinkhole

@@ -1,0 +1,91 @@
+// PopupSpecialBuff.h: the chest the special pick-up opens: a free money reward, and a bigger random one
+// (money, a timed buff or a hole skin) for an advertisement.
+#pragma once
+
+#include <functional>
+
+#include "base/config/LevelConfigurationDetailed.h"
+#include "platform/core/Lifetime.h"
+#include "platform/time/Random.h"
+#include "uikit/UIPanel.h"
+
+namespace sinkhole {
+
+class QFButton;
+struct UserData;
+namespace ui {
+class Label;
+class RectTransform;
+}  // namespace ui
+
+// A chest once generated stays the same on every showing until it is claimed. The free claim closes the
+// popup 1.5 s later, the advertisement claim 1 s later (real time); those closes belong to the popup and
+// are cancelled when it closes or opens again. Coins are paid through the effect overlay's coin storm (the
+// money owner's tickets); a skin gift is granted in the saved data at once.
+class PopupSpecialBuff final : public Panel<PopupSpecialBuff, UiPanelType::PopupSpecialBuff> {
+public:
+    static constexpr double kFreeCloseDelay = 1.5;
+    static constexpr double kAdsCloseDelay = 1.0;
+    static constexpr int kExtraBuffSeconds = 30;
+    static constexpr const char* kClaimAdsPlacement = "ClaimAdsSpecialReward";
+    static constexpr const char* kClaimInterPlacement = "ClaimSpecialReward";
+    static constexpr const char* kCloseInterPlacement = "CloseSpecialBuff";
+
+    QFButton* CloseButton = nullptr;
+    QFButton* claimButton = nullptr;
+    QFButton* claimAdsButton = nullptr;
+    GameObject* adsIcon = nullptr;
+    GameObject* lockedGroup = nullptr;
+    GameObject* normalRewardLabel = nullptr;
+    GameObject* specialRewardLabel = nullptr;
+    ui::RectTransform* normalRewardRoot = nullptr;
+    ui::RectTransform* specialRewardRoot = nullptr;
+    ui::Label* normalRewardMoneyText = nullptr;
+    ui::Label* specialRewardMoneyText = nullptr;
+    std::function<void()> AfterAdsWatched;
+
+    bool generatedGift = false;
+    bool isRewardSkinGift = false;
+    bool isNormalSkinGift = false;
+    bool claimed = false;
+    LevelConfigurationDetailed level;
+    std::function<void()> ReceiveAdsReward;
+    std::function<void()> ReceiveReward;
+    // What the advertisement box holds: 0 money, 1 a skin, 2 a buff (its kind in buffGift: 0 capacity,
+    // 1 speed, 2 scale).
+    int adsGift = 0;
+    int buffGift = -1;
+    int normalSkin = -1, rewardSkin = -1;
+
+    static PopupSpecialBuff* Show(std::function<void()> afterAdsWatched) {
+        return Panel::Show([&](PopupSpecialBuff& p) { p.AfterAdsWatched = std::move(afterAdsWatched); });
+    }
+
+    void OnAppear() override;
+    void OnDisappear() override;
+    void Close() override;
+    void Claim();
+    void ClaimAds();
+    void OnAdsWatched();
+    // The skin becomes owned (its watched count reaches its required count) and worn; the data is saved.
+    static void SelectSkin(UserData& user, int index);
+    std::size_t PendingCloses() const;
+
+protected:
+    void RegisterEvent() override;
+    void UnregisterEvent() override;
+
+private:
+    void Init();
+    void Generate();
+    void NormalSkinGift();
+    void RewardSkinGift();
+    void BuffGift();
+    void CloseLater(double seconds);
+    void Finish();
+
+    Random ownRandom_{22};
+    Lifetime lifetime_;
+};
+
+}  // namespace sinkhole

@@ -1,0 +1,147 @@
+// BuffPickupTest.cpp: a map pick-up's fall and popup, and the bonus level's pick-up taken once by a hole.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/RuntimeData.h"
+#include "gameplay/BonusLevelBuffBehavior.h"
+#include "gameplay/BuffOnMapBehavior.h"
+#include "gameplay/HoleEffect.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/World.h"
+
+namespace sinkhole {
+namespace {
+
+// The popups as a pick-up sees them: remembers the last grant callback.
+class FakePopups final : public IBuffPopups {
+public:
+    int shown = 0, closed = 0;
+    MapBuffType last = MapBuffType::SPEEDBUFF;
+    std::function<void()> grant;
+    void Show(MapBuffType type, std::function<void()> afterGrant) override {
+        ++shown;
+        last = type;
+        grant = std::move(afterGrant);
+    }
+    void UnShow(MapBuffType) override { ++closed; }
+};
+
+// A hole part that owns the entering collider.
+class FakeHole final : public Component, public IHoleEffects {
+public:
+    int speedBursts = 0;
+    void ShowUpgradeFX(HoleEffect::FXType type) override {
+        if (type == HoleEffect::FXType::SPEED) ++speedBursts;
+    }
+};
+
+struct PickupWorld {
+    World world;
+    PhysicsSystem physics{world};
+    FakePopups popups;
+    PickupWorld() { world.SetService<IBuffPopups>(&popups); }
+    ~PickupWorld() { world.SetService<IBuffPopups>(nullptr); }
+    void Frames(int count, double dt = 0.02) {
+        for (int i = 0; i < count; ++i) world.Update(dt, dt);
+    }
+    BuffOnMapBehavior& Pickup(MapBuffType type) {
+        GameObject& root = world.CreateObject("Pickup");
+        root.AddComponent<Collider>(physics::Shape::Box(glm::vec3(1.0f)), true);
+        GameObject& visual = world.CreateObject("Visual", &root.GetTransform());
+        auto& pickup = root.AddComponent<BuffOnMapBehavior>();
+        pickup.buffVisualTransform = &visual.GetTransform();
+        pickup.type = type;
+        return pickup;
+    }
+};
+
+TEST(BuffPickupTest, FallsForTwoSecondsBeforeItCanBeTaken) {
+    PickupWorld w;
+    BuffOnMapBehavior& pickup = w.Pickup(MapBuffType::SCALEBUFF);
+    w.Frames(1);
+    EXPECT_FALSE(pickup.Touchable());
+    EXPECT_GT(pickup.buffVisualTransform->LocalPosition().y, 2.5f);
+    w.Frames(90);
+    EXPECT_FALSE(pickup.Touchable());
+    w.Frames(15);
+    EXPECT_TRUE(pickup.Touchable());
+    EXPECT_NEAR(pickup.buffVisualTransform->LocalPosition().y, BuffOnMapBehavior::kRestHeight,
+                BuffOnMapBehavior::kBobHeight + 0.01f);
+}
+
+TEST(BuffPickupTest, TouchOpensItsPopupLeavingClosesItAndTheGrantRemovesIt) {
+    PickupWorld w;
+    BuffOnMapBehavior& pickup = w.Pickup(MapBuffType::CAPACITYBUFF);
+    Ref<GameObject> object(&pickup.Object());
+    GameObject& other = w.world.CreateObject("Body");
+    Collider& body = other.AddComponent<Collider>();
+    w.Frames(1);
+    pickup.OnTriggerEnter(body);
+    EXPECT_EQ(w.popups.shown, 1);
+    EXPECT_EQ(w.popups.last, MapBuffType::CAPACITYBUFF);
+    pickup.OnTriggerExit(body);
+    EXPECT_EQ(w.popups.closed, 1);
+    w.Frames(1);
+    EXPECT_NE(object.Get(), nullptr) << "closed without a grant: it stays on the map";
+    pickup.OnTriggerEnter(body);
+    w.popups.grant();
+    w.Frames(1);
+    EXPECT_EQ(object.Get(), nullptr);
+}
+
+TEST(BuffPickupTest, AGrantAfterThePickUpWentTouchesNothing) {
+    PickupWorld w;
+    BuffOnMapBehavior& pickup = w.Pickup(MapBuffType::SPEEDBUFF);
+    GameObject& other = w.world.CreateObject("Body");
+    Collider& body = other.AddComponent<Collider>();
+    w.Frames(1);
+    pickup.OnTriggerEnter(body);
+    // The level ends with the popup open: the pick-up is cleared with the map.
+    w.world.Destroy(pickup.Object());
+    w.Frames(2);
+    ASSERT_TRUE(w.popups.grant);
+    w.popups.grant();  // the popup's reward arrives afterwards
+    w.Frames(1);
+    SUCCEED();
+}
+
+struct BonusCase {
+    const char* what;
+    bool ownedByHole;
+    int touches;
+    int speedLevels;
+};
+
+TEST(BuffPickupTest, TheBonusPickUpGrantsOnceAndOnlyToAHole) {
+    const BonusCase cases[] = {
+        {"a hole touches it twice", true, 2, 2},
+        {"a body no hole owns", false, 1, 0},
+    };
+    for (const BonusCase& c : cases) {
+        PickupWorld w;
+        GameData data{DateTime::FromUnixSeconds(1'700'000'000)};
+        RuntimeData runtime(data, nullptr, DateTime::FromUnixSeconds(1'700'000'000));
+        GameObject& root = w.world.CreateObject("Bonus");
+        auto& bonus = root.AddComponent<BonusLevelBuffBehavior>();
+        bonus.runtime = &runtime;
+        int consumed = 0;
+        Subscription heard = bonus.OnBuffConsumed.Add([&consumed] { ++consumed; });
+        GameObject& holeRoot = w.world.CreateObject("Hole");
+        FakeHole* hole = c.ownedByHole ? &holeRoot.AddComponent<FakeHole>() : nullptr;
+        GameObject& mover = w.world.CreateObject("Mover", &holeRoot.GetTransform());
+        Collider& collider = mover.AddComponent<Collider>();
+        w.Frames(1);
+        for (int i = 0; i < c.touches; ++i) bonus.OnTriggerEnter(collider);
+        w.Frames(40);  // past the half second of real time
+        EXPECT_EQ(runtime.SpeedLevel.Value(), c.speedLevels) << c.what;
+        EXPECT_EQ(consumed, c.ownedByHole ? 1 : 0) << c.what;
+        if (hole != nullptr) EXPECT_EQ(hole->speedBursts, 1) << c.what;
+        runtime.Dispose();
+    }
+}
+
+}  // namespace
+}  // namespace sinkhole

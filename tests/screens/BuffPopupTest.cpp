@@ -1,0 +1,139 @@
+// BuffPopupTest.cpp: the buff popups grant for a watched advertisement and then hand back to their pick-up;
+// the chest's skin gift and its delayed close; the main screen's advertisement buttons.
+#include <gtest/gtest.h>
+
+#include "level/BuffController.h"
+#include "platform/ui/Label.h"
+#include "screens/BaseAdsButton.h"
+#include "screens/MainScreen.h"
+#include "screens/PopupBuffs.h"
+#include "screens/PopupSpecialBuff.h"
+#include "screens/ScreensFixture.h"
+#include "uikit/QFButton.h"
+
+namespace sinkhole {
+namespace {
+
+using testing::ScreensFixture;
+
+struct BuffWorld : ScreensFixture {
+    BuffController* buffs = nullptr;
+    BuffWorld() {
+        BuffController::Setup setup;
+        setup.runtime = &runtime;
+        setup.config = &testing::ScreensConfig().Buff;
+        buffs = &world.CreateObject("Buffs").AddComponent<BuffController>(setup);
+        world.SetService<BuffController>(buffs);
+        Frames(1);
+    }
+};
+
+template <class Popup>
+void ExpectGrantForAWatchedAdvertisement(const char* placement, ObservableValue<int> RuntimeData::*counter) {
+    BuffWorld f;
+    int handedBack = 0;
+    Popup* popup = Popup::Show([&handedBack] { ++handedBack; });
+    ASSERT_NE(popup, nullptr) << placement;
+    f.Frames(30);
+    ASSERT_NE(popup->AdsButton, nullptr);
+    ASSERT_TRUE(f.Tap(*popup->AdsButton)) << placement;
+    ASSERT_EQ(f.ads.rewarded.size(), 1u);
+    EXPECT_EQ(f.ads.rewarded[0], placement);
+    EXPECT_EQ((f.runtime.*counter).Value(), 0) << "nothing before the advertisement ends";
+    f.ads.End(true);
+    EXPECT_EQ((f.runtime.*counter).Value(), 30) << placement;
+    EXPECT_EQ(handedBack, 1);
+    f.Frames(30);
+    EXPECT_EQ(Popup::Instance(), nullptr) << "closed after its grant";
+}
+
+TEST(BuffPopup, EachPopupGrantsItsBuffForAWatchedAdvertisement) {
+    ExpectGrantForAWatchedAdvertisement<PopupSpeedBuff>("SpeedBuffFromBuffOnMap",
+                                                        &RuntimeData::SpeedBuffCounter);
+    ExpectGrantForAWatchedAdvertisement<PopupScaleBuff>("ScaleBuffFromBuffOnMap",
+                                                        &RuntimeData::ScaleBuffCounter);
+    ExpectGrantForAWatchedAdvertisement<PopupCapacityBuff>("CapacityBuffFromBuffOnMap",
+                                                           &RuntimeData::CapacityBuffCounter);
+}
+
+TEST(BuffPopup, ClosingWithoutTheBuffGrantsNothing) {
+    BuffWorld f;
+    int handedBack = 0;
+    PopupSpeedBuff* popup = PopupSpeedBuff::Show([&handedBack] { ++handedBack; });
+    ASSERT_NE(popup, nullptr);
+    f.Frames(30);
+    ASSERT_TRUE(f.Tap(*popup->AdsButton));
+    f.ads.End(false);
+    PopupSpeedBuff::UnShow();
+    f.Frames(30);
+    EXPECT_EQ(handedBack, 0);
+    EXPECT_EQ(f.runtime.SpeedBuffCounter.Value(), 0);
+}
+
+TEST(BuffPopup, TheChestsSkinGiftUsesEachSkinsRequiredCount) {
+    GameData data{DateTime::FromUnixSeconds(1'700'000'000)};
+    for (const int skin : {0, 5, 7, 13}) {
+        PopupSpecialBuff::SelectSkin(data.User, skin);
+        EXPECT_EQ(data.User.AdsWatchedForSkin(skin), data.User.AdsNeededForSkin(skin)) << skin;
+    }
+    EXPECT_EQ(data.User.AdsWatchedForSkin(5), 4) << "skin 5 needs four advertisements, not two";
+}
+
+TEST(BuffPopup, TheChestsDelayedCloseIsCancelledWhenItClosesOrOpensAgain) {
+    BuffWorld f;
+    PopupSpecialBuff* chest = PopupSpecialBuff::Show(nullptr);
+    ASSERT_NE(chest, nullptr);
+    f.Frames(30);
+    chest->Claim();
+    EXPECT_EQ(chest->PendingCloses(), 1u);
+    chest->Close();
+    f.Frames(30);
+    EXPECT_EQ(chest->PendingCloses(), 0u);
+
+    ASSERT_EQ(PopupSpecialBuff::Show(nullptr), chest);
+    f.Frames(30);
+    chest->Claim();
+    EXPECT_EQ(chest->PendingCloses(), 1u);
+    PopupSpecialBuff::Show(nullptr);  // opened again before the close came
+    EXPECT_EQ(chest->PendingCloses(), 0u);
+    f.Frames(120);
+    EXPECT_EQ(PopupSpecialBuff::Instance(), chest) << "the old close did not close the new showing";
+}
+
+TEST(BuffPopup, TheMainScreensAdvertisementButtonsShowTheTimeLeftAndGrantForAnAdvertisement) {
+    BuffWorld f;
+    f.runtime.Level.Set(2);
+    MainScreen* screen = MainScreen::Show();
+    ASSERT_NE(screen, nullptr);
+    f.Frames(60);  // past the entrance
+    SpeedAdsButton* speed = nullptr;
+    for (BaseAdsButton* button : screen->Object().GetComponentsInChildren<BaseAdsButton>(true))
+        if (auto* s = dynamic_cast<SpeedAdsButton*>(button)) speed = s;
+    ASSERT_NE(speed, nullptr);
+    EXPECT_FALSE(speed->isInitializing);
+    EXPECT_EQ(screen->Object().GetComponentsInChildren<BaseAdsButton>(true).size(), 4u);
+    EXPECT_EQ(speed->adsPlacement, "SpeedBuffOnMainScreen");
+    ASSERT_NE(speed->thisButton, nullptr);
+    ASSERT_TRUE(f.Tap(*speed->thisButton));
+    ASSERT_EQ(f.ads.rewarded.size(), 1u);
+    EXPECT_EQ(f.ads.rewarded[0], "SpeedBuffOnMainScreen");
+    f.ads.End(true);
+    EXPECT_EQ(f.runtime.SpeedBuffCounter.Value(), 30);
+    f.Frames(1);
+    EXPECT_TRUE(speed->buffIsActive);
+    EXPECT_FALSE(speed->thisButton->interactable);
+    ASSERT_NE(speed->timerText, nullptr);
+    EXPECT_EQ(speed->timerText->text, "00:30");
+    EXPECT_FALSE(speed->adsIcon->ActiveSelf());
+    f.runtime.SpeedBuffCounter.Set(75);
+    EXPECT_EQ(speed->timerText->text, "01:15");
+    f.runtime.SpeedBuffCounter.Set(0);
+    EXPECT_FALSE(speed->buffIsActive);
+    EXPECT_TRUE(speed->thisButton->interactable);
+    EXPECT_TRUE(speed->adsIcon->ActiveSelf());
+    EXPECT_EQ(speed->timerText->text, "00:00");
+    screen->Close();
+}
+
+}  // namespace
+}  // namespace sinkhole
