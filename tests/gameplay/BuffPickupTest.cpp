@@ -138,7 +138,9 @@ TEST(BuffPickupTest, TheBonusPickUpGrantsOnceAndOnlyToAHole) {
         w.Frames(40);  // past the half second of real time
         EXPECT_EQ(runtime.SpeedLevel.Value(), c.speedLevels) << c.what;
         EXPECT_EQ(consumed, c.ownedByHole ? 1 : 0) << c.what;
-        if (hole != nullptr) EXPECT_EQ(hole->speedBursts, 1) << c.what;
+        if (hole != nullptr) {
+            EXPECT_EQ(hole->speedBursts, 1) << c.what;
+        }
         runtime.Dispose();
     }
 }
