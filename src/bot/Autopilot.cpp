@@ -458,7 +458,9 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
                                                   owner->Money().Count(MoneyState::OnPad) > 0);
     if (!moneyComing) padWaitSince_ = -1.0;
     if (moneyComing && map.sellingPad != nullptr) {
-        if (padWaitSince_ < 0.0) padWaitSince_ = now;
+        // A wait counts from when it began, not from an earlier wait the autopilot left for other errands.
+        if (padWaitSince_ < 0.0 || now - padWaitLast_ > 0.5) padWaitSince_ = now;
+        padWaitLast_ = now;
         if (now - padWaitSince_ < kPadWaitSeconds) {
             Choose(Errand::Sell, nullptr, SellingGoal(map, holder, at, scale, now), now);
             return;

@@ -110,6 +110,7 @@ private:
     double errandDeadline_ = 0.0;
     double planAt_ = 0.0;
     double padWaitSince_ = -1.0;  // since when sold money has been on its way to the pad
+    double padWaitLast_ = -1.0;  // the last turn that waited by the pad
     double padSince_ = -1.0;
     double sellStallSince_ = -1.0;
     double stepOffUntil_ = -1.0;
