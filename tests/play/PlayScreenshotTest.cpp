@@ -1,13 +1,14 @@
 // PlayScreenshotTest.cpp: off-screen pictures of the first level in play, drawn as the window draws them
 // (the 3D scene, then the interface): the initial screen, the main screen with the hole full (its lid shut,
 // the "FULL" sign and the guide's arrows to the selling and the upgrading pad), the upgrade popup on its
-// pad, the settings popup and the victory screen; the way to the exit, with its beacon; the simulated
+// pad, the settings popup over it and alone, and the victory screen; the way to the exit, with its beacon; the simulated
 // network's banner over play, an interstitial counting down and a rewarded ad that can be closed; the no-ads
 // offer and the store's purchase sheet over the game; a buff pick-up on the map, its popup and the buff running.
 // SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png and ads-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -214,7 +215,31 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     play.Frames(1.0);
     ASSERT_NE(PopupUpgrade::Instance(), nullptr) << "hole at " << play.Hole().GetTransform().Position().x
                                                  << ", " << play.Hole().GetTransform().Position().z;
-    play.Shoot("play-upgrade");
+    const auto upgrade = play.Shoot("play-upgrade");
+    // The settings opened over it leave its close button in sight (dimmed, not under the settings box).
+    ui::WidgetSystem& widgets = *ui::WidgetSystem::Of(play.app->GetWorld());
+    ASSERT_NE(PopupUpgrade::Instance()->CloseButton, nullptr);
+    const glm::vec2 upgradeClose = widgets.ScreenCentre(*PopupUpgrade::Instance()->CloseButton);
+    play.Tap(widgets.ScreenCentre(*MainScreen::Instance()->settingButton));
+    play.Frames(1.0);
+    ASSERT_NE(PopupSetting::Instance(), nullptr);
+    const auto both = play.Shoot("play-settings-over-upgrade");
+    // Around the button not one pixel of the settings box's cream, and the button's red, dimmed, below
+    // its centre (between the arms of its cross).
+    const int cx = static_cast<int>(upgradeClose.x), cy = static_cast<int>(upgradeClose.y);
+    int cream = 0;
+    for (int y = cy - 30; y <= cy + 30; ++y) {
+        for (int x = std::max(cx - 30, 0); x <= std::min(cx + 30, kWidth - 1); ++x) {
+            cream += glm::length(At(both, x, y) - glm::vec3(1.0f, 0.965f, 0.898f)) < 0.08f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(cream, 0) << "the settings box lies over the upgrade popup's close button";
+    const glm::vec3 underDim = At(both, cx, cy + 18);
+    EXPECT_GT(underDim.r, underDim.g + 0.1f);
+    EXPECT_LT(glm::length(underDim), glm::length(At(upgrade, cx, cy + 18)));
+    PopupSetting::Instance()->Close();
+    play.Frames(1.0);
+    ASSERT_NE(PopupUpgrade::Instance(), nullptr);
 
     // Off the pad, then the settings button of the main screen.
     play.Frames(1.0, -1.0f, 0.0f);
@@ -223,7 +248,7 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     MainScreen* main = MainScreen::Instance();
     ASSERT_NE(main, nullptr);
     ASSERT_NE(main->settingButton, nullptr);
-    play.Tap(ui::WidgetSystem::Of(play.app->GetWorld())->ScreenCentre(*main->settingButton));
+    play.Tap(widgets.ScreenCentre(*main->settingButton));
     play.Frames(1.0);
     ASSERT_NE(PopupSetting::Instance(), nullptr);
     play.Shoot("play-settings");
