@@ -2,10 +2,10 @@
 #include "game/GameConst.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "platform/core/DataFile.h"
 #include "platform/log/Log.h"
 
 namespace sinkhole {
@@ -64,11 +64,13 @@ std::filesystem::path GameConst::OverrideIn(const std::filesystem::path& saveDir
 }
 
 void GameConst::ApplyFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string error;
+    const std::optional<std::string> text = ReadOptionalDataFile(file, error);
+    if (!text) {
+        if (!error.empty()) log::Warn("config", "SDK settings ", file.string(), " ", error, "; its keys are not used");
+        return;
+    }
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         log::Warn("config", "SDK settings ", file.string(), " are not a JSON object; its keys are not used");
         return;

@@ -1,11 +1,11 @@
 // QFGameSetting.cpp: reads the build-setting asset.
 #include "game/QFGameSetting.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "base/config/ConfigError.h"
+#include "platform/core/DataFile.h"
 #include "platform/log/Log.h"
 
 namespace sinkhole {
@@ -35,12 +35,14 @@ std::filesystem::path QFGameSetting::FileIn(const std::filesystem::path& dataDir
 
 QFGameSetting QFGameSetting::Load(const std::filesystem::path& file) {
     QFGameSetting setting;
-    std::ifstream in(file);
-    if (!in) return setting;
-    std::stringstream text;
-    text << in.rdbuf();
     const std::string name = file.string();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string error;
+    const std::optional<std::string> text = ReadOptionalDataFile(file, error);
+    if (!text) {
+        if (error.empty()) return setting;
+        throw ConfigError(name, "", error);
+    }
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) throw ConfigError(name, "", "not a JSON object");
     ReadString(json, name, "gameName", setting.gameName);
     ReadString(json, name, "gameVersion", setting.gameVersion);

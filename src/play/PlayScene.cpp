@@ -1,6 +1,7 @@
 // PlayScene.cpp: putting the gameplay scene together.
 #include "play/PlayScene.h"
 
+#include "base/config/ConfigError.h"
 #include "base/config/ConfigManager.h"
 #include "base/data/GameData.h"
 #include "game/GameManager.h"
@@ -97,6 +98,12 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
     GameManager& game = *setup.game;
     const ConfigManager& config = *setup.config;
 
+    // The one hole there is is built here, in code: the configuration must name that one.
+    if (config.Player.playerTemplate != kHoleTemplate) {
+        throw ConfigError(config.Player.sourceFile, "/playerTemplate",
+                          "no hole named \"" + config.Player.playerTemplate + "\": the game's hole is \"" +
+                              kHoleTemplate + "\"");
+    }
     tween::TweenManager* tweens = tween::TweenSystem::Find(world);
     PlayCameraRig& rig = world.CreateObject("CameraRig").AddComponent<PlayCameraRig>(*setup.cameras, *tweens);
 

@@ -20,6 +20,9 @@ class CameraDirector;
 class RenderWorld;
 }  // namespace render
 
+// The name the game's configuration gives the hole built in code (config/player.json, playerTemplate).
+inline constexpr const char* kHoleTemplate = "hole";
+
 struct PlaySceneSetup {
     GameManager* game = nullptr;
     const ConfigManager* config = nullptr;

@@ -116,6 +116,16 @@ TEST(BadData, BrokenGameDataStopsWithOneLineNamingTheFile) {
         {"a mass of 1e30",
          [](const fs::path& a) { EditJson(a / "props/bus.json", [](Json& j) { j["mass"] = 1e30; }); },
          "bus.json"},
+        {"an unknown hole", [](const fs::path& a) { EditJson(a / "config/player.json", [](Json& j) {
+                                       j["playerTemplate"] = "ghost";
+                                   }); },
+         "player.json"},
+        {"store settings that are a fifo",
+         [](const fs::path& a) {
+             fs::remove(a / "config/store.json");
+             ASSERT_EQ(::mkfifo((a / "config/store.json").c_str(), 0600), 0);
+         },
+         "store.json"},
         {"a prop name that is a path",
          [](const fs::path& a) {
              EditJson(a / "config/obstacle.json",
@@ -249,6 +259,42 @@ TEST(BadData, DamagedSavedValuesKeepTheirDefaultAndTheLevelStillEnds) {
             EXPECT_NE(output.find(c.logged), std::string::npos) << output;
         }
     }
+}
+
+
+// A data folder that cannot be written, made so for real: root ignores file modes, so the folder is bound
+// read-only over itself in a mount namespace of the run's own. The saved level and money are played, the
+// log says progress cannot be saved, and the store file is left as it was.
+TEST(BadData, AReadOnlyDataFolderPlaysTheSavedGameAndSaysProgressCannotBeSaved) {
+    if (RunProcess({"/usr/bin/unshare", "--mount", "/bin/true"}, nullptr, {}, 10.0) != 0)
+        GTEST_SKIP() << "no mount namespace here (it needs root)";
+    const std::string saves = SavedLevelInProgress();
+    const fs::path storeFile = fs::path(saves) / SqlitePreferenceStore::kFileName;
+    Json user;
+    Json level;  // the level in progress, with the money as it stood
+    {
+        auto store = SqlitePreferenceStore::Open(storeFile);
+        ASSERT_NE(store, nullptr);
+        user = Json::parse(store->Get("GameData").value_or("{}"))["User"];
+        level = Json::parse(store->Get("TemporalData").value_or("{}"));
+    }
+    const std::string before = ReadFile(storeFile.string());
+    const std::string report = MakeTempDir("report") + "/r.json";
+    const std::string script =
+        "/usr/bin/mount --bind \"$2\" \"$2\" && /usr/bin/mount -o remount,bind,ro \"$2\" && "
+        "exec \"$1\" --headless --frames 100 --log-level warn --data-dir \"$2\" --report \"$3\"";
+    std::string output;
+    ASSERT_EQ(RunProcess({"/usr/bin/unshare", "--mount", "/bin/sh", "-c", script, "sh", kExe, saves, report},
+                         &output, {}, kSecondsPerRun),
+              0)
+        << output;
+    const Json game = Json::parse(ReadFile(report))["game"];
+    EXPECT_EQ(game["level"], user["Level"]);
+    EXPECT_GT(level["TotalMoney"].get<double>(), 0.0);
+    EXPECT_DOUBLE_EQ(game["money"].get<double>(), level["TotalMoney"].get<double>());
+    EXPECT_GT(game["props"].get<int>(), 0) << "the level in progress was not restored";
+    EXPECT_NE(output.find("progress cannot be saved"), std::string::npos) << output;
+    EXPECT_EQ(ReadFile(storeFile.string()), before);
 }
 
 }  // namespace

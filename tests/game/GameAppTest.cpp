@@ -1,5 +1,5 @@
 // GameAppTest.cpp: the game as the drivers see it: the level in the gameplay scene, steering, drawing, the
-// report.
+// report, the saves made every minute of play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "level/LevelManager.h"
 #include "level/MapFlow.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -213,6 +214,45 @@ private:
     Transform& hole_;
     glm::vec3 to_;
 };
+
+// A store in memory that counts the saves of the level in progress.
+class CountingStore final : public IPreferenceStore {
+public:
+    explicit CountingStore(int* saves) : saves_(saves) {}
+    bool HasKey(std::string_view key) override { return held_.HasKey(key); }
+    std::optional<std::string> Get(std::string_view key) override { return held_.Get(key); }
+    bool Set(std::string_view key, std::string_view value) override {
+        if (key == Database::kTemporalDataKey) ++*saves_;
+        return held_.Set(key, value);
+    }
+    bool Delete(std::string_view key) override { return held_.Delete(key); }
+    bool Flush() override { return held_.Flush(); }
+    bool BeginTransaction() override { return held_.BeginTransaction(); }
+    bool CommitTransaction() override { return held_.CommitTransaction(); }
+    void RollbackTransaction() override { held_.RollbackTransaction(); }
+
+private:
+    MemoryPreferenceStore held_;
+    int* saves_;
+};
+
+// Left alone on a level, the game still saves it once a minute (a phone may kill it without warning), and
+// not more often.
+TEST(GameApp, AGameLeftAloneSavesItsLevelOnceAMinute) {
+    int saves = 0;
+    GameAppSetup setup = WithShippedData();
+    setup.makeStore = [&saves] { return std::make_unique<CountingStore>(&saves); };
+    GameHarness game(std::move(setup));
+    Frames(game, 10.0);
+    ASSERT_NE(game.app->Hole(), nullptr);
+    const int started = saves;
+    Frames(game, 48.0);
+    EXPECT_EQ(saves, started) << "a save before the minute was up";
+    Frames(game, 12.0);
+    EXPECT_EQ(saves, started + 1);
+    Frames(game, 60.0);
+    EXPECT_EQ(saves, started + 2);
+}
 
 TEST(GameApp, TheSoundPlayerPlaysTheTableTheConfigurationLoaded) {
     RecordingAudioBackend audio;

@@ -1,5 +1,6 @@
-// SettingsTest.cpp: build settings, account keys kept out of the log, the graphics setting and derived names.
+// SettingsTest.cpp: build settings, account keys kept out of the log, devices in their place refused, the graphics setting and derived names.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <map>
@@ -40,6 +41,11 @@ TEST(GameSetting, CommittedAssetHoldsTheDefaultsAndBadMembersAreNamed) {
         EXPECT_EQ(error.Pointer(), "/buildVersion");
     }
     EXPECT_THROW(QFGameSetting::Load(WriteFile(dir, "broken.json", "{")), ConfigError);
+    // A device or a fifo in its place is refused at once, not read for ever.
+    std::filesystem::create_symlink("/dev/zero", dir / "device.json");
+    EXPECT_THROW(QFGameSetting::Load(dir / "device.json"), ConfigError);
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+    EXPECT_THROW(QFGameSetting::Load(dir / "fifo.json"), ConfigError);
     std::filesystem::remove_all(dir);
 }
 
@@ -72,6 +78,12 @@ TEST(GameConst, KeysComeFromTheFileOrTheEnvironmentAndNeverReachTheLog) {
         GameConst::Load(GameConst::FileIn(std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data"),
                         [](const char*) { return std::nullopt; });
     EXPECT_EQ(shipped.Describe().find("=set"), std::string::npos);
+
+    // A device in place of the keys file leaves the keys empty, with a line, instead of a start that hangs.
+    std::filesystem::create_symlink("/dev/zero", dir / "device.json");
+    EXPECT_EQ(GameConst::Load(dir / "device.json", [](const char*) { return std::nullopt; }).Describe(),
+              GameConst{}.Describe());
+    EXPECT_EQ(capture.Count("is not a regular file"), 1);
     std::filesystem::remove_all(dir);
 }
 

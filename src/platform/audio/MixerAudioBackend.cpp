@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
+#include "platform/core/DataFile.h"
 #include "platform/log/Log.h"
 
 namespace sinkhole {
 namespace {
+
+// The largest sound file read: the music tracks, a minute or more compressed, take a few hundred kB.
+constexpr std::uintmax_t kMaxSoundFileBytes = 16u * 1024u * 1024u;
 
 // The chunk's samples read `step` times as fast, by linear interpolation per channel.
 template <typename Sample>
@@ -74,7 +79,14 @@ bool MixerAudioBackend::FloatSamples() const {
 }
 
 ClipHandle MixerAudioBackend::LoadClip(const std::filesystem::path& path, std::string& error) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::string readError;
+    const std::optional<std::string> bytes = ReadDataFile(path, {}, readError, kMaxSoundFileBytes);
+    if (!bytes) {
+        error = "the sound " + path.string() + " " + readError;
+        return kNoClip;
+    }
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), /*freesrc=*/1);
     if (!chunk) {
         error = "cannot load the sound " + path.string() + ": " + Mix_GetError();
         return kNoClip;

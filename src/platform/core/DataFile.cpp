@@ -69,6 +69,14 @@ std::optional<std::string> ReadDataFile(const fs::path& path, const fs::path& ro
     return text;
 }
 
+std::optional<std::string> ReadOptionalDataFile(const fs::path& path, std::string& error,
+                                                std::uintmax_t maxBytes) {
+    error.clear();
+    std::error_code ec;
+    if (!fs::exists(path, ec) && !ec) return std::nullopt;
+    return ReadDataFile(path, {}, error, maxBytes);
+}
+
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;
     for (const char c : name) {

@@ -18,6 +18,11 @@ inline constexpr std::uintmax_t kMaxDataFileBytes = 4u * 1024u * 1024u;
 std::optional<std::string> ReadDataFile(const std::filesystem::path& path, const std::filesystem::path& root,
                                         std::string& error, std::uintmax_t maxBytes = kMaxDataFileBytes);
 
+// Like ReadDataFile (with no folder to stay in) for a file that may be absent: nothing, with `error` left
+// empty, when there is no file at `path` (a dangling link counts as none).
+std::optional<std::string> ReadOptionalDataFile(const std::filesystem::path& path, std::string& error,
+                                                std::uintmax_t maxBytes = kMaxDataFileBytes);
+
 // Whether `name` names a file in its folder and nothing else: not empty, at most 128 bytes, no path
 // separators, no control characters, not starting with a dot.
 bool IsPlainName(std::string_view name);

@@ -1,9 +1,10 @@
 // AdNetworkSettings.cpp: reading and checking ad_network.json and its override in the data folder.
 #include "platform/sdk/AdNetworkSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "platform/core/DataFile.h"
 #include "platform/core/DataFileError.h"
 #include "platform/log/Log.h"
 
@@ -74,10 +75,13 @@ struct Reader {
 };
 
 void ApplyFile(const std::filesystem::path& path, AdNetworkSettings& settings) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;
-    std::ifstream in(path);
-    Json j = Json::parse(in, nullptr, false);
+    std::string error;
+    const std::optional<std::string> text = ReadOptionalDataFile(path, error);
+    if (!text) {
+        if (error.empty()) return;
+        throw DataFileError(path.string(), "", error);
+    }
+    Json j = Json::parse(*text, nullptr, false);
     if (j.is_discarded()) throw DataFileError(path.string(), "", "is not valid JSON");
     Reader{path.string()}.Apply(j, settings);
     log::Info("ads", "ad network settings from ", path.string());

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
+
+#include "platform/core/DataFile.h"
+#include "platform/log/Log.h"
 
 namespace sinkhole {
 
@@ -45,11 +47,13 @@ std::string WritePrivateFile(const std::filesystem::path& path, std::string_view
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    std::optional<std::string> text = ReadOptionalDataFile(path, error);
+    if (!text) {
+        if (!error.empty()) log::Warn("sdk", path.string(), " ", error, ": read as empty");
+        return {};
+    }
+    return std::move(*text);
 }
 
 }  // namespace sinkhole

@@ -12,7 +12,8 @@ namespace sinkhole {
 // empty on success.
 std::string WritePrivateFile(const std::filesystem::path& path, std::string_view text);
 
-// The whole file, or empty when it is missing or unreadable.
+// The whole file, or empty when it is missing or unreadable. Anything but a regular file of at most
+// kMaxDataFileBytes (a device, a fifo, a huge file) reads as empty, with a warning.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 }  // namespace sinkhole

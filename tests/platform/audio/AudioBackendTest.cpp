@@ -1,8 +1,10 @@
-// AudioBackendTest.cpp: every shipped sound loads in the mixer, pitch resamples, the limiter holds a burst
+// AudioBackendTest.cpp: every shipped sound loads in the mixer (and a fifo is refused), pitch resamples, the limiter holds a burst
 // under full scale, voice limits, and the recording backend keeps plays.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +59,13 @@ TEST_F(MixerFixture, PitchedClipsAreShorterAndMissingFilesAreAnError) {
     std::string error;
     EXPECT_EQ(backend.LoadClip(SoundsDir() / "no_such_sound.ogg", error), kNoClip);
     EXPECT_NE(error.find("no_such_sound"), std::string::npos);
+    // A fifo is refused at once instead of being read for ever.
+    const std::filesystem::path fifo =
+        std::filesystem::temp_directory_path() / ("sinkhole-fifo-" + std::to_string(::getpid()) + ".ogg");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(backend.LoadClip(fifo, error), kNoClip);
+    std::filesystem::remove(fifo);
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 
     const ClipHandle eat = backend.LoadClip(SoundsDir() / "eat.ogg", error);
     ASSERT_NE(eat, kNoClip);

@@ -1,4 +1,5 @@
-// SqlitePreferenceStoreTest.cpp: what only the database store does: persisting, its journal, damaged files.
+// SqlitePreferenceStoreTest.cpp: what only the database store does: persisting, its journal and its
+// checkpoints, damaged files.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -57,6 +58,24 @@ TEST(SqlitePreferenceStore, KeepsValuesAcrossReopenInWalMode) {
     EXPECT_EQ(store->GetString("GameData"), "{\"a\":1}");
     EXPECT_EQ(store->GetFloat("revenueAdbanner"), 0.25f);
     EXPECT_TRUE(store->MovedAside().empty());
+}
+
+// Saves go to the write-ahead log; every tenth flush copies the log into the database file itself, so a
+// long session does not leave all its progress in the log alone.
+TEST(SqlitePreferenceStore, EveryTenthFlushCheckpointsTheLogIntoTheDatabaseFile) {
+    test::TempDir dir;
+    const fs::path file = dir / "prefs.sqlite3";
+    auto store = SqlitePreferenceStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    for (int save = 1; save <= 2 * SqlitePreferenceStore::kFlushesPerCheckpoint; ++save) {
+        SCOPED_TRACE(save);
+        const std::string marker = "save-number-" + std::to_string(1000 + save);
+        store->SetString("GameData", marker);
+        ASSERT_TRUE(store->Flush());
+        const bool checkpointed = save % SqlitePreferenceStore::kFlushesPerCheckpoint == 0;
+        EXPECT_EQ(ReadFile(file).find(marker) != std::string::npos, checkpointed);
+        EXPECT_NE(ReadFile(dir / "prefs.sqlite3-wal").find(marker), std::string::npos);
+    }
 }
 
 TEST(SqlitePreferenceStore, DamagedFileIsMovedAsideWithItsJournalAndReplaced) {
