@@ -461,7 +461,7 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
         if (fresh) errandDeadline_ = now + 8.0;
         return;
     }
-    if (const GameObject* bundle = NearestBundle(map, at)) {
+    if (const GameObject* bundle = NearestBundle(map, at, now)) {
         const bool fresh = bundle != target_;
         Choose(Errand::Bundle, bundle, Ground(bundle->GetTransform()), now);
         if (fresh) errandDeadline_ = now + 8.0;
@@ -601,7 +601,7 @@ const GameObject* Autopilot::NearestEndgame(const MapFlow& main, glm::vec2 from,
     return best;
 }
 
-const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 from) {
+const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 from, double now) {
     const SellingSiteBehavior* site = map.sellingSite;
     if (site == nullptr) return nullptr;
     const Transform& pool =
@@ -610,7 +610,8 @@ const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 f
     float bestDistance = std::numeric_limits<float>::max();
     for (const Transform* child : pool.Children()) {
         const GameObject& object = child->Object();
-        if (object.Destroyed() || !object.ActiveInHierarchy()) continue;
+        // A bundle chased too long (it will not go into the hole) is left alone for a while, like a prop.
+        if (object.Destroyed() || !object.ActiveInHierarchy() || IsBanned(&object, now)) continue;
         const auto* bundle = object.GetComponent<MoneyBehavior>();
         if (bundle == nullptr || bundle->IsCollected()) continue;
         // Still flying to its pile: wait for it to land.

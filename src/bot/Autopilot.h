@@ -98,7 +98,7 @@ private:
 
     const GameObject* NearestProp(const MapController& map, glm::vec2 from, float scale, double now);
     const GameObject* NearestEndgame(const MapFlow& main, glm::vec2 from, double now);
-    const GameObject* NearestBundle(const MapController& map, glm::vec2 from);
+    const GameObject* NearestBundle(const MapController& map, glm::vec2 from, double now);
     const GameObject* NearestBuff(GameApp& game, glm::vec2 from, float scale, double now);
     bool HandleBuffPopup(GameApp& game, UIPanel& popup, double now);
     // Taps an idle advertisement button not yet pressed this level; true when a tap started.

@@ -21,7 +21,6 @@
 #include "platform/ui/WidgetSystem.h"
 #include "screens/BaseAdsButton.h"
 #include "screens/ChestPicture.h"
-#include "screens/MainScreen.h"
 #include "screens/RewardedAds.h"
 #include "screens/SkinGiftPicture.h"
 #include "screens/effects/EffectOverlay.h"
@@ -113,6 +112,7 @@ void PopupSpecialBuff::SelectSkin(UserData& user, int index) {
 
 void PopupSpecialBuff::OnCreate() {
     UIPanel::OnCreate();
+    // Usually added with the play-loop screens already; a chest made without them draws them too.
     if (auto* widgets = ui::WidgetSystem::Of(GetWorld())) {
         AddChestPicture(widgets->Icons());
         AddSkinGiftPictures(widgets->Icons());
@@ -237,11 +237,10 @@ void PopupSpecialBuff::BuffGift() {
     adsGift = 2;
     SetActive(specialRewardLabel, false);
     SetPicture(specialRewardImage, buffList[static_cast<std::size_t>(buffGift)]);
-    World* world = &GetWorld();
     const int kind = buffGift;
-    ReceiveAdsReward = [this, world, kind] {
+    ReceiveAdsReward = [this, kind] {
         // The buff is granted now; its box then flies to the buff's button, which shows it running.
-        GrantBuffGift(*world, kind);
+        GrantBuffGift(GetWorld(), kind);
         FlyGift(specialRewardRoot, BuffTarget(kind));
     };
 }
