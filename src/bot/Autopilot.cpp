@@ -40,9 +40,12 @@
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
 #include "play/LevelHole.h"
+#include "screens/BaseAdsButton.h"
 #include "screens/BaseMixUpgradeButton.h"
+#include "screens/MainScreen.h"
 #include "screens/PlayLoopLinks.h"
 #include "uikit/GUIManager.h"
+#include "uikit/QFButton.h"
 #include "uikit/UIPanel.h"
 
 namespace sinkhole {
@@ -154,6 +157,7 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
         steering_.ClearGoal();
         return;
     }
+    if (PressAdButton(game, now)) return;
     if (now >= planAt_) {
         planAt_ = now + kPlanEverySeconds;
         Plan(game, *hole, now);
@@ -258,6 +262,44 @@ bool Autopilot::HandleBuffPopup(GameApp& game, UIPanel& popup, double now) {
     return false;
 }
 
+void Autopilot::FindAdButtons() {
+    // The main screen is made once and kept: between its showings the buttons found stay.
+    MainScreen* main = MainScreen::Instance();
+    if (main == nullptr || main == adButtonsOf_) return;
+    adButtonsOf_ = main;
+    adButtons_.fill(nullptr);
+    // The search makes a list: once per main screen.
+    for (BaseAdsButton* button : main->Object().GetComponentsInChildren<BaseAdsButton>(true)) {
+        int slot = -1;
+        if (dynamic_cast<SpeedAdsButton*>(button) != nullptr) slot = 0;
+        if (dynamic_cast<ScaleAdsButton*>(button) != nullptr) slot = 1;
+        if (dynamic_cast<CapacityAdsButton*>(button) != nullptr) slot = 2;
+        if (dynamic_cast<MoneyAdsButton*>(button) != nullptr) slot = 3;
+        if (slot >= 0) adButtons_[static_cast<std::size_t>(slot)] = RefOf(*button);
+    }
+}
+
+bool Autopilot::PressAdButton(GameApp& game, double now) {
+    ui::WidgetSystem* widgets = ui::WidgetSystem::Of(game.GetWorld());
+    if (widgets == nullptr || tapper_.Busy(now) || MainScreen::Instance() == nullptr) return false;
+    FindAdButtons();
+    for (std::size_t i = 0; i < adButtons_.size(); ++i) {
+        BaseAdsButton* button = adButtons_[i].Get();
+        if (button == nullptr || adButtonPressed_[i] || button->buffIsActive || button->isInitializing ||
+            button->thisButton == nullptr || !button->Object().ActiveInHierarchy())
+            continue;
+        if (!tapper_.TapButton(*widgets, *button->thisButton, now)) {
+            // Still growing in (or covered): this one next, once it stands still.
+            if (button->thisButton->IsUsable()) return false;
+            continue;
+        }
+        adButtonPressed_[i] = true;
+        ++adButtonPresses_[i];
+        return true;
+    }
+    return false;
+}
+
 const GameObject* Autopilot::NearestBuff(GameApp& game, glm::vec2 from, float scale, double now) {
     const BuffController* buffs = game.GetWorld().GetService<BuffController>();
     if (buffs == nullptr) return nullptr;
@@ -320,6 +362,7 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     }
     endgameGroup_ = nullptr;
     endgameSeen_ = 0;
+    adButtonPressed_.fill(false);
     refusedAtMoney_ = -1.0;
     priceLevels_ = {-1, -1, -1, -1};
     stuckLevel_ = 0;
@@ -418,7 +461,7 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
         if (fresh) errandDeadline_ = now + 8.0;
         return;
     }
-    if (const GameObject* bundle = NearestBundle(map, at)) {
+    if (const GameObject* bundle = NearestBundle(map, at, now)) {
         const bool fresh = bundle != target_;
         Choose(Errand::Bundle, bundle, Ground(bundle->GetTransform()), now);
         if (fresh) errandDeadline_ = now + 8.0;
@@ -558,7 +601,7 @@ const GameObject* Autopilot::NearestEndgame(const MapFlow& main, glm::vec2 from,
     return best;
 }
 
-const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 from) {
+const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 from, double now) {
     const SellingSiteBehavior* site = map.sellingSite;
     if (site == nullptr) return nullptr;
     const Transform& pool =
@@ -567,7 +610,8 @@ const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 f
     float bestDistance = std::numeric_limits<float>::max();
     for (const Transform* child : pool.Children()) {
         const GameObject& object = child->Object();
-        if (object.Destroyed() || !object.ActiveInHierarchy()) continue;
+        // A bundle chased too long (it will not go into the hole) is left alone for a while, like a prop.
+        if (object.Destroyed() || !object.ActiveInHierarchy() || IsBanned(&object, now)) continue;
         const auto* bundle = object.GetComponent<MoneyBehavior>();
         if (bundle == nullptr || bundle->IsCollected()) continue;
         // Still flying to its pile: wait for it to land.
@@ -611,6 +655,10 @@ void Autopilot::AddToReport(const GameApp& game, nlohmann::json& report) const {
         bot["buffs_dropped"] = {
             {"speed", dropped[0]}, {"scale", dropped[1]}, {"capacity", dropped[2]}, {"special", dropped[3]}};
     }
+    bot["ad_buttons_pressed"] = {{"speed", adButtonPresses_[0]},
+                                 {"scale", adButtonPresses_[1]},
+                                 {"capacity", adButtonPresses_[2]},
+                                 {"money", adButtonPresses_[3]}};
     report["bot"] = bot;
 
     nlohmann::json invariants;

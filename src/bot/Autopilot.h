@@ -16,6 +16,7 @@
 
 namespace sinkhole {
 
+class BaseAdsButton;
 class ConsumedObstacleHolder;
 class GameApp;
 class GameObject;
@@ -34,6 +35,8 @@ struct InputFrame;
 //   Upgrade  an upgrade is affordable: to the upgrading pad, where the popup's buttons buy it;
 //   Prop     the nearest prop that fits the hole's opening.
 // Screens come first: the victory screen's continue, any popup's close button, the tap that starts play.
+// During play it presses each of the main screen's advertisement buttons (speed, scale, capacity, money)
+// once a level when it shows and is idle, watches the advertisement and plays on.
 // Deterministic for a seed; once warm it allocates nothing per frame.
 class Autopilot {
 public:
@@ -57,6 +60,7 @@ public:
     static constexpr double kPadWaitSeconds = 5.0;
     static constexpr float kBuffReach = 9.0f;  // how far (times the hole's scale) a pick-up is worth a detour
     static constexpr double kBuffPopupPatience = 6.0;  // then the popup is closed and play goes on
+    static constexpr int kAdButtons = 4;  // speed, scale, capacity, money
 
     explicit Autopilot(std::uint64_t seed);
 
@@ -66,6 +70,8 @@ public:
     void AddToReport(const GameApp& game, nlohmann::json& report) const;
 
     const BotTally& Tally() const { return tally_; }
+    // Presses of the main screen's advertisement buttons: speed, scale, capacity, money.
+    const std::array<int, kAdButtons>& AdButtonPresses() const { return adButtonPresses_; }
     Errand CurrentErrand() const { return errand_; }
     static const char* ErrandName(Errand errand);
     // Levels where the bot found nothing to swallow and nothing to buy (content it cannot finish).
@@ -92,9 +98,12 @@ private:
 
     const GameObject* NearestProp(const MapController& map, glm::vec2 from, float scale, double now);
     const GameObject* NearestEndgame(const MapFlow& main, glm::vec2 from, double now);
-    const GameObject* NearestBundle(const MapController& map, glm::vec2 from);
+    const GameObject* NearestBundle(const MapController& map, glm::vec2 from, double now);
     const GameObject* NearestBuff(GameApp& game, glm::vec2 from, float scale, double now);
     bool HandleBuffPopup(GameApp& game, UIPanel& popup, double now);
+    // Taps an idle advertisement button not yet pressed this level; true when a tap started.
+    bool PressAdButton(GameApp& game, double now);
+    void FindAdButtons();
     bool IsBanned(const GameObject* object, double now) const;
     void Ban(const GameObject* object, double now);
 
@@ -128,6 +137,10 @@ private:
     double cheapest_ = 0.0;
     const UIPanel* popup_ = nullptr;
     double popupSince_ = 0.0;
+    const UIPanel* adButtonsOf_ = nullptr;  // the main screen the buttons were found on
+    std::array<Ref<BaseAdsButton>, kAdButtons> adButtons_{};
+    std::array<bool, kAdButtons> adButtonPressed_{};  // on the level being played
+    std::array<int, kAdButtons> adButtonPresses_{};
     int stuckLevel_ = 0;
     std::string trouble_;
     std::uint64_t goalIds_ = 0;

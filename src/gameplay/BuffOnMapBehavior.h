@@ -12,7 +12,9 @@ class Collider;
 
 // For its first 2 s the visual sinks from 3 units up (a special one from where its template puts it) to
 // 0.5 above the pick-up and the trigger is off; afterwards the visual spins and bobs slowly. Entering the
-// trigger opens the popup of its type (through the world's IBuffPopups); leaving closes it. The popup's
+// trigger opens the popup of its type (through the world's IBuffPopups); leaving closes it. A pick-up drops
+// where the hole stands, so the hole is often still on it when the trigger comes on: that counts as the
+// hole entering, and the popup opens as the fall ends, the same for every kind. The popup's
 // grant comes back through a checked handle, so a pick-up destroyed meanwhile (the level ended) is not
 // touched: the grant then only closes the popup.
 class BuffOnMapBehavior : public Component {

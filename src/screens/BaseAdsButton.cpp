@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "feedback/AudioAssistant.h"
 #include "feedback/QFVibrate.h"
@@ -18,21 +21,15 @@
 #include "screens/PlayLoopLinks.h"
 #include "screens/RewardedAds.h"
 #include "uikit/QFButton.h"
+#include "uikit/UiTweens.h"
 
 namespace sinkhole {
 namespace {
 constexpr float kIdlePulse = 0.05f;
-constexpr float kIdleHz = 1.2f;
+constexpr float kIdleSeconds = 1.0f / 1.2f;  // one pulse
 constexpr float kActiveWobbleDegrees = 4.0f;
-constexpr float kActiveHz = 2.5f;
+constexpr float kActiveSeconds = 1.0f / 2.5f;  // one wobble
 constexpr float kTwoPi = 6.2831853f;
-
-float EaseOutBack(float t) {
-    constexpr float c1 = 1.70158f;
-    constexpr float c3 = c1 + 1.0f;
-    const float u = t - 1.0f;
-    return 1.0f + c3 * u * u * u + c1 * u * u;
-}
 }  // namespace
 
 std::string BaseAdsButton::FormatTime(int seconds) {
@@ -50,12 +47,60 @@ void BaseAdsButton::OnCreate() {
 }
 
 void BaseAdsButton::OnEnable() {
+    PrepareTweens();  // on the first showing: the template's fields are bound by then
     isInitializing = false;
     Subscribe();
 }
 
 void BaseAdsButton::OnDisable() {
     checkBuffStatusObservable_.Dispose();
+    idleAnimationTween.Pause();
+    activeAnimationTween.Pause();
+}
+
+void BaseAdsButton::OnDestroy() {
+    for (tween::TweenHandle* handle :
+         {&activeAnimationTween, &idleAnimationTween, &startAnimationTween, &timerTween_})
+        handle->Kill();
+}
+
+void BaseAdsButton::PrepareTweens() {
+    tween::TweenManager* tweens = TweensOf(GetWorld());
+    if (prepared_ || tweens == nullptr) return;
+    prepared_ = true;
+    Transform& self = GetTransform();
+    const auto keep = [this](tween::TweenHandle handle) {
+        // Filed under this component, not its object: the press animation's kills leave them alone.
+        handle.AutoKill(false).Bind(this, lifetime_.Watch());
+        handle.Pause();
+        return handle;
+    };
+    startAnimationTween = keep(tweens->FromTo(0.0f, 1.0f, kEntranceSeconds,
+                                              std::function<void(const float&)>([&self](const float& s) {
+                                                  self.SetLocalScale(glm::vec3(s));
+                                              })));
+    startAnimationTween.Ease(tween::EasingType::OutBack).OnComplete([this] { EntranceEnded(); });
+    idleAnimationTween = keep(
+        tweens->FromTo(0.0f, 1.0f, kIdleSeconds, std::function<void(const float&)>([&self](const float& phase) {
+                           self.SetLocalScale(glm::vec3(1.0f + kIdlePulse * std::sin(phase * kTwoPi)));
+                       })));
+    idleAnimationTween.Ease(tween::EasingType::Linear).Loops(tween::kEndless, tween::LoopType::Restart);
+    activeAnimationTween = keep(tweens->FromTo(
+        0.0f, 1.0f, kActiveSeconds, std::function<void(const float&)>([&self](const float& phase) {
+            const float angle = glm::radians(kActiveWobbleDegrees) * std::sin(phase * kTwoPi);
+            self.SetLocalRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+        })));
+    activeAnimationTween.Ease(tween::EasingType::Linear).Loops(tween::kEndless, tween::LoopType::Restart);
+    if (timerRectTransform != nullptr) {
+        timerTween_ = keep(tweens->FromTo(0.0f, 1.0f, kTimerSlideSeconds,
+                                          std::function<void(const float&)>([this](const float& t) {
+                                              SetTimerY(timerFrom_ + (timerTo_ - timerFrom_) * t);
+                                          })));
+        timerTween_.OnComplete([this] {
+            // Slid away: out of sight until the next buff.
+            if (!timerShown_ && timerRectTransform != nullptr) timerRectTransform->Object().SetActive(false);
+        });
+    }
 }
 
 void BaseAdsButton::Subscribe() {
@@ -75,6 +120,7 @@ void BaseAdsButton::CheckBuffStatus(int t) {
             if (thisButton != nullptr) thisButton->interactable = false;
             if (adsIcon != nullptr) adsIcon->SetActive(false);
             ShowTimer(true);
+            PlayLook();
         }
     } else {
         if (buffIsActive) {
@@ -84,6 +130,17 @@ void BaseAdsButton::CheckBuffStatus(int t) {
             ShowTimer(false);
             if (timerText != nullptr) timerText->SetText(FormatTime(0));
         }
+        PlayLook();
+    }
+}
+
+void BaseAdsButton::PlayLook() {
+    if (buffIsActive) {
+        idleAnimationTween.Rewind();
+        activeAnimationTween.Restart();
+    } else {
+        activeAnimationTween.Rewind();
+        idleAnimationTween.Restart();
     }
 }
 
@@ -95,62 +152,57 @@ void BaseAdsButton::ShowTimer(bool show) {
     const auto* box = parent != nullptr ? parent->Object().GetComponent<ui::RectTransform>() : nullptr;
     timerFrom_ = timerRectTransform->AnchoredPosition().y;
     timerTo_ = show ? 0.0f : (box != nullptr ? box->Size().y : 0.0f);
-    timerAge_ = 0.0;
+    if (timerTween_) {
+        timerTween_.Restart();
+    } else {
+        SetTimerY(timerTo_);  // no tweens in this world: straight to the end
+        if (!show) timerRectTransform->Object().SetActive(false);
+    }
+}
+
+void BaseAdsButton::SetTimerY(float y) {
+    if (timerRectTransform == nullptr) return;
+    glm::vec2 p = timerRectTransform->AnchoredPosition();
+    p.y = y;
+    timerRectTransform->SetAnchoredPosition(p);
 }
 
 void BaseAdsButton::AnimateDisplay() {
+    PrepareTweens();
     if (!checkBuffStatusObservable_.Active()) Subscribe();
     isInitializing = true;
-    entrance_ = 0.0;
-    GetTransform().SetLocalScale(glm::vec3(0.0f));
+    idleAnimationTween.Rewind();
+    activeAnimationTween.Rewind();
+    if (startAnimationTween) {
+        startAnimationTween.Restart();
+    } else {
+        EntranceEnded();
+    }
+}
+
+void BaseAdsButton::EntranceEnded() {
+    isInitializing = false;
+    // The look of the state the button is in; the next counter change (every second while a buff runs)
+    // brings the rest up to date.
+    PlayLook();
 }
 
 void BaseAdsButton::CleanUp() {
     checkBuffStatusObservable_.Dispose();
-    entrance_ = -1.0;
+    idleAnimationTween.Rewind();
+    activeAnimationTween.Rewind();
+    startAnimationTween.Rewind();
     isInitializing = false;
+    // At rest for the next showing (a rewound entrance shows the button shrunk to nothing).
     GetTransform().SetLocalScale(glm::vec3(1.0f));
     GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-void BaseAdsButton::OnFrame(double dt) {
+void BaseAdsButton::OnFrame(double /*dt*/) {
     if (!placementSet_) {
         // The placement is set on the first frame after the button is made.
         adsPlacement = Placement();
         placementSet_ = true;
-    }
-    clock_ += dt;
-    if (timerAge_ >= 0.0 && timerRectTransform != nullptr) {
-        timerAge_ += dt;
-        const float t = std::min(static_cast<float>(timerAge_ / kTimerSlideSeconds), 1.0f);
-        glm::vec2 p = timerRectTransform->AnchoredPosition();
-        p.y = timerFrom_ + (timerTo_ - timerFrom_) * t;
-        timerRectTransform->SetAnchoredPosition(p);
-        if (t >= 1.0f) {
-            timerAge_ = -1.0;
-            // Slid away: out of sight until the next buff.
-            if (!timerShown_) timerRectTransform->Object().SetActive(false);
-        }
-    }
-    if (entrance_ >= 0.0) {
-        entrance_ += dt;
-        const float t = std::min(static_cast<float>(entrance_ / kEntranceSeconds), 1.0f);
-        GetTransform().SetLocalScale(glm::vec3(EaseOutBack(t)));
-        if (t >= 1.0f) {
-            entrance_ = -1.0;
-            isInitializing = false;
-        }
-        return;
-    }
-    if (!checkBuffStatusObservable_.Active()) return;  // cleaned up: at rest
-    const float phase = static_cast<float>(clock_);
-    if (buffIsActive) {
-        GetTransform().SetLocalScale(glm::vec3(1.0f));
-        const float angle = glm::radians(kActiveWobbleDegrees) * std::sin(phase * kActiveHz * kTwoPi);
-        GetTransform().SetLocalRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
-    } else {
-        GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        GetTransform().SetLocalScale(glm::vec3(1.0f + kIdlePulse * std::sin(phase * kIdleHz * kTwoPi)));
     }
 }
 

@@ -6,7 +6,10 @@
 #include "gameplay/ISiteVisitor.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
+#include "platform/ui/WidgetSystem.h"
+#include "screens/ChestPicture.h"
 #include "screens/MainScreen.h"
+#include "screens/SkinGiftPicture.h"
 #include "screens/effects/EffectOverlay.h"
 #include "uikit/GUIManager.h"
 
@@ -92,6 +95,11 @@ PlayLoopLinks& SetUpPlayLoopScreens(World& world, PlayLoopHooks hooks) {
     }
     links->SetHooks(std::move(hooks));
     if (gui != nullptr) gui->SetMainScreenOpener([] { MainScreen::Show(); });
+    // The chest's pictures, drawn in code.
+    if (auto* widgets = ui::WidgetSystem::Of(world)) {
+        AddChestPicture(widgets->Icons());
+        AddSkinGiftPictures(widgets->Icons());
+    }
     return *links;
 }
 

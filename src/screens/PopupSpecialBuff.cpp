@@ -15,10 +15,16 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 #include "platform/time/DelayedCalls.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetSystem.h"
+#include "screens/BaseAdsButton.h"
+#include "screens/ChestPicture.h"
 #include "screens/RewardedAds.h"
+#include "screens/SkinGiftPicture.h"
 #include "screens/effects/EffectOverlay.h"
+#include "uikit/GUIManager.h"
 #include "uikit/QFButton.h"
 
 namespace sinkhole {
@@ -53,6 +59,40 @@ int FirstUnowned(const int (&skins)[N]) {
     return -1;
 }
 
+// The main screen's advertisement button of a buff kind (0 capacity, 1 speed, 2 scale), or null.
+ui::RectTransform* AdsButtonOfKind(World& world, int kind) {
+    GUIManager* gui = GUIManager::Of(world);
+    UIPanel* main = gui != nullptr ? gui->GetPanel(UiPanelType::MainScreen) : nullptr;
+    if (main == nullptr) return nullptr;
+    for (BaseAdsButton* button : main->Object().GetComponentsInChildren<BaseAdsButton>(true)) {
+        const bool match = (kind == 0 && dynamic_cast<CapacityAdsButton*>(button) != nullptr) ||
+                           (kind == 1 && dynamic_cast<SpeedAdsButton*>(button) != nullptr) ||
+                           (kind == 2 && dynamic_cast<ScaleAdsButton*>(button) != nullptr);
+        if (match) return button->GetComponent<ui::RectTransform>();
+    }
+    return nullptr;
+}
+
+// The chest's buff (0 capacity, 1 speed, 2 scale): granted as any other, then 30 s more.
+void GrantBuffGift(World& world, int kind) {
+    BuffController* buffs = world.GetService<BuffController>();
+    RuntimeData* runtime = Runtime();
+    if (buffs == nullptr || runtime == nullptr) return;
+    ObservableValue<int>* counter = nullptr;
+    if (kind == 0) {
+        buffs->ActiveCapacityBuff();
+        counter = &runtime->CapacityBuffCounter;
+    } else if (kind == 1) {
+        buffs->ActiveSpeedBuff();
+        counter = &runtime->SpeedBuffCounter;
+    } else {
+        buffs->ActiveScaleBuff();
+        counter = &runtime->ScaleBuffCounter;
+    }
+    counter->Set(counter->Value() + PopupSpecialBuff::kExtraBuffSeconds);
+    AnalyticManager::LogEvent("claim_special_reward_buff", "count", "1");
+}
+
 void Storm(ui::RectTransform* from, double amount) {
     EffectOverlay* overlay = EffectOverlay::Instance();
     if (overlay == nullptr || from == nullptr) return;
@@ -70,6 +110,23 @@ void PopupSpecialBuff::SelectSkin(UserData& user, int index) {
     if (GameManager* game = GameManager::Existing()) game->SaveData();
 }
 
+void PopupSpecialBuff::OnCreate() {
+    UIPanel::OnCreate();
+    // Usually added with the play-loop screens already; a chest made without them draws them too.
+    if (auto* widgets = ui::WidgetSystem::Of(GetWorld())) {
+        AddChestPicture(widgets->Icons());
+        AddSkinGiftPictures(widgets->Icons());
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (holeSkinList[i].empty()) holeSkinList[i] = SkinGiftPicture(kRewardSkins[i]);
+        if (holeSkinList[i + 3].empty()) holeSkinList[i + 3] = SkinGiftPicture(kNormalSkins[i]);
+    }
+}
+
+void PopupSpecialBuff::SetPicture(ui::Image* image, const std::string& picture) {
+    if (image != nullptr) image->picture = picture;
+}
+
 void PopupSpecialBuff::OnAppear() {
     if (Instance() != this) {
         Show(std::move(AfterAdsWatched));
@@ -83,11 +140,13 @@ void PopupSpecialBuff::OnAppear() {
 
 void PopupSpecialBuff::OnDisappear() {
     GetWorld().Delayed().CancelAll(this);
+    SetActive(unlockedFX, false);
     Panel::OnDisappear();
 }
 
 void PopupSpecialBuff::Init() {
     SetActive(lockedGroup, true);
+    SetActive(unlockedFX, false);
     const RuntimeData* runtime = Runtime();
     const UserData* user = User();
     SetActive(adsIcon, user == nullptr || user->Level != 1);
@@ -108,6 +167,7 @@ void PopupSpecialBuff::Generate() {
     Random& random = context != nullptr && context->random != nullptr ? *context->random : ownRandom_;
     const double free = level.totalIncome / 20.0;
     SetActive(normalRewardLabel, true);
+    SetPicture(normalRewardImage, normalMoneyIcon);
     if (normalRewardRoot != nullptr) normalRewardRoot->Object().SetActive(true);
     if (normalRewardMoneyText != nullptr) normalRewardMoneyText->SetText(NumberFormatter::FormatNumber(free));
     ReceiveReward = [this, free] { Storm(normalRewardRoot, free); };
@@ -122,6 +182,7 @@ void PopupSpecialBuff::Generate() {
     const int k = random.Range(0, 4);
     const double ads = level.totalIncome * 0.125;
     if (specialRewardRoot != nullptr) specialRewardRoot->Object().SetActive(true);
+    SetPicture(specialRewardImage, moneyIcon);
     SetActive(specialRewardLabel, true);
     if (specialRewardMoneyText != nullptr)
         specialRewardMoneyText->SetText(NumberFormatter::FormatNumber(ads));
@@ -144,9 +205,11 @@ void PopupSpecialBuff::NormalSkinGift() {
     if (skin < 0) return;
     normalSkin = skin;
     SetActive(normalRewardLabel, false);
+    SetPicture(normalRewardImage, holeSkinList[3 + static_cast<std::size_t>(skin)]);
     isNormalSkinGift = true;
-    ReceiveReward = [skin] {
+    ReceiveReward = [this, skin] {
         if (UserData* user = User()) SelectSkin(*user, skin);
+        FlyGift(normalRewardRoot, HoleTarget());
     };
 }
 
@@ -156,10 +219,13 @@ void PopupSpecialBuff::RewardSkinGift() {
     rewardSkin = skin;
     adsGift = 1;
     SetActive(specialRewardLabel, false);
+    const std::size_t entry = skin == kRewardSkins[0] ? 0 : skin == kRewardSkins[1] ? 1 : 2;
+    SetPicture(specialRewardImage, holeSkinList[entry]);
     isRewardSkinGift = true;
-    ReceiveAdsReward = [skin] {
+    ReceiveAdsReward = [this, skin] {
         AnalyticManager::LogEvent("claim_special_reward_skin", "count", "1");
         if (UserData* user = User()) SelectSkin(*user, skin);
+        FlyGift(specialRewardRoot, HoleTarget());
     };
 }
 
@@ -170,26 +236,34 @@ void PopupSpecialBuff::BuffGift() {
     buffGift = j >= 2 ? 2 : j;  // scale comes twice as often
     adsGift = 2;
     SetActive(specialRewardLabel, false);
-    World* world = &GetWorld();
+    SetPicture(specialRewardImage, buffList[static_cast<std::size_t>(buffGift)]);
     const int kind = buffGift;
-    ReceiveAdsReward = [world, kind] {
-        BuffController* buffs = world->GetService<BuffController>();
-        RuntimeData* runtime = Runtime();
-        if (buffs == nullptr || runtime == nullptr) return;
-        ObservableValue<int>* counter = nullptr;
-        if (kind == 0) {
-            buffs->ActiveCapacityBuff();
-            counter = &runtime->CapacityBuffCounter;
-        } else if (kind == 1) {
-            buffs->ActiveSpeedBuff();
-            counter = &runtime->SpeedBuffCounter;
-        } else {
-            buffs->ActiveScaleBuff();
-            counter = &runtime->ScaleBuffCounter;
-        }
-        counter->Set(counter->Value() + kExtraBuffSeconds);
-        AnalyticManager::LogEvent("claim_special_reward_buff", "count", "1");
+    ReceiveAdsReward = [this, kind] {
+        // The buff is granted now; its box then flies to the buff's button, which shows it running.
+        GrantBuffGift(GetWorld(), kind);
+        FlyGift(specialRewardRoot, BuffTarget(kind));
     };
+}
+
+glm::vec2 PopupSpecialBuff::HoleTarget() const {
+    const EffectOverlay* overlay = EffectOverlay::Instance();
+    if (overlay == nullptr) return glm::vec2(0.0f);
+    return overlay->HoleCanvasPosition().value_or(overlay->CanvasSize() * 0.5f);
+}
+
+glm::vec2 PopupSpecialBuff::BuffTarget(int kind) {
+    ui::RectTransform*& target = kind == 0 ? capacityBuffTarget : kind == 1 ? speedBuffTarget : scaleBuffTarget;
+    if (target == nullptr) target = AdsButtonOfKind(GetWorld(), kind);
+    if (target != nullptr && target->Object().ActiveInHierarchy()) return EffectOverlay::CanvasPositionOf(*target);
+    return HoleTarget();  // the button is not on screen: the buff goes to the hole it works on
+}
+
+void PopupSpecialBuff::FlyGift(ui::RectTransform* box, glm::vec2 to) {
+    if (box == nullptr) return;
+    ++flights_;
+    lastFlightTarget_ = to;
+    if (EffectOverlay* overlay = EffectOverlay::Instance()) overlay->AnimateGift(box->Object(), to, nullptr);
+    box->Object().SetActive(false);
 }
 
 void PopupSpecialBuff::Finish() {
@@ -237,6 +311,11 @@ void PopupSpecialBuff::OnAdsWatched() {
     if (ReceiveAdsReward) ReceiveAdsReward();
     Finish();
     SetActive(lockedGroup, false);
+    if (unlockedFX != nullptr) {
+        // Switched on afresh: the burst plays from its start.
+        unlockedFX->SetActive(false);
+        unlockedFX->SetActive(true);
+    }
     CloseLater(kAdsCloseDelay);
 }
 

@@ -2,7 +2,11 @@
 // (money, a timed buff or a hole skin) for an advertisement.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
 
 #include "base/config/LevelConfigurationDetailed.h"
 #include "platform/core/Lifetime.h"
@@ -14,6 +18,7 @@ namespace sinkhole {
 class QFButton;
 struct UserData;
 namespace ui {
+class Image;
 class Label;
 class RectTransform;
 }  // namespace ui
@@ -21,7 +26,9 @@ class RectTransform;
 // A chest once generated stays the same on every showing until it is claimed. The free claim closes the
 // popup 1.5 s later, the advertisement claim 1 s later (real time); those closes belong to the popup and
 // are cancelled when it closes or opens again. Coins are paid through the effect overlay's coin storm (the
-// money owner's tickets); a skin gift is granted in the saved data at once.
+// money owner's tickets). A skin or buff gift is granted when it is claimed, and a drawn copy of its box
+// then flies (the effect overlay's gift flight) to the hole or to the buff's button on the main screen:
+// the flight only shows the gift, so a flight cut short (the scene goes) loses nothing.
 class PopupSpecialBuff final : public Panel<PopupSpecialBuff, UiPanelType::PopupSpecialBuff> {
 public:
     static constexpr double kFreeCloseDelay = 1.5;
@@ -42,6 +49,19 @@ public:
     ui::RectTransform* specialRewardRoot = nullptr;
     ui::Label* normalRewardMoneyText = nullptr;
     ui::Label* specialRewardMoneyText = nullptr;
+    ui::Image* specialRewardImage = nullptr;  // the pictures in the two boxes
+    ui::Image* normalRewardImage = nullptr;
+    // Gift pictures: entries 0, 1, 2 show skins 9, 11, 13; entries 3, 4, 5 skins 0, 1, 2.
+    std::array<std::string, 6> holeSkinList;
+    std::array<std::string, 3> buffList{"capacity", "speed", "scale"};
+    std::string moneyIcon = "coin";
+    std::string normalMoneyIcon = "coin";
+    GameObject* unlockedFX = nullptr;  // the opening burst: plays each time it is switched on
+    // Where buff gifts fly: the buff's button on the main screen, found there when the template leaves
+    // them unset.
+    ui::RectTransform* scaleBuffTarget = nullptr;
+    ui::RectTransform* speedBuffTarget = nullptr;
+    ui::RectTransform* capacityBuffTarget = nullptr;
     std::function<void()> AfterAdsWatched;
 
     bool generatedGift = false;
@@ -70,6 +90,11 @@ public:
     // The skin becomes owned (its watched count reaches its required count) and worn; the data is saved.
     static void SelectSkin(UserData& user, int index);
     std::size_t PendingCloses() const;
+    // The gift flights started so far and the canvas point the last one went to (tests and pictures).
+    int Flights() const { return flights_; }
+    glm::vec2 LastFlightTarget() const { return lastFlightTarget_; }
+
+    void OnCreate() override;
 
 protected:
     void RegisterEvent() override;
@@ -83,8 +108,15 @@ private:
     void BuffGift();
     void CloseLater(double seconds);
     void Finish();
+    // A drawn copy of the box flies to the canvas point; the box is hidden as it leaves.
+    void FlyGift(ui::RectTransform* box, glm::vec2 to);
+    glm::vec2 HoleTarget() const;
+    glm::vec2 BuffTarget(int kind);
+    static void SetPicture(ui::Image* image, const std::string& picture);
 
     Random ownRandom_{22};
+    glm::vec2 lastFlightTarget_{-1.0f};
+    int flights_ = 0;
     Lifetime lifetime_;
 };
 

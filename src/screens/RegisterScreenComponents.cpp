@@ -161,7 +161,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     chest.ObjectField("adsIcon", &PopupSpecialBuff::adsIcon, false)
         .ObjectField("lockedGroup", &PopupSpecialBuff::lockedGroup, false)
         .ObjectField("normalRewardLabel", &PopupSpecialBuff::normalRewardLabel, false)
-        .ObjectField("specialRewardLabel", &PopupSpecialBuff::specialRewardLabel, false);
+        .ObjectField("specialRewardLabel", &PopupSpecialBuff::specialRewardLabel, false)
+        .ObjectField("unlockedFX", &PopupSpecialBuff::unlockedFX, false);
     constexpr const char* kChest = "PopupSpecialBuff";
     ComponentRef(registry, kChest, "CloseButton", &PopupSpecialBuff::CloseButton);
     ComponentRef(registry, kChest, "claimButton", &PopupSpecialBuff::claimButton);
@@ -170,6 +171,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     ComponentRef(registry, kChest, "specialRewardRoot", &PopupSpecialBuff::specialRewardRoot);
     ComponentRef(registry, kChest, "normalRewardMoneyText", &PopupSpecialBuff::normalRewardMoneyText);
     ComponentRef(registry, kChest, "specialRewardMoneyText", &PopupSpecialBuff::specialRewardMoneyText);
+    ComponentRef(registry, kChest, "normalRewardImage", &PopupSpecialBuff::normalRewardImage);
+    ComponentRef(registry, kChest, "specialRewardImage", &PopupSpecialBuff::specialRewardImage);
 
     auto popup = registry.Register<PopupUpgrade>("PopupUpgrade");
     uifields::PanelFields(popup);

@@ -79,6 +79,14 @@ TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     EXPECT_GE(granted["speed"].get<int>() + granted["scale"].get<int>() + granted["capacity"].get<int>(), 1)
         << granted.dump();
     EXPECT_GT(game["ads"]["rewarded"]["rewarded"].get<int>(), 0) << game["ads"].dump();
+    // From level 2 the main screen's advertisement buttons show; the autopilot presses each once a level.
+    ASSERT_TRUE(bot.contains("ad_buttons_pressed")) << bot.dump();
+    const nlohmann::json& pressed = bot["ad_buttons_pressed"];
+    EXPECT_GE(pressed["speed"].get<int>() + pressed["scale"].get<int>() + pressed["capacity"].get<int>() +
+                  pressed["money"].get<int>(),
+              2)
+        << pressed.dump();
+    EXPECT_GE(granted["selling"].get<int>(), 1) << "only the money button sells the selling buff";
 }
 
 TEST(BotRun, OfflineNoAdLoadsAndTheLevelIsStillFinished) {

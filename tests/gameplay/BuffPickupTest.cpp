@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "game/RuntimeData.h"
 #include "gameplay/BonusLevelBuffBehavior.h"
@@ -9,6 +10,7 @@
 #include "gameplay/HoleEffect.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/World.h"
 
@@ -46,6 +48,21 @@ struct PickupWorld {
     ~PickupWorld() { world.SetService<IBuffPopups>(nullptr); }
     void Frames(int count, double dt = 0.02) {
         for (int i = 0; i < count; ++i) world.Update(dt, dt);
+    }
+    // Frames with a physics step each, as the game runs them.
+    void Steps(int count, double dt = 0.02) {
+        for (int i = 0; i < count; ++i) {
+            world.FixedStep(dt);
+            world.Update(dt, dt);
+        }
+    }
+    // A kinematic body standing where the hole's mover would, moved by the test.
+    Transform& Mover(glm::vec3 at) {
+        GameObject& mover = world.CreateObject("Mover");
+        mover.GetTransform().SetPosition(at);
+        mover.AddComponent<Rigidbody>().SetKinematic(true);
+        mover.AddComponent<Collider>(physics::Shape::Box(glm::vec3(0.5f)));
+        return mover.GetTransform();
     }
     BuffOnMapBehavior& Pickup(MapBuffType type) {
         GameObject& root = world.CreateObject("Pickup");
@@ -90,6 +107,38 @@ TEST(BuffPickupTest, TouchOpensItsPopupLeavingClosesItAndTheGrantRemovesIt) {
     w.popups.grant();
     w.Frames(1);
     EXPECT_EQ(object.Get(), nullptr);
+}
+
+// A pick-up drops where the hole stands. The hole still standing on it when its fall ends is a touch: the
+// popup opens then, once, for every kind alike; a hole that drove off during the fall opens it on coming
+// back, and a pick-up never opens a popup while it falls.
+TEST(BuffPickupTest, AHoleStillOnItWhenTheFallEndsTouchesIt) {
+    const MapBuffType kinds[] = {MapBuffType::SPEEDBUFF, MapBuffType::SCALEBUFF, MapBuffType::CAPACITYBUFF,
+                                 MapBuffType::SPECIALBUFF};
+    for (const bool stays : {true, false}) {
+        for (const MapBuffType kind : kinds) {
+            SCOPED_TRACE(std::string(stays ? "stays, kind " : "drives off, kind ") +
+                         std::to_string(static_cast<int>(kind)));
+            PickupWorld w;
+            Transform& mover = w.Mover(glm::vec3(0.0f, 0.5f, 0.0f));
+            BuffOnMapBehavior& pickup = w.Pickup(kind);
+            w.Steps(20);
+            if (!stays) mover.SetPosition(glm::vec3(8.0f, 0.5f, 0.0f));
+            w.Steps(75);  // 1.9 s: still falling
+            EXPECT_EQ(w.popups.shown, 0);
+            w.Steps(10);
+            EXPECT_TRUE(pickup.Touchable());
+            EXPECT_EQ(w.popups.shown, stays ? 1 : 0);
+            w.Steps(50);
+            EXPECT_EQ(w.popups.shown, stays ? 1 : 0) << "standing on it is one touch";
+            if (!stays) {
+                mover.SetPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+                w.Steps(3);
+                EXPECT_EQ(w.popups.shown, 1);
+            }
+            EXPECT_EQ(w.popups.last, kind);
+        }
+    }
 }
 
 TEST(BuffPickupTest, AGrantAfterThePickUpWentTouchesNothing) {

@@ -40,6 +40,9 @@
 #include "play/GameApp.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupBuffs.h"
+#include "screens/PopupSpecialBuff.h"
+#include "screens/effects/EffectOverlay.h"
+#include "screens/effects/GiftFlight.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/popups/PopupOfferNoAds.h"
@@ -449,6 +452,40 @@ TEST(PlayPictures, ABuffPickUpOnTheMapAndItsPopup) {
     play.Shoot("play-buff-running");
     EXPECT_TRUE(buffs->GetTransform().Children().empty() ||
                 buffs->GetTransform().Children()[0]->Object().Destroyed());
+}
+
+// The chest a special pick-up opens, with a skin in its free box (a new player's first chest) and a buff in
+// the advertisement box; opened (free on level 1) it bursts, and copies of both boxes fly: the skin to the
+// hole, the buff to its button on the main screen.
+TEST(PlayPictures, TheChestAndItsRewardFlight) {
+    PlayPictures play;
+    if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
+    ASSERT_TRUE(play.renderer->Ready()) << play.renderer->Error();
+    play.Frames(7.0);
+    play.Tap({270, 700});
+    ASSERT_NE(MainScreen::Instance(), nullptr);
+    PopupSpecialBuff* chest = PopupSpecialBuff::Show(nullptr);
+    ASSERT_NE(chest, nullptr);
+    for (int i = 0; i < 100 && chest->adsGift != 2; ++i) {
+        chest->generatedGift = false;
+        chest->isNormalSkinGift = false;
+        play.app->Manager()->data->User.FirstTimeChest = true;  // keep the skin in the free box
+        chest = PopupSpecialBuff::Show(nullptr);
+    }
+    ASSERT_EQ(chest->adsGift, 2);
+    ASSERT_TRUE(chest->isNormalSkinGift);
+    play.Frames(0.6);
+    const std::vector<unsigned char> closed = play.Shoot("play-chest");
+    EXPECT_GT(CountNear(closed, glm::vec3(0.68f, 0.24f, 0.79f)), 2000) << "the purple ribbon and the gem";
+
+    play.Tap(ui::WidgetSystem::Of(play.app->GetWorld())->ScreenCentre(*chest->claimAdsButton));
+    EXPECT_EQ(chest->Flights(), 2);
+    play.Frames(0.3);
+    play.Shoot("play-chest-open");
+    play.Frames(1.15);  // the popup has closed; the boxes are nearly there
+    EXPECT_EQ(PopupSpecialBuff::Instance(), nullptr);
+    EXPECT_EQ(EffectOverlay::Instance()->Object().GetComponentsInChildren<GiftFlight>().size(), 2u);
+    play.Shoot("play-chest-flight");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screens/PopupSpecialBuff.h"
 #include "screens/ScreensFixture.h"
 #include "uikit/QFButton.h"
+#include "uikit/UiTweens.h"
 
 namespace sinkhole {
 namespace {
@@ -132,6 +133,63 @@ TEST(BuffPopup, TheMainScreensAdvertisementButtonsShowTheTimeLeftAndGrantForAnAd
     EXPECT_TRUE(speed->thisButton->interactable);
     EXPECT_TRUE(speed->adsIcon->ActiveSelf());
     EXPECT_EQ(speed->timerText->text, "00:00");
+    screen->Close();
+}
+
+SpeedAdsButton* SpeedButtonOf(MainScreen& screen) {
+    for (BaseAdsButton* button : screen.Object().GetComponentsInChildren<BaseAdsButton>(true))
+        if (auto* speed = dynamic_cast<SpeedAdsButton*>(button)) return speed;
+    return nullptr;
+}
+
+// The buttons' animations are made once: showing the main screen again and again makes no new tweens. The
+// entrance ignores the counter; then the look follows the buff, and a rewound look leaves the button at rest.
+TEST(BuffPopup, TheAdvertisementButtonsAnimationsAreMadeOnceAndFollowTheBuff) {
+    BuffWorld f;
+    f.runtime.Level.Set(2);
+    MainScreen* screen = MainScreen::Show();
+    ASSERT_NE(screen, nullptr);
+    SpeedAdsButton* speed = SpeedButtonOf(*screen);
+    ASSERT_NE(speed, nullptr);
+    f.Frames(2);
+    EXPECT_TRUE(speed->isInitializing);
+    EXPECT_TRUE(speed->StartAnimationTween().IsPlaying());
+    EXPECT_LT(speed->GetTransform().LocalScale().x, 0.9f) << "growing in";
+    f.runtime.SpeedBuffCounter.Set(30);
+    EXPECT_FALSE(speed->buffIsActive) << "ignored during the entrance";
+    f.Frames(60);
+    EXPECT_FALSE(speed->isInitializing);
+    EXPECT_TRUE(speed->IdleAnimationTween().IsPlaying());
+    EXPECT_FALSE(speed->ActiveAnimationTween().IsPlaying());
+
+    f.runtime.SpeedBuffCounter.Set(29);
+    EXPECT_TRUE(speed->buffIsActive);
+    EXPECT_TRUE(speed->ActiveAnimationTween().IsPlaying());
+    EXPECT_FALSE(speed->IdleAnimationTween().IsPlaying());
+    EXPECT_FLOAT_EQ(speed->GetTransform().LocalScale().x, 1.0f);
+    f.Frames(20);
+    EXPECT_TRUE(speed->TimerShown());
+    EXPECT_NEAR(speed->timerRectTransform->AnchoredPosition().y, 0.0f, 0.5f) << "slid up";
+    f.runtime.SpeedBuffCounter.Set(0);
+    EXPECT_TRUE(speed->IdleAnimationTween().IsPlaying());
+    EXPECT_FALSE(speed->ActiveAnimationTween().IsPlaying());
+    EXPECT_FLOAT_EQ(speed->GetTransform().LocalRotation().w, 1.0f) << "upright again";
+    f.Frames(60);
+    EXPECT_FALSE(speed->timerRectTransform->Object().ActiveSelf()) << "slid away";
+
+    tween::TweenManager* tweens = TweensOf(f.world);
+    ASSERT_NE(tweens, nullptr);
+    const int made = tweens->ActiveCount();
+    for (int i = 0; i < 3; ++i) {
+        screen->Close();
+        f.Frames(30);
+        EXPECT_FALSE(speed->IdleAnimationTween().IsPlaying()) << "cleaned up";
+        EXPECT_FLOAT_EQ(speed->GetTransform().LocalScale().x, 1.0f);
+        screen = MainScreen::Show();
+        f.Frames(60);
+        EXPECT_TRUE(speed->IdleAnimationTween().IsPlaying());
+    }
+    EXPECT_EQ(tweens->ActiveCount(), made);
     screen->Close();
 }
 
