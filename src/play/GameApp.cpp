@@ -346,7 +346,7 @@ void GameApp::RegisterScenes() {
                               [this](World& world) { BuildGameplay(world); });
     world_->Scenes().Register(static_cast<int>(SceneIndex::Halloween), "Halloween", [this](World& world) {
         log::Info("game", "the seasonal maps come with the seasonal mode: the normal level plays instead");
-        BuildGameplay(world);
+        BuildGameplay(world, true);
     });
 }
 
@@ -368,7 +368,7 @@ void GameApp::BuildSplash(World& world) {
     world.CreateObject("GameManager").AddComponent<GameManager>();
 }
 
-void GameApp::BuildGameplay(World& world) {
+void GameApp::BuildGameplay(World& world, bool seasonal) {
     GameManager* game = Manager();
     if (config_ == nullptr || game == nullptr || !game->RuntimeData) {
         log::Warn("game",
@@ -384,6 +384,7 @@ void GameApp::BuildGameplay(World& world) {
     setup.renderWorld = renderWorld_.get();
     setup.viewCamera = &viewCamera_;
     setup.seed = setup_.seed;
+    setup.seasonal = seasonal;
     const PlaySceneParts parts = BuildPlayScene(world, setup);
     gameplay_.runtime = game->RuntimeData.get();
     ledger_.money = &game->Money();

@@ -143,7 +143,7 @@ public:
 private:
     void RegisterScenes();
     void BuildSplash(World& world);
-    void BuildGameplay(World& world);
+    void BuildGameplay(World& world, bool seasonal = false);
     void FindPlay();
     void OpenEventLog();
     void BuildAds();

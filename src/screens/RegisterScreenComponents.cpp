@@ -13,6 +13,9 @@
 #include "screens/PlayScreen.h"
 #include "screens/PopupGift.h"
 #include "screens/PopupOfflineReward.h"
+#include "screens/PopupShop.h"
+#include "screens/ShopController.h"
+#include "screens/ShopItem.h"
 #include "screens/BaseAdsButton.h"
 #include "screens/PopupBuffs.h"
 #include "screens/PopupSpecialBuff.h"
@@ -130,6 +133,24 @@ void RegisterRewardPanels(ComponentRegistry& registry) {
     ComponentRef(registry, "PopupOfflineReward", "moneyFrom", &PopupOfflineReward::moneyFrom);
 }
 
+void RegisterShop(ComponentRegistry& registry) {
+    auto shop = registry.Register<PopupShop>("PopupShop");
+    uifields::PanelFields(shop);
+    ComponentRef(registry, "PopupShop", "CloseButton", &PopupShop::CloseButton);
+    ComponentRef(registry, "PopupShop", "shop", &PopupShop::shop);
+    registry.Register<ShopController>("ShopController")
+        .Optional("columns", &ShopController::columns)
+        .Optional("cellWidth", &ShopController::cellWidth)
+        .Optional("cellHeight", &ShopController::cellHeight);
+    registry.Register<ShopItem>("ShopItem").ObjectField("selectedVisual", &ShopItem::selectedVisual);
+    ComponentRef(registry, "ShopItem", "previewButton", &ShopItem::previewButton);
+    ComponentRef(registry, "ShopItem", "adsButton", &ShopItem::adsButton);
+    ComponentRef(registry, "ShopItem", "selectButton", &ShopItem::selectButton);
+    ComponentRef(registry, "ShopItem", "adsButtonText", &ShopItem::adsButtonText);
+    ComponentRef(registry, "ShopItem", "icon", &ShopItem::icon, false);
+    ComponentRef(registry, "ShopItem", "bonusText", &ShopItem::bonusText, false);
+}
+
 }  // namespace
 
 void RegisterScreenComponents(ComponentRegistry& registry) {
@@ -179,6 +200,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     ComponentRef(registry, "PopupUpgrade", "upgradecapacityButton", &PopupUpgrade::upgradecapacityButton);
 
     RegisterRewardPanels(registry);
+    RegisterShop(registry);
 }
 
 }  // namespace sinkhole
