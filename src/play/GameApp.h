@@ -32,6 +32,7 @@
 
 namespace sinkhole {
 
+class AddressOpener;
 class AudioBackend;
 class DisplayControl;
 class Haptics;
@@ -165,6 +166,7 @@ private:
     std::shared_ptr<const ConfigManager> config_;
     GameServiceSet services_;
     std::unique_ptr<AnalyticsRevenueAds> revenue_;
+    std::unique_ptr<AddressOpener> addressOpener_;  // the store page, from the rating prompt
     RecordingDisplaySettings display_;
     std::unique_ptr<IDisplaySettings> platformDisplay_;
     SavedSettingSource settingSource_;

@@ -119,6 +119,10 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
         root.AddComponent<HoleOpeningSync>(*setup.renderWorld, *behavior.holeScaler, parts.hole.skin);
 
     parts.flow = &world.CreateObject("PlayFlow").AddComponent<PlayFlowServices>();
+    parts.flow->inPlay = [hole = Ref<HoleBehavior>(&behavior)] {
+        const HoleBehavior* playing = hole.Get();
+        return playing != nullptr && playing->IsPlaying();
+    };
     parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
     LinkGuide(parts, game);
     AddBuffs(world, setup, parts);
