@@ -207,6 +207,15 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
         if (popup->GetId() == UiPanelType::PopupSpeedBuff || popup->GetId() == UiPanelType::PopupScaleBuff ||
             popup->GetId() == UiPanelType::PopupCapacityBuff)
             return HandleBuffPopup(game, *popup, now);
+        // The shop over the lower screen: drive on; leaving its pad closes it.
+        if (popup->GetId() == UiPanelType::PopupShop) return false;
+        // The skin offer and the rating prompt: a player in a hurry says no to both.
+        if (popup->GetId() == UiPanelType::PopupSpecialOffer || popup->GetId() == UiPanelType::PopupRate) {
+            const char* no = popup->GetId() == UiPanelType::PopupRate ? "RefuseButton" : "ClaimButton";
+            if (ui::Button* decline = BotTapper::FindButton(popup->Object(), no))
+                tapper_.TapButton(*widgets, *decline, now);
+            return true;
+        }
         if (ui::Button* close = BotTapper::FindButton(popup->Object(), "CloseButton")) {
             tapper_.TapButton(*widgets, *close, now);
             return true;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/data/DateTime.h"
 #include "game/ConfigLink.h"
@@ -51,6 +52,9 @@ struct GameContext {
     std::function<void()> showNoInternet;
     // Tells the player something in a small popup (null: the log line alone).
     std::function<void(const std::string&)> tellPlayer;
+    // Opens a web address outside the game (the store page); true when something opened. Null: nothing
+    // opens (logged by the caller).
+    std::function<bool(std::string_view address)> openAddress;
     // Above 0: a first launch (no saved game yet) starts the normal mode at this level (--start-level).
     int startLevel = 0;
 };

@@ -119,7 +119,8 @@ void MoneyInPlay::Leave(Entry& entry, std::uint32_t slot) {
 double MoneyInPlay::Factor(MoneyState state) const {
     const bool buffed = runtime_ != nullptr && runtime_->SellingBuffCounter.Value() > 0;
     // The factor is a single-precision 1.2, widened: 10 credits 12.000000476837158.
-    return state == MoneyState::Queued && buffed ? static_cast<double>(kSellingBuffFactor) : 1.0;
+    if (state != MoneyState::Queued) return 1.0;
+    return (buffed ? static_cast<double>(kSellingBuffFactor) : 1.0) * (1.0 + incomeBonus_);
 }
 
 double MoneyInPlay::Credit(MoneyTicket ticket, MoneySource source) {

@@ -63,12 +63,17 @@ public:
     void Bind(RuntimeData* runtime);
     RuntimeData* Runtime() const { return runtime_; }
 
+    // The worn skin's income bonus (0.05: 5 % more): every queued bundle credits (1 + bonus) times its amount,
+    // beside the selling buff. Negative values count as 0.
+    void SetIncomeBonus(double fraction) { incomeBonus_ = fraction > 0.0 ? fraction : 0.0; }
+    double IncomeBonus() const { return incomeBonus_; }
+
     // A new amount waits in `state`.
     MoneyTicket Enter(MoneyState state, double amount);
     // The amount moves on; false (and nothing moves) for a ticket that is no longer valid.
     bool Move(MoneyTicket ticket, MoneyState to);
-    // Credits the amount (times the selling buff when it was queued and the buff is on) and ends the
-    // ticket. Returns what Money rose by; 0 for a ticket no longer valid, or while nothing is bound (the
+    // Credits the amount (when it was queued: times the selling buff while it is on, and times the income
+    // bonus) and ends the ticket. Returns what Money rose by; 0 for a ticket no longer valid, or while nothing is bound (the
     // amount then goes on waiting).
     double Credit(MoneyTicket ticket, MoneySource source);
     // Money earned with nothing to wait for.
@@ -121,6 +126,7 @@ private:
     double creditedRaw_ = 0.0;
     double dropped_ = 0.0;
     double levelStart_ = 0.0;
+    double incomeBonus_ = 0.0;
     Subscription levelChanged_;
 };
 

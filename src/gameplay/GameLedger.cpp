@@ -15,10 +15,10 @@ bool Near(double a, double b) {
 }
 }  // namespace
 
-void GameLedger::MoneyCredited(double raw, double credited, bool buffed) {
+void GameLedger::MoneyCredited(double raw, double credited, bool buffed, double incomeBonus) {
     released_ += raw;
     credited_ += credited;
-    expectedCredit_ += buffed ? raw * static_cast<double>(1.2f) : raw;
+    expectedCredit_ += (buffed ? raw * static_cast<double>(1.2f) : raw) * (1.0 + incomeBonus);
 }
 
 std::vector<std::string> GameLedger::Check() const {

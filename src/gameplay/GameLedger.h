@@ -14,7 +14,8 @@ class MoneyInPlay;
 // Check() compares the tallies with the live counts (`held`, `queued`) and names every rule that broke:
 //   props swallowed = props held + props sold;
 //   money of the bundles swallowed = money released from the credit queue + money still queued;
-//   money credited = each released amount, times 1.2 when the selling buff was on;
+//   money credited = each released amount, times 1.2 when the selling buff was on, times (1 + the worn
+//   skin's income bonus);
 //   the money owner's books: money that entered play = money credited + money waiting + money dropped.
 class GameLedger {
 public:
@@ -27,8 +28,9 @@ public:
     void PropSwallowed() { ++propsSwallowed_; }
     void PropSold() { ++propsSold_; }
     void BundleSwallowed(double value) { bundleMoney_ += value; }
-    // One queued amount credited: what was queued, what Money rose by, and whether the buff was on.
-    void MoneyCredited(double raw, double credited, bool buffed);
+    // One queued amount credited: what was queued, what Money rose by, whether the buff was on and the income
+    // bonus in force.
+    void MoneyCredited(double raw, double credited, bool buffed, double incomeBonus = 0.0);
 
     int PropsSwallowed() const { return propsSwallowed_; }
     int PropsSold() const { return propsSold_; }

@@ -19,6 +19,8 @@ public:
     virtual void EnterSellingSite(bool enter) = 0;
     virtual void EnterShoppingSite(bool enter) = 0;
     virtual void EnterUpgradingSite(bool enter) = 0;
+    // The shop shows a skin on the hole (a preview, or the worn skin back); a hole without skins ignores it.
+    virtual void ChangeSkin(int /*skinIndex*/) {}
     // The selling pad: hand the held props one by one to `target`; `sold` hears each one as it lands.
     virtual void StartSellObstacleRoutine(glm::vec3 /*target*/, SoldCallback /*sold*/) {}
 };

@@ -9,8 +9,8 @@ namespace sinkhole {
 void ShoppingSiteBehavior::OnTriggerEnter(Collider& other) {
     ISiteVisitor* hole = pads::HoleOf(other);
     if (hole == nullptr) return;
-    pads::OpenPopup(UiPanelType::PopupShop);
-    hole->EnterShoppingSite(true);
+    // The shop view only while the shop is really open.
+    if (pads::OpenPopup(UiPanelType::PopupShop)) hole->EnterShoppingSite(true);
 }
 
 void ShoppingSiteBehavior::OnTriggerExit(Collider& other) {

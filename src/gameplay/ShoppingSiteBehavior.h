@@ -8,8 +8,8 @@ namespace sinkhole {
 
 class Collider;
 
-// The hole enters: the shop popup opens (once the shop exists; until then the panel manager logs its
-// absence once), then EnterShoppingSite(true); it leaves: the popup closes, then EnterShoppingSite(false).
+// The hole enters: the shop popup opens and, only when it did, EnterShoppingSite(true); it leaves: the popup
+// closes (which takes the hole out of the shop view), then EnterShoppingSite(false) in any case.
 class ShoppingSiteBehavior : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;

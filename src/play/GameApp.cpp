@@ -1,6 +1,8 @@
 // GameApp.cpp: the game's composition root: store, configuration, services, world, scenes and start-up.
 #include "play/GameApp.h"
 
+#include "platform/app/AddressOpener.h"
+
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -159,6 +161,12 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     context_.showInitialScreen = [] { ScreenInitialScreen::Show(false); };
     context_.showNoInternet = [] { PopupNoInternet::Show(); };
     context_.tellPlayer = [](const std::string& message) { PopupNotification::Show(message, 6.0f); };
+    // Only a window with a player behind it starts the system's opener; other runs log the request.
+    addressOpener_ = std::make_unique<AddressOpener>(
+        setup_.adViewer && !setup_.autopilot ? AddressOpener::kSystemOpener : "");
+    context_.openAddress = [opener = addressOpener_.get()](std::string_view address) {
+        return opener->Open(address);
+    };
 
     world_ = std::make_unique<World>();
     physics_ = std::make_unique<PhysicsSystem>(*world_);
@@ -346,7 +354,7 @@ void GameApp::RegisterScenes() {
                               [this](World& world) { BuildGameplay(world); });
     world_->Scenes().Register(static_cast<int>(SceneIndex::Halloween), "Halloween", [this](World& world) {
         log::Info("game", "the seasonal maps come with the seasonal mode: the normal level plays instead");
-        BuildGameplay(world);
+        BuildGameplay(world, true);
     });
 }
 
@@ -368,7 +376,7 @@ void GameApp::BuildSplash(World& world) {
     world.CreateObject("GameManager").AddComponent<GameManager>();
 }
 
-void GameApp::BuildGameplay(World& world) {
+void GameApp::BuildGameplay(World& world, bool seasonal) {
     GameManager* game = Manager();
     if (config_ == nullptr || game == nullptr || !game->RuntimeData) {
         log::Warn("game",
@@ -384,6 +392,7 @@ void GameApp::BuildGameplay(World& world) {
     setup.renderWorld = renderWorld_.get();
     setup.viewCamera = &viewCamera_;
     setup.seed = setup_.seed;
+    setup.seasonal = seasonal;
     const PlaySceneParts parts = BuildPlayScene(world, setup);
     gameplay_.runtime = game->RuntimeData.get();
     ledger_.money = &game->Money();

@@ -32,6 +32,7 @@
 
 namespace sinkhole {
 
+class AddressOpener;
 class AudioBackend;
 class DisplayControl;
 class Haptics;
@@ -143,7 +144,7 @@ public:
 private:
     void RegisterScenes();
     void BuildSplash(World& world);
-    void BuildGameplay(World& world);
+    void BuildGameplay(World& world, bool seasonal = false);
     void FindPlay();
     void OpenEventLog();
     void BuildAds();
@@ -165,6 +166,7 @@ private:
     std::shared_ptr<const ConfigManager> config_;
     GameServiceSet services_;
     std::unique_ptr<AnalyticsRevenueAds> revenue_;
+    std::unique_ptr<AddressOpener> addressOpener_;  // the store page, from the rating prompt
     RecordingDisplaySettings display_;
     std::unique_ptr<IDisplaySettings> platformDisplay_;
     SavedSettingSource settingSource_;

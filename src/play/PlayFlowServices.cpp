@@ -6,6 +6,9 @@
 #include "level/BuffController.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupOfflineReward.h"
+#include "screens/PopupRate.h"
+#include "screens/PopupSpecialOffer.h"
+#include "uikit/GUIManager.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/popups/VictoryScreen.h"
 
@@ -79,6 +82,23 @@ void PlayFlowServices::ShowMainScreen() {
 void PlayFlowServices::ShowOfflineReward() {
     ++calls.offlineReward;
     PopupOfflineReward::Show();
+}
+
+void PlayFlowServices::ShowRatingPopup() {
+    ++calls.ratingPopup;
+    if (GUIManager* gui = GUIManager::Instance()) gui->AddPopupQueue([] { PopupRate::Show(); });
+}
+
+void PlayFlowServices::ShowSpecialOffer() {
+    ++calls.specialOffer;
+    GUIManager* gui = GUIManager::Instance();
+    if (gui == nullptr) return;
+    const std::function<bool()> playing = inPlay;
+    gui->AddPopupQueue([playing] {
+        // Its turn may come after the first tap started play: then it stays away.
+        if (playing && playing()) return;
+        PopupSpecialOffer::Show();
+    });
 }
 
 void PlayFlowServices::CloseVictoryScreens() {

@@ -1,6 +1,9 @@
 // PlayFlowServices.h: what the level flow calls in the playable scene: the real screens, camera, music and
-// buff controller, with logged stand-ins for the parts still to come (offers, bonus screens).
+// buff controller, the special offer and the rating prompt, with logged stand-ins for the parts still to
+// come (bonus screens).
 #pragma once
+
+#include <functional>
 
 #include "level/LevelFlowServices.h"
 #include "platform/runtime/Component.h"
@@ -14,6 +17,8 @@ class BuffController;
 class PlayFlowServices final : public Component, public LevelFlowStandIns {
 public:
     Ref<BuffController> buffs;  // the scene's; the stand-ins answer while it is not there
+    // True once play has started (the hole's); empty: never. The offer never opens in play.
+    std::function<bool()> inPlay;
 
     void AllowMapBuffs() override;
     void EndAllBuffs() override;
@@ -24,6 +29,9 @@ public:
     void ShowInitialScreen(bool bonusGuide) override;
     void ShowMainScreen() override;
     void ShowOfflineReward() override;
+    // Both wait in the panel manager's popup queue, so they never stack on each other or another popup.
+    void ShowRatingPopup() override;
+    void ShowSpecialOffer() override;
     void CloseVictoryScreens() override;
     void SetBonusPreviewCamera(bool preview) override;
     void PlayMainMusic() override;

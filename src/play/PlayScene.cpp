@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
 #include "platform/tween/TweenSystem.h"
+#include "gameplay/hole/HoleSkin.h"
 #include "play/HoleOpeningSync.h"
 #include "play/LevelHole.h"
 #include "play/PlayBuffs.h"
@@ -110,16 +111,25 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
     parts.hole = BuildHole(world, glm::vec3(0.0f));
     HoleBehavior& behavior = *parts.hole.behavior;
     behavior.cameraController = &rig.Controller();
+    behavior.skinDetails = &config.Player.skinDetail;
     behavior.Init(*game.RuntimeData, config.Game);
+    if (parts.hole.skin != nullptr) {
+        const bool seasonal = setup.seasonal;
+        parts.hole.skin->isSeasonalMode = [seasonal] { return seasonal; };
+    }
     parts.hole.movement->joystick = setup.joystick;
     GameObject& root = behavior.Object();
     PropKeeper& keeper = root.AddComponent<PropKeeper>();
     keeper.mouth = parts.hole.mouth;
     parts.levelHole = &root.AddComponent<LevelHole>(parts.hole, game.RuntimeData, &keeper);
     if (setup.renderWorld != nullptr && behavior.holeScaler != nullptr)
-        root.AddComponent<HoleOpeningSync>(*setup.renderWorld, *behavior.holeScaler);
+        root.AddComponent<HoleOpeningSync>(*setup.renderWorld, *behavior.holeScaler, parts.hole.skin);
 
     parts.flow = &world.CreateObject("PlayFlow").AddComponent<PlayFlowServices>();
+    parts.flow->inPlay = [hole = Ref<HoleBehavior>(&behavior)] {
+        const HoleBehavior* playing = hole.Get();
+        return playing != nullptr && playing->IsPlaying();
+    };
     parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
     LinkGuide(parts, game);
     AddBuffs(world, setup, parts);

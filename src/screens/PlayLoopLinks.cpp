@@ -9,7 +9,7 @@
 #include "platform/ui/WidgetSystem.h"
 #include "screens/ChestPicture.h"
 #include "screens/MainScreen.h"
-#include "screens/SkinGiftPicture.h"
+#include "screens/SkinIcons.h"
 #include "screens/effects/EffectOverlay.h"
 #include "uikit/GUIManager.h"
 
@@ -98,7 +98,7 @@ PlayLoopLinks& SetUpPlayLoopScreens(World& world, PlayLoopHooks hooks) {
     // The chest's pictures, drawn in code.
     if (auto* widgets = ui::WidgetSystem::Of(world)) {
         AddChestPicture(widgets->Icons());
-        AddSkinGiftPictures(widgets->Icons());
+        AddSkinIcons(widgets->Icons());
     }
     return *links;
 }

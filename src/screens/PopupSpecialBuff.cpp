@@ -22,7 +22,7 @@
 #include "screens/BaseAdsButton.h"
 #include "screens/ChestPicture.h"
 #include "screens/RewardedAds.h"
-#include "screens/SkinGiftPicture.h"
+#include "screens/SkinIcons.h"
 #include "screens/effects/EffectOverlay.h"
 #include "uikit/GUIManager.h"
 #include "uikit/QFButton.h"
@@ -115,11 +115,11 @@ void PopupSpecialBuff::OnCreate() {
     // Usually added with the play-loop screens already; a chest made without them draws them too.
     if (auto* widgets = ui::WidgetSystem::Of(GetWorld())) {
         AddChestPicture(widgets->Icons());
-        AddSkinGiftPictures(widgets->Icons());
+        AddSkinIcons(widgets->Icons());
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        if (holeSkinList[i].empty()) holeSkinList[i] = SkinGiftPicture(kRewardSkins[i]);
-        if (holeSkinList[i + 3].empty()) holeSkinList[i + 3] = SkinGiftPicture(kNormalSkins[i]);
+        if (holeSkinList[i].empty()) holeSkinList[i] = SkinIconName(kRewardSkins[i]);
+        if (holeSkinList[i + 3].empty()) holeSkinList[i + 3] = SkinIconName(kNormalSkins[i]);
     }
 }
 

@@ -13,6 +13,11 @@
 #include "screens/PlayScreen.h"
 #include "screens/PopupGift.h"
 #include "screens/PopupOfflineReward.h"
+#include "screens/PopupRate.h"
+#include "screens/PopupShop.h"
+#include "screens/PopupSpecialOffer.h"
+#include "screens/ShopController.h"
+#include "screens/ShopItem.h"
 #include "screens/BaseAdsButton.h"
 #include "screens/PopupBuffs.h"
 #include "screens/PopupSpecialBuff.h"
@@ -44,6 +49,27 @@ void ObjectArray(ComponentRegistry& registry, const std::string& typeName, std::
                  if (!j[i].is_string()) return false;
                  context.Defer(j[i].get<std::string>(), pointer + "/" + std::to_string(i),
                                [self, member, i](GameObject& target) { (self->*member)[i] = &target; });
+             }
+             return true;
+         }});
+}
+
+// A fixed array of components, each on an object of this template, written as an array of paths.
+template <class T, class C, std::size_t N>
+void ComponentArray(ComponentRegistry& registry, const std::string& typeName, std::string field,
+                    std::array<C*, N> T::*member) {
+    auto* type = const_cast<ComponentType*>(registry.Find(typeName));  // registered just before, never const
+    type->AddField(
+        {std::move(field), "an array of " + std::to_string(N) + " paths to objects of this template", true,
+         [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
+             if (!j.is_array() || j.size() != N) return false;
+             T* self = &static_cast<T&>(c);
+             for (std::size_t i = 0; i < N; ++i) {
+                 if (!j[i].is_string()) return false;
+                 context.Defer(j[i].get<std::string>(), pointer + "/" + std::to_string(i),
+                               [self, member, i](GameObject& target) {
+                                   (self->*member)[i] = target.GetComponent<C>();
+                               });
              }
              return true;
          }});
@@ -130,6 +156,39 @@ void RegisterRewardPanels(ComponentRegistry& registry) {
     ComponentRef(registry, "PopupOfflineReward", "moneyFrom", &PopupOfflineReward::moneyFrom);
 }
 
+void RegisterShop(ComponentRegistry& registry) {
+    auto shop = registry.Register<PopupShop>("PopupShop");
+    uifields::PanelFields(shop);
+    ComponentRef(registry, "PopupShop", "CloseButton", &PopupShop::CloseButton);
+    ComponentRef(registry, "PopupShop", "shop", &PopupShop::shop);
+    registry.Register<ShopController>("ShopController")
+        .Optional("columns", &ShopController::columns)
+        .Optional("cellWidth", &ShopController::cellWidth)
+        .Optional("cellHeight", &ShopController::cellHeight);
+    registry.Register<ShopItem>("ShopItem").ObjectField("selectedVisual", &ShopItem::selectedVisual);
+    ComponentRef(registry, "ShopItem", "previewButton", &ShopItem::previewButton);
+    ComponentRef(registry, "ShopItem", "adsButton", &ShopItem::adsButton);
+    ComponentRef(registry, "ShopItem", "selectButton", &ShopItem::selectButton);
+    ComponentRef(registry, "ShopItem", "adsButtonText", &ShopItem::adsButtonText);
+    ComponentRef(registry, "ShopItem", "icon", &ShopItem::icon, false);
+    ComponentRef(registry, "ShopItem", "bonusText", &ShopItem::bonusText, false);
+}
+
+void RegisterOfferAndRating(ComponentRegistry& registry) {
+    auto offer = registry.Register<PopupSpecialOffer>("PopupSpecialOffer");
+    uifields::PanelFields(offer);
+    ComponentRef(registry, "PopupSpecialOffer", "rewardImage", &PopupSpecialOffer::rewardImage);
+    ComponentArray(registry, "PopupSpecialOffer", "statText", &PopupSpecialOffer::statText);
+    ComponentRef(registry, "PopupSpecialOffer", "claimButton", &PopupSpecialOffer::claimButton);
+    ComponentRef(registry, "PopupSpecialOffer", "claimAdsButton", &PopupSpecialOffer::claimAdsButton);
+    auto rate = registry.Register<PopupRate>("PopupRate");
+    uifields::PanelFields(rate);
+    ComponentRef(registry, "PopupRate", "rateButton", &PopupRate::rateButton);
+    ComponentRef(registry, "PopupRate", "refuseButton", &PopupRate::refuseButton);
+    ComponentArray(registry, "PopupRate", "imgStar", &PopupRate::imgStar);
+    ComponentArray(registry, "PopupRate", "starButtons", &PopupRate::starButtons);
+}
+
 }  // namespace
 
 void RegisterScreenComponents(ComponentRegistry& registry) {
@@ -182,6 +241,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     ComponentRef(registry, "PopupUpgrade", "upgradecapacityButton", &PopupUpgrade::upgradecapacityButton);
 
     RegisterRewardPanels(registry);
+    RegisterShop(registry);
+    RegisterOfferAndRating(registry);
 }
 
 }  // namespace sinkhole

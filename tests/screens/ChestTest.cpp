@@ -13,7 +13,7 @@
 #include "screens/BaseAdsButton.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupSpecialBuff.h"
-#include "screens/SkinGiftPicture.h"
+#include "screens/SkinIcons.h"
 #include "screens/effects/EffectOverlay.h"
 #include "screens/effects/GiftFlight.h"
 #include "uikit/QFButton.h"
@@ -90,7 +90,7 @@ TEST(Chest, TheFreeSkinGiftIsGrantedWhenClaimedAndItsBoxFliesToTheHole) {
     ASSERT_TRUE(chest->isNormalSkinGift) << "the first chest holds a skin";
     const int skin = chest->normalSkin;
     ASSERT_GE(skin, 0);
-    EXPECT_EQ(chest->normalRewardImage->picture, SkinGiftPicture(skin));
+    EXPECT_EQ(chest->normalRewardImage->picture, SkinIconName(skin));
     EXPECT_FALSE(chest->normalRewardLabel->ActiveSelf()) << "no amount under a skin";
     EXPECT_LT(g.User().AdsWatchedForSkin(skin), g.User().AdsNeededForSkin(skin));
 

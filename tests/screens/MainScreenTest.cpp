@@ -90,10 +90,6 @@ TEST(MainScreen, MenuButtonsOpenTheirPopupsAndTheShopTellsTheHole) {
     f.links->Hooks().hole = [&hole] { return &hole; };
     MainScreen* screen = MainScreen::Show();
     ASSERT_NE(screen, nullptr);
-    // No shop yet: the button opens nothing and leaves the hole's view alone.
-    ASSERT_TRUE(f.Tap(*screen->shopButton));
-    EXPECT_TRUE(hole.shop.empty());
-
     struct Case {
         QFButton* button;
         UiPanelType popup;

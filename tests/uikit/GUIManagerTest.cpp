@@ -195,10 +195,10 @@ TEST(Panels, ClearingTheLayersForgetsThePanelsAndANewOneComesFromTheTemplate) {
 TEST(Panels, APanelWithoutATemplateLogsOnceAndDoesNotOpen) {
     UiFixture f;
     log::Capture capture;
-    EXPECT_EQ(f.gui->NewPanel(UiPanelType::PopupShop), nullptr);
-    EXPECT_EQ(f.gui->NewPanel(UiPanelType::PopupShop), nullptr);
+    EXPECT_EQ(f.gui->NewPanel(UiPanelType::PopupShopHalloween), nullptr);
+    EXPECT_EQ(f.gui->NewPanel(UiPanelType::PopupShopHalloween), nullptr);
     EXPECT_EQ(f.gui->NewPanel(UiPanelType::None), nullptr);
-    EXPECT_EQ(capture.Count("PopupShop has no template yet"), 1);
+    EXPECT_EQ(capture.Count("PopupShopHalloween has no template yet"), 1);
     EXPECT_TRUE(f.gui->ShowingPopups().empty());
 }
 

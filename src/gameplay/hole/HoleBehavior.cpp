@@ -14,6 +14,7 @@
 #include "gameplay/hole/HoleCover.h"
 #include "gameplay/hole/HoleDetection.h"
 #include "gameplay/hole/HoleGuide.h"
+#include "gameplay/hole/HoleSkin.h"
 #include "gameplay/hole/Movement.h"
 #include "platform/core/Require.h"
 #include "platform/log/Log.h"
@@ -26,6 +27,26 @@ namespace sinkhole {
 void HoleBehavior::Init(RuntimeData& runtime, const GameConfig& config) {
     runtimeData_ = &runtime;
     gameConfig_ = &config;
+    if (holeSkin == nullptr) holeSkin = GetComponentInChildren<HoleSkin>(true);
+    if (holeSkin != nullptr) holeSkin->Init(runtime);
+}
+
+void HoleBehavior::ChangeSkin(int skinIndex) {
+    if (holeSkin != nullptr) holeSkin->ChangeSkin(skinIndex);
+}
+
+SkinDetail HoleBehavior::WornSkinBonus() const {
+    if (skinDetails == nullptr || runtimeData_ == nullptr) return {};
+    const int skin = runtimeData_->CurrentSkin.Value();
+    if (skin < 0 || static_cast<std::size_t>(skin) >= skinDetails->size()) return {};
+    return (*skinDetails)[static_cast<std::size_t>(skin)];
+}
+
+void HoleBehavior::ApplySkinBonus() {
+    if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld())) money->SetIncomeBonus(WornSkinBonus().increaseIncome);
+    RecalculateHoleScaleWithRuntimeData();
+    RecalculateHoleSpeedWithRuntimeData();
+    RecalculateHoleCapacityWithRuntimeData();
 }
 
 void HoleBehavior::OnCreate() {
@@ -73,6 +94,7 @@ void HoleBehavior::OnStart() {
                                           [this](const int&) { RecalculateHoleCapacityWithRuntimeData(); });
     runtimeData_->ScaleLevel.Subscribe(watch, [this](const int&) { RecalculateHoleScaleWithRuntimeData(); });
     runtimeData_->SpeedLevel.Subscribe(watch, [this](const int&) { RecalculateHoleSpeedWithRuntimeData(); });
+    runtimeData_->CurrentSkin.Subscribe(watch, [this](const int&) { ApplySkinBonus(); });
     consumedObstacleHolder->consumedObstacleCount.Subscribe(watch, [this](const int&) { CheckCapacity(); });
     runtimeData_->LevelProgressPercentage.Subscribe(
         watch, [this](const float& progress) { UpdateProgressGuide(progress); });
@@ -91,7 +113,8 @@ void HoleBehavior::OnStart() {
         const Ref<HoleBehavior> self(this);
         context->ledger->queued = [self] { return self ? self->QueuedMoneyValue() : 0.0; };
     }
-    ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()));
+    ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()) *
+              (1.0f + WornSkinBonus().increaseScale));
 }
 
 void HoleBehavior::OnDestroy() {
@@ -106,7 +129,8 @@ void HoleBehavior::OnDestroy() {
 
 void HoleBehavior::RecalculateHoleScaleWithRuntimeData() {
     if (!isPlaying_ || runtimeData_ == nullptr) return;
-    float s = gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value());
+    float s = gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()) *
+              (1.0f + WornSkinBonus().increaseScale);
     if (runtimeData_->ScaleBuffCounter.Value() > 0) s *= 2.0f;
     scale_ = s;
     ScaleHole(s);
@@ -114,7 +138,8 @@ void HoleBehavior::RecalculateHoleScaleWithRuntimeData() {
 
 void HoleBehavior::RecalculateHoleSpeedWithRuntimeData() {
     if (!isPlaying_ || runtimeData_ == nullptr) return;
-    const float v = gameConfig_->GetPlayerSpeedByLevel(runtimeData_->SpeedLevel.Value());
+    const float v = gameConfig_->GetPlayerSpeedByLevel(runtimeData_->SpeedLevel.Value()) *
+                    (1.0f + WornSkinBonus().increaseSpeed);
     speed_ = runtimeData_->SpeedBuffCounter.Value() > 0 ? 2.0f * v : v;
 }
 
@@ -123,8 +148,10 @@ void HoleBehavior::RecalculateHoleCapacityWithRuntimeData() {
     if (runtimeData_->CapacityBuffCounter.Value() >= 1) {
         capacity_ = kUnlimitedCapacity;
     } else {
-        capacity_ = static_cast<int>(
-            std::trunc(gameConfig_->GetPlayerCapacityByLevel(runtimeData_->CapacityLevel.Value())));
+        // In double, with a little slack: 20 units and a 0.05 bonus make 21, not 20.99999 rounded down.
+        const double base = gameConfig_->GetPlayerCapacityByLevel(runtimeData_->CapacityLevel.Value());
+        const double bonus = 1.0 + static_cast<double>(WornSkinBonus().increaseCapacity);
+        capacity_ = static_cast<int>(std::floor(base * bonus + kCapacitySlack));
     }
     CheckCapacity();
 }
@@ -217,7 +244,8 @@ void HoleBehavior::ResetForNewMap(Transform& start) {
     if (holeDetection != nullptr) holeDetection->Forget();
     if (consumedObstacleHolder != nullptr) consumedObstacleHolder->ResetForNewLevel();
     if (runtimeData_ != nullptr)
-        ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()));
+        ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()) *
+              (1.0f + WornSkinBonus().increaseScale));
 }
 
 Routine HoleBehavior::EnableMovementRoutine() {
@@ -318,11 +346,12 @@ Routine HoleBehavior::ReleaseMoneyRoutine() {
         if (money == nullptr) continue;
         const double amount = money->Amount(ticket);
         const bool buffed = runtimeData_ != nullptr && runtimeData_->SellingBuffCounter.Value() > 0;
+        const double bonus = money->IncomeBonus();
         const double credited = money->Credit(ticket, MoneySource::Bundle);
         if (onMoneyCollected) onMoneyCollected(credited);
         GameplayContext* context = GameplayContext::Of(GetWorld());
         if (context != nullptr && context->ledger != nullptr)
-            context->ledger->MoneyCredited(amount, credited, buffed);
+            context->ledger->MoneyCredited(amount, credited, buffed, bonus);
     }
 }
 

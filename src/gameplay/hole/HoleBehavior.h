@@ -11,6 +11,7 @@
 #include "gameplay/HoleEffect.h"
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/ISiteVisitor.h"
+#include "base/config/PlayerConfig.h"
 #include "gameplay/hole/HoleShape.h"
 #include "platform/core/Lifetime.h"
 #include "platform/runtime/Component.h"
@@ -26,6 +27,7 @@ class GameConfig;
 class HoleCover;
 class HoleDetection;
 class HoleGuide;
+class HoleSkin;
 class Movement;
 class ObstacleBehavior;
 class RuntimeData;
@@ -64,8 +66,20 @@ public:
     CharacterMover* characterController = nullptr;
     CameraController* cameraController = nullptr;
     HoleEffect* holeEffect = nullptr;  // the bursts of upgrades and buffs; none: nothing plays
+    HoleSkin* holeSkin = nullptr;  // the skin visuals; none: the hole wears no skin
+    // The skins' bonuses by skin index (the player configuration's); null or an index past it: none.
+    const std::vector<SkinDetail>* skinDetails = nullptr;
 
+    // Also hands the runtime data to the skin, which follows the worn skin from then on.
     void Init(RuntimeData& runtime, const GameConfig& config);
+
+    // Puts skin `skinIndex` on the hole without wearing it (the shop's preview); the worn skin comes back
+    // with the next change of RuntimeData::CurrentSkin or another call.
+    void ChangeSkin(int skinIndex) override;
+    // The worn skin's bonuses (all 0 for a skin outside the list). They apply on top of the upgrade curves:
+    // speed and scale times (1 + bonus) before a buff doubles them, capacity times (1 + bonus) rounded down,
+    // and every credited bundle times (1 + income bonus) in the money owner, beside the selling buff.
+    SkinDetail WornSkinBonus() const;
 
     int Capacity() const { return capacity_; }
     float Speed() const { return speed_; }
@@ -147,7 +161,9 @@ public:
     void OnDestroy() override;
 
 private:
+    static constexpr double kCapacitySlack = 1e-4;
     CameraController* Camera() const;
+    void ApplySkinBonus();
     Routine ReleaseMoneyRoutine();
     Routine EnableMovementRoutine();
     float ScalerFactor() const;

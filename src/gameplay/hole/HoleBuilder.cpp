@@ -15,6 +15,8 @@
 #include "gameplay/hole/HoleDetection.h"
 #include "gameplay/hole/HoleGuide.h"
 #include "gameplay/hole/HoleLayers.h"
+#include "gameplay/hole/HoleSkin.h"
+#include "gameplay/hole/SkinBuilder.h"
 #include "gameplay/hole/Movement.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -229,6 +231,7 @@ HoleParts BuildHole(World& world, glm::vec3 position) {
         Child(world, "SellSpawn", rootTransform, hole_layers::kHole, glm::vec3(0.0f, 1.0f, 0.0f));
 
     HoleGuide& guide = BuildGuide(world, scalerTransform);
+    HoleSkin& skin = BuildSkins(world, scalerTransform, &disc);
 
     GameObject& cameraTarget =
         Child(world, "CameraTarget", rootTransform, hole_layers::kHole, glm::vec3(0.0f));
@@ -242,13 +245,14 @@ HoleParts BuildHole(World& world, glm::vec3 position) {
     behavior.holeBorderCollider = &rim;
     behavior.holeCover = &lid;
     behavior.holeGuide = &guide;
+    behavior.holeSkin = &skin;
     behavior.consumedObstacleHolder = &holder;
     behavior.holeDetection = &mouth;
     behavior.obstacleToSellSpawnPosition = &sellSpawn.GetTransform();
     Movement& movement = root.AddComponent<Movement>();
     behavior.movement = &movement;
 
-    return HoleParts{&behavior, &movement, &mouth, &rim, &lid, &holder, &guide};
+    return HoleParts{&behavior, &movement, &mouth, &rim, &lid, &holder, &guide, &skin};
 }
 
 }  // namespace sinkhole

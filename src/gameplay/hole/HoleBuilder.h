@@ -1,4 +1,5 @@
-// HoleBuilder.h: puts together the hole object: mover, statistics, mouth, rim, lid and camera target.
+// HoleBuilder.h: puts together the hole object: mover, statistics, mouth, rim, lid, guide, skins and camera
+// target.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -13,6 +14,7 @@ class HoleBehavior;
 class HoleCover;
 class HoleDetection;
 class HoleGuide;
+class HoleSkin;
 class Movement;
 class World;
 
@@ -27,6 +29,7 @@ struct HoleParts {
     HoleCover* lid = nullptr;
     ConsumedObstacleHolder* holder = nullptr;
     HoleGuide* guide = nullptr;  // the arrows and the "FULL" sign, under the scaler
+    HoleSkin* skin = nullptr;  // the 27 skin visuals and the lid's look, under the scaler
 };
 
 // Builds the hole at a world position in a world that has a physics system; the hole's layers are

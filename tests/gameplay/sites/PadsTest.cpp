@@ -11,6 +11,7 @@
 #include "platform/runtime/TemplateLibrary.h"
 #include "platform/ui/WidgetSystem.h"
 #include "screens/PlayLoopLinks.h"
+#include "screens/PopupShop.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/RegisterScreenComponents.h"
 #include "screens/UpgradeScaleButton.h"
@@ -141,12 +142,23 @@ TEST(Pads, LeavingTheUpgradePadClosesItsPopupAndReturningOpensItAgain) {
     EXPECT_TRUE(w.UpgradePopupShowing());
 }
 
-TEST(Pads, TheShopPadTellsTheHoleEvenBeforeTheShopExists) {
+TEST(Pads, TheShopPadShiftsTheCameraOnlyWhileTheShopIsOpen) {
+    {
+        // A shop that cannot open (its template has no shop panel): the camera stays on the hole.
+        PadWorld w;
+        w.world.Templates().Load(
+            Json::parse(R"({"name": "PopupShop", "components": [{"type": "RectTransform"}]})"), "PopupShop.json");
+        w.HoleTo(w.shopPad->Position(), 60);
+        EXPECT_TRUE(w.gui->ShowingPopups().empty());
+        EXPECT_NEAR(w.ViewShift(), 0.0f, 0.05f);
+    }
     PadWorld w;
     w.HoleTo(w.shopPad->Position(), 60);
+    ASSERT_NE(PopupShop::Instance(), nullptr);
+    EXPECT_EQ(w.gui->GetTopPopup(), PopupShop::Instance());
     EXPECT_NEAR(w.ViewShift(), -2.0f, 0.05f);
-    EXPECT_TRUE(w.gui->ShowingPopups().empty());
     w.HoleTo(w.away, 60);
+    EXPECT_TRUE(w.gui->ShowingPopups().empty());
     EXPECT_NEAR(w.ViewShift(), 0.0f, 0.05f);
 }
 
