@@ -246,6 +246,7 @@ HoleParts BuildHole(World& world, glm::vec3 position) {
     behavior.holeCover = &lid;
     behavior.holeGuide = &guide;
     behavior.holeSkin = &skin;
+    mouth.holder = &holder;
     behavior.consumedObstacleHolder = &holder;
     behavior.holeDetection = &mouth;
     behavior.obstacleToSellSpawnPosition = &sellSpawn.GetTransform();

@@ -2,6 +2,8 @@
 #include "gameplay/hole/HoleDetection.h"
 
 #include "gameplay/CollectibleBehavior.h"
+#include "gameplay/ConsumedObstacleHolder.h"
+#include "gameplay/hole/HoleShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -42,12 +44,35 @@ void HoleDetection::OnTriggerExit(Collider& other) {
     GameObject& body = other.Object();
     std::erase_if(over_,
                   [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
-    if (other.GetTransform().Position().y < swallowedBelow && !WasSwallowed(body))
+    // A bundle is small: one that has dipped under the ground when the mouth moves off it can never climb
+    // back, so it has gone in (a large prop may only overhang the rim, and the prop keeper puts it back).
+    const float below = body.CompareTag("Money") ? bundleSwallowedBelow : swallowedBelow;
+    if (other.GetTransform().Position().y < below && !WasSwallowed(body)) {
         swallowed_.push_back(Ref<GameObject>(&body));
+        falling_.push_back(Ref<GameObject>(&body));
+    }
+}
+
+void HoleDetection::OnFixedStep(double /*dt*/) {
+    if (falling_.empty() || holder == nullptr) return;
+    const Transform& volume = holder->GetTransform();
+    const float missedBelow =
+        volume.Position().y - 0.5f * HoleShape::kCatchHeight * volume.LossyScale().y - 1.0f;
+    missed_.clear();
+    std::erase_if(falling_, [this, missedBelow](const Ref<GameObject>& r) {
+        GameObject* body = r.Get();
+        if (body == nullptr || !body->ActiveInHierarchy()) return true;
+        if (body->GetTransform().Position().y >= missedBelow) return false;
+        missed_.push_back(body);
+        return true;
+    });
+    for (GameObject* body : missed_) holder->Catch(*body);
 }
 
 void HoleDetection::MarkSwallowed(GameObject& body) {
     std::erase_if(over_,
+                  [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
+    std::erase_if(falling_,
                   [&body](const Ref<GameObject>& r) { return r.Get() == nullptr || r.Get() == &body; });
     if (!WasSwallowed(body)) swallowed_.push_back(Ref<GameObject>(&body));
 }

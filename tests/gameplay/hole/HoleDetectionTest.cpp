@@ -1,12 +1,14 @@
 // HoleDetectionTest.cpp: props on a real map under real physics: what falls through the mouth and what rests
-// on the rim.
+// on the rim; a bundle the mouth left halfway down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 
 #include "HoleFixture.h"
+#include "gameplay/MoneyBehavior.h"
 #include "gameplay/hole/PropKeeper.h"
+#include "platform/runtime/TemplateLibrary.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace sinkhole {
@@ -123,6 +125,42 @@ TEST(PropKeeper, PutsBackWhatFellBelowTheMapButNotWhatTheMouthSwallowed) {
     w.world.Destroy(lost);
     w.Steps(2);
     EXPECT_EQ(keeper.Tracked(), before - 1);
+}
+
+
+// A bundle that has dipped under the ground when the mouth moves off it has gone in (a prop that deep may
+// only overhang the rim); one gone in that falls past the catch volume uncaught is handed to the holder,
+// rather than falling under the map for ever with its money.
+TEST(HoleDetection, ABundleHalfwayDownWhenTheMouthMovesOffIsStillCaught) {
+    testing::HoleWorld w;
+    w.hole.behavior->ResetForPlaying();
+    const auto source = w.world.Templates().Find("money_bundle");
+    ASSERT_NE(source, nullptr);
+    const glm::vec3 away = w.HolePosition() + glm::vec3(6, 0, 6);
+    GameObject& object = w.world.Instantiate(*source, away, glm::quat(1, 0, 0, 0), nullptr);
+    hole_layers::MarkCollectibles(object);
+    auto* bundle = object.GetComponent<MoneyBehavior>();
+    ASSERT_NE(bundle, nullptr);
+    bundle->Init(50.0, nullptr);
+    bundle->Active();
+    GameObject& prop = w.Prop("traffic_cone", away + glm::vec3(2, 0, 0));
+    w.Steps(1);
+
+    HoleDetection& mouth = *w.hole.mouth;
+    for (GameObject* body : {&object, &prop}) {
+        body->GetTransform().SetPosition(body->GetTransform().Position() + glm::vec3(0, -0.3f, 0));
+        mouth.OnTriggerEnter(*body->GetComponent<Collider>());
+        mouth.OnTriggerExit(*body->GetComponent<Collider>());
+    }
+    EXPECT_TRUE(mouth.WasSwallowed(object));
+    EXPECT_FALSE(mouth.WasSwallowed(prop));
+
+    // Far below the catch volume and not caught: the holder takes it on the next step.
+    object.GetTransform().SetPosition(away + glm::vec3(0, -30, 0));
+    w.Steps(1);
+    EXPECT_TRUE(bundle->IsCollected());
+    // Its value went on to the hole's credit queue (or was paid).
+    EXPECT_TRUE(w.money.Count(MoneyState::Queued) > 0 || w.money.CreditedTotal() > 0.0);
 }
 
 }  // namespace
