@@ -3,7 +3,9 @@
 
 #include <epoxy/gl.h>
 #include <fcntl.h>
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +42,11 @@ VideoWriter::~VideoWriter() {
 
 std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, int width, int height, int fps,
                                                std::string& error) {
+#ifdef __EMSCRIPTEN__
+    (void)path, (void)width, (void)height, (void)fps;
+    error = "a page cannot start ffmpeg: videos are made by the desktop build";
+    return nullptr;
+#else
     if (width <= 0 || height <= 0 || width % 2 != 0 || height % 2 != 0) {
         error = "the video needs an even size, not " + std::to_string(width) + "x" + std::to_string(height);
         return nullptr;
@@ -75,6 +82,7 @@ std::unique_ptr<VideoWriter> VideoWriter::Open(const std::string& path, int widt
         return nullptr;
     }
     return std::unique_ptr<VideoWriter>(new VideoWriter(child, fds[1], path, width, height));
+#endif
 }
 
 std::string VideoWriter::WriteFrame(const ContentRect& rect, int drawableHeight) {
