@@ -9,7 +9,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libsqlite3-dev librecast-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libgles2
-  xvfb xauth xdotool sox
+  xvfb xauth xdotool sox ffmpeg
   fonts-comfortaa fonts-dejavu-core
 )
 
@@ -27,8 +27,8 @@ fi
 
 if [ "$(id -u)" != 0 ]; then
   echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
-  echo "install-deps: run this script as root (sudo $0), or install them with:" >&2
-  echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  echo "install-deps: run this script as root, or install them as root with:" >&2
+  echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
 

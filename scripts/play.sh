@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release --target sinkhole
-exec build/release/bin/sinkhole "$@"
+# The game's hints name the command the player typed, which works where they stand.
+SINKHOLE_COMMAND=${SINKHOLE_COMMAND:-$0} exec build/release/bin/sinkhole "$@"

@@ -1,5 +1,6 @@
 // DrawFigures.cpp: draw calls and triangles of a gameplay frame on every map, drawn off-screen.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/render/GlRenderer.h"
@@ -39,6 +40,7 @@ std::vector<Figure> MeasureDraws() {
         figures.push_back(JustShown(
             name, Format(static_cast<double>(calls) / kDrawnFrames, 1) + " (max " + std::to_string(maxCalls) +
                       ") / " + Format(static_cast<double>(triangles) / kDrawnFrames / 1000.0, 1) + " k"));
+        std::fprintf(stderr, "bench_suite:   map %d of %d: %s\n", map, kMaps, figures.back().value.c_str());
     }
     return figures;
 }

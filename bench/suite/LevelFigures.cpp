@@ -2,6 +2,7 @@
 // than real time a whole level runs on one core.
 #include <sched.h>
 
+#include <cstdio>
 #include <string>
 
 #include "suite/BenchGame.h"
@@ -69,6 +70,7 @@ std::vector<Figure> MeasureLevels() {
                    median <= kMedianBoundMs && p99 <= kP99BoundMs ? Verdict::Pass : Verdict::Miss};
         row.value += " (" + Format(timer.GameSeconds() - gameStart, 0) + " s of play" +
                      (through ? "" : ", the level did not end") + ")";
+        std::fprintf(stderr, "bench_suite:   level %d of %d: %s\n", level, kDesignedLevels, row.value.c_str());
         figures.push_back(row);
     }
     if (fixedSeconds > 0) {

@@ -116,11 +116,17 @@ int CoresAllowed() {
 int RunSuite() {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Figure> figures;
-    for (const Part& part : Parts()) {
-        std::fprintf(stderr, "bench_suite: measuring %s...\n", part.title);
+    const std::size_t count = Parts().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Part& part = Parts()[i];
+        std::fprintf(stderr, "bench_suite: [%zu/%zu] measuring %s...\n", i + 1, count, part.title);
+        const auto partStart = std::chrono::steady_clock::now();
         std::string error;
         std::vector<Figure> rows = RunPart(part, error);
         if (!error.empty()) rows.push_back(Failed(part.title, error));
+        std::fprintf(stderr, "bench_suite: [%zu/%zu] %s: %zu figures in %.1f s\n", i + 1, count, part.title,
+                     rows.size(),
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - partStart).count());
         figures.insert(figures.end(), rows.begin(), rows.end());
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EventsCommand.h"
+#include "app/RunRecording.h"
 #include "base/config/ConfigError.h"
 #include "base/config/ConfigManager.h"
 #include "base/config/TuneLevelCommand.h"
@@ -19,11 +20,23 @@
 #include "platform/app/Drivers.h"
 #include "platform/app/Paths.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/app/Recording.h"
 #include "platform/app/Version.h"
 #include "platform/log/Log.h"
 #include "play/GameApp.h"
 
 using namespace sinkhole;
+
+namespace {
+// A replay's own folder of saves goes when main returns, whichever way it does.
+struct RemoveOnExit {
+    std::filesystem::path dir;
+    ~RemoveOnExit() {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     // `sinkhole tune-level ...`: the designers' level tuner, run on the game's data folder.
@@ -43,23 +56,12 @@ int main(int argc, char** argv) {
     }
     const ParseResult parsed = ParseOptions(argc, argv);
     if (parsed.kind == ParseResult::Kind::Exit) return parsed.exitCode;
-    const Options& options = parsed.options;
+    RunContext context;
+    context.options = parsed.options;
+    Options& options = context.options;
     log::SetLevel(options.logLevel);
     InstallQuitSignalHandlers();
 
-    const std::filesystem::path dataDir =
-        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-    if (const std::string error = EnsurePrivateDir(dataDir); !error.empty()) {
-        std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
-        return 2;
-    }
-    for (const auto& [path, what] :
-         {std::pair{options.report, "report"}, std::pair{options.screenshot, "screenshot"}}) {
-        if (const std::string error = CheckOutputFile(path, what); !error.empty()) {
-            std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
-            return 2;
-        }
-    }
     std::string tried;
     const auto assets = FindAssetsDir(options.assetsDir, tried);
     if (!assets) {
@@ -67,6 +69,28 @@ int main(int argc, char** argv) {
                      "sinkhole: cannot find the game's data folder (looked in %s); pass --assets DIR\n",
                      tried.c_str());
         return 2;
+    }
+    // A replay takes its options from the recording and its saves from it, into a folder of its own.
+    std::filesystem::path dataDir =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    ReplaySetup replay;
+    if (!options.replay.empty()) {
+        replay = StartReplay(context, *assets, options.dataDir);
+        if (replay.exitCode != 0) return replay.exitCode;
+        dataDir = replay.dataDir;
+    }
+    RemoveOnExit removeReplaySaves{replay.temporary ? dataDir : std::filesystem::path()};
+    if (const std::string error = EnsurePrivateDir(dataDir); !error.empty()) {
+        std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
+        return 2;
+    }
+    for (const auto& [path, what] :
+         {std::pair{options.report, "report"}, std::pair{options.screenshot, "screenshot"},
+          std::pair{options.record, "recording"}, std::pair{options.video, "video"}}) {
+        if (const std::string error = CheckOutputFile(path, what); !error.empty()) {
+            std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
+            return 2;
+        }
     }
 #ifndef __EMSCRIPTEN__
     log::OpenFile(dataDir / "sinkhole.log");  // a page's log is the browser's console
@@ -76,10 +100,19 @@ int main(int argc, char** argv) {
 
     log::Info("app", "game data in ", assets->string());
 
-    RunContext context;
-    context.options = options;
     context.dataDir = dataDir;
     context.assetsDir = *assets;
+    if (!options.record.empty()) {
+        if (const std::string error = StartRecording(context); !error.empty()) {
+            std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (context.replay) {
+        log::Info("replay", "replaying ", options.replay, ": ", context.replay->FrameCount(), " frames, seed ",
+                  options.seed, replay.temporary ? ", saves put back in " : ", saves put back in the given ",
+                  dataDir.string());
+    }
     // The autopilot outlives the game it plays, so the report at exit can still read its figures.
     std::shared_ptr<Autopilot> bot = options.bot ? std::make_shared<Autopilot>(options.seed) : nullptr;
     const int levels = options.levels;
@@ -92,6 +125,7 @@ int main(int argc, char** argv) {
                 setup.autopilot = [bot](GameApp& game, InputFrame& input) { bot->Drive(game, input); };
                 setup.adViewer = true;  // the autopilot closes ads as a player would
             }
+            setup.stateHash = [](const GameApp& game) { return StateHash(game); };
             setup.report = [bot](const GameApp& game, nlohmann::json& report) {
                 AddStateToReport(game, report);
                 AddScreenToReport(report);

@@ -73,9 +73,13 @@ GameAppSetup SetupFrom(PlatformServices& platform) {
     setup.haptics = platform.haptics;
     setup.display = platform.display;
     setup.render = !platform.headless;
-    // A window has a player; a screenshot run and a headless one have nobody to close an ad.
-    setup.adViewer =
-        !platform.headless && (platform.options == nullptr || platform.options->screenshot.empty());
+    // A window has a player; a screenshot or video run and a headless one have nobody to close an ad. A
+    // replay has whoever its recorded run had.
+    setup.adViewer = !platform.headless && (platform.options == nullptr ||
+                                            (platform.options->screenshot.empty() && platform.options->video.empty()));
+    if (platform.viewer) setup.adViewer = *platform.viewer;
+    // A recorded or replayed run reads the clock both runs share.
+    if (platform.wallClock) setup.now = [clock = platform.wallClock] { return DateTime{clock()}; };
     return setup;
 }
 
@@ -573,6 +577,11 @@ void GameApp::AddToReport(nlohmann::json& report) const {
     report["invariants_broken"] = BrokenInvariants();
     if (adStack_ != nullptr) adStack_->AddToReport(report["ads"]);
     if (setup_.report) setup_.report(*this, report);
+}
+
+std::optional<std::uint64_t> GameApp::StateHash() const {
+    if (!setup_.stateHash) return std::nullopt;
+    return setup_.stateHash(*this);
 }
 
 std::vector<std::string> GameApp::BrokenInvariants() const {

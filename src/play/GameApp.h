@@ -87,6 +87,8 @@ struct GameAppSetup {
     bool offline = false;
     // Adds its own figures to the run's report (the autopilot's tallies).
     std::function<void(const GameApp& game, nlohmann::json& report)> report;
+    // The hash a recorded run and its replay compare at the end.
+    std::function<std::uint64_t(const GameApp& game)> stateHash;
 };
 
 // Builds the world and its three scenes and runs the start-up by loading the first one: Splash holds the
@@ -113,6 +115,7 @@ public:
     GameDebugStats DebugStats() const override;
     void AddToReport(nlohmann::json& report) const override;
     std::vector<std::string> BrokenInvariants() const override;
+    std::optional<std::uint64_t> StateHash() const override;
 
     World& GetWorld() { return *world_; }
     GameManager* Manager() const;

@@ -192,14 +192,51 @@ TEST(Executable, SignalsRunTheQuitPathAndExitZero) {
     }
 }
 
-TEST(Executable, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
+// The first thing said is the game's own message (no system library's complaint about a missing runtime
+// folder before it), and the command it suggests is one that works where the player stands and ends.
+TEST(Executable, WithoutADisplayTheGameSaysSoAndPointsToARunThatWorksHere) {
     const std::string dir = MakeTempDir("nodisplay");
-    std::string output;
-    EXPECT_EQ(RunProcess(GameArgs(dir, {}), &output,
-                         {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", kGlRunSanitizer}),
-              1);
-    EXPECT_NE(output.find("no display"), std::string::npos) << output;
-    EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+    const std::string bin = std::filesystem::path(kExe).parent_path().string();
+    struct Case {
+        const char* where;
+        std::vector<std::string> env;
+        std::string command;
+    };
+    const std::vector<Case> cases = {
+        {"the build tree, not on PATH", {"PATH=/usr/bin:/bin"}, ""},  // a path to the executable from here
+        {"installed on PATH", {"PATH=/usr/bin:" + bin}, "sinkhole"},
+        {"started by scripts/play.sh", {"SINKHOLE_COMMAND=scripts/play.sh"}, "scripts/play.sh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::vector<std::string> env = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR=",
+                                        kGlRunSanitizer};
+        env.insert(env.end(), c.env.begin(), c.env.end());
+        std::string output;
+        EXPECT_EQ(RunProcess(GameArgs(dir, {"--log-level", "warn"}), &output, env), 1);
+        EXPECT_EQ(output.rfind("sinkhole: no display", 0), 0u) << output;
+        const std::size_t open = output.find('`');
+        const std::size_t end = output.find(" --headless --bot --levels 1`");
+        ASSERT_TRUE(open != std::string::npos && end != std::string::npos && open < end) << output;
+        const std::string command = output.substr(open + 1, end - open - 1);
+        if (c.command.empty()) {
+            EXPECT_TRUE(std::filesystem::equivalent(command, kExe)) << command;
+        } else {
+            EXPECT_EQ(command, c.command);
+        }
+    }
+}
+
+// `--headless` alone has no end: it says so at once and shows it is alive once a second.
+TEST(Executable, AnEndlessHeadlessRunShowsItsProgress) {
+    const std::string dir = MakeTempDir("endless");
+    ChildProcess game = Start(GameArgs(dir, {"--headless", "--log-level", "warn"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    kill(game.pid, SIGTERM);
+    EXPECT_EQ(Wait(game, 20), 0);
+    const std::string output = ReadOutput(game);
+    EXPECT_NE(output.find("--bot --levels 1"), std::string::npos) << output;
+    EXPECT_NE(output.find("s of game time"), std::string::npos) << output;
 }
 
 struct Image {

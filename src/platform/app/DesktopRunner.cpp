@@ -11,19 +11,26 @@
 
 #include "platform/app/DesktopSession.h"
 #include "platform/app/DrawContext.h"
+#include "platform/app/FrameTape.h"
 #include "platform/app/ImGuiGl.h"
 #include "platform/app/QuitReason.h"
 #include "platform/app/Screenshot.h"
+#include "platform/app/VideoWriter.h"
 #include "platform/log/Log.h"
 
 namespace sinkhole {
 
-DesktopRunner::DesktopRunner(const RunContext& context, DesktopSession& session, IGame& game)
+DesktopRunner::DesktopRunner(const RunContext& context, DesktopSession& session, IGame& game, FrameTape* tape,
+                             VideoWriter* video)
     : context_(context),
       session_(session),
       game_(game),
       loop_(game),
+      tape_(tape),
+      video_(video),
       screenshot_(!context.options.screenshot.empty()),
+      offscreen_(screenshot_ || video != nullptr),
+      videoFrameTicks_(kTicksPerSecond / 30 * context.options.videoSpeed),
       fixedFrameTicks_(SecondsToTicks(context.options.frameTime)),
       screenshotTicks_(SecondsToTicks(context.options.screenshotAt)),
       frequency_(SDL_GetPerformanceFrequency()),
@@ -36,10 +43,13 @@ bool DesktopRunner::StepOnce() {
     HandleEvents(sizes);
     if (!reason_.empty()) return false;
     Advance();
+    if (!reason_.empty()) return false;
     const bool captureNow = screenshot_ && loop_.Stats().simulatedTicks >= screenshotTicks_;
-    if (!screenshot_ || captureNow) {
+    const bool videoNow = video_ != nullptr && loop_.Stats().realTicks >= nextVideoTicks_;
+    if (!offscreen_ || captureNow || videoNow) {
         Draw(sizes);
         SaveFrames(sizes, captureNow);
+        if (videoNow) WriteVideoFrame(sizes);
         SDL_GL_SwapWindow(session_.window);
     }
     CheckLimits();
@@ -65,12 +75,12 @@ void DesktopRunner::HandleEvents(const FrameSizes& sizes) {
         if (event.type == SDL_QUIT) {
             reason_ = "window closed";
         } else if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.OnAppEvent(AppEvent::FocusLost);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game_.OnAppEvent(AppEvent::FocusGained);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Deliver(AppEvent::FocusLost);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Deliver(AppEvent::FocusGained);
         } else if (event.type == SDL_APP_WILLENTERBACKGROUND) {
-            game_.OnAppEvent(AppEvent::Pause);
+            Deliver(AppEvent::Pause);
         } else if (event.type == SDL_APP_DIDENTERFOREGROUND) {
-            game_.OnAppEvent(AppEvent::Resume);
+            Deliver(AppEvent::Resume);
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F1) {
             overlay_.Toggle();
         } else if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F12) {
@@ -82,18 +92,35 @@ void DesktopRunner::HandleEvents(const FrameSizes& sizes) {
     if (reason_.empty()) input_.SampleHeldState();
 }
 
+// The window's app events reach the game through the tape, which records them; a replay's come from it.
+void DesktopRunner::Deliver(AppEvent event) {
+    if (tape_ != nullptr && tape_->Replaying()) return;
+    if (tape_ != nullptr) {
+        tape_->Deliver(game_, event);
+    } else {
+        game_.OnAppEvent(event);
+    }
+}
+
 void DesktopRunner::Advance() {
-    // Frame time: measured on the desktop, fixed when rendering a screenshot.
+    // Frame time: measured on the desktop, fixed when drawing off-screen, recorded when replaying.
     Ticks frameTicks = fixedFrameTicks_;
+    const InputFrame* input = &input_.Frame();
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (!screenshot_ && !fixedFrames_) {
+    if (tape_ != nullptr && tape_->Replaying()) {
+        if (!tape_->NextReplayed(game_, frameTicks, input)) {
+            reason_ = "replay ended";
+            return;
+        }
+    } else if (!offscreen_ && !fixedFrames_) {
         const double exact = static_cast<double>(now - last_) * kTicksPerSecond / frequency_ + tickRemainder_;
         frameTicks = static_cast<Ticks>(exact);
         tickRemainder_ = exact - static_cast<double>(frameTicks);
     }
     last_ = now;
+    if (tape_ != nullptr) tape_->Feed(frameTicks, *input);
     const auto updateStart = std::chrono::steady_clock::now();
-    loop_.RunFrame(frameTicks, input_.Frame());
+    loop_.RunFrame(frameTicks, *input);
     input_.Frame().ClearEvents();
     lastUpdateSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
     const double updateMs = lastUpdateSeconds_ * 1000.0;
@@ -156,6 +183,16 @@ void DesktopRunner::SaveFrames(const FrameSizes& sizes, bool captureNow) {
         log::Error("app", error);
         reason_ = "screenshot failed";
         exitCode_ = 2;
+    }
+}
+
+void DesktopRunner::WriteVideoFrame(const FrameSizes& sizes) {
+    nextVideoTicks_ += videoFrameTicks_;
+    if (const std::string error = video_->WriteFrame(sizes.drawContent, sizes.drawableH); !error.empty()) {
+        std::fprintf(stderr, "sinkhole: %s\n", error.c_str());
+        log::Error("app", error);
+        reason_ = "video failed";
+        exitCode_ = 1;
     }
 }
 

@@ -14,13 +14,18 @@
 namespace sinkhole {
 
 class DesktopSession;
+class FrameTape;
+class VideoWriter;
 
 // Runs the game in an open session one frame at a time. StepOnce never sleeps or blocks, so a browser's
 // frame callback can call it as well as the desktop loop; pacing (waiting for the next frame) is the
 // caller's. With --screenshot the frame time is fixed and the frame at --at seconds is written as a PNG.
 class DesktopRunner {
 public:
-    DesktopRunner(const RunContext& context, DesktopSession& session, IGame& game);
+    // `tape` (optional) records the frames or feeds them from a recording; `video` (optional) takes a
+    // frame every 1/30 s of the frame time fed (times --video-speed).
+    DesktopRunner(const RunContext& context, DesktopSession& session, IGame& game, FrameTape* tape = nullptr,
+                  VideoWriter* video = nullptr);
 
     // One frame: events, advance, draw. Returns false once the run should end (see QuitReason()).
     bool StepOnce();
@@ -53,6 +58,8 @@ private:
     void Draw(const FrameSizes& sizes);
     void SaveFrames(const FrameSizes& sizes, bool captureNow);
     void CheckLimits();
+    void Deliver(AppEvent event);
+    void WriteVideoFrame(const FrameSizes& sizes);
 
     const RunContext& context_;
     DesktopSession& session_;
@@ -63,7 +70,12 @@ private:
     DevOverlay overlay_;
     std::string reason_;
     int exitCode_ = 0;
+    FrameTape* tape_;
+    VideoWriter* video_;
     bool screenshot_ = false;
+    bool offscreen_ = false;  // a screenshot or a video: fixed frame time, drawn only when a frame is taken
+    Ticks nextVideoTicks_ = 0;
+    Ticks videoFrameTicks_ = 0;
     Ticks fixedFrameTicks_ = 0;
     Ticks screenshotTicks_ = 0;
     std::uint64_t frequency_ = 1;

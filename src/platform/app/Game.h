@@ -1,7 +1,9 @@
 // Game.h: the interface the drivers run: one fixed step, one frame update, one draw, and app events.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ public:
     // The game's own consistency rules that broke during the run, one line each (empty: all hold). A
     // headless run that ends with any fails with exit code kInvariantExitCode.
     virtual std::vector<std::string> BrokenInvariants() const { return {}; }
+    // A hash of the game's state (level, money, stats, where the hole and the props are): two runs from the
+    // same start and input end with the same one. Nothing when the game keeps none.
+    virtual std::optional<std::uint64_t> StateHash() const { return std::nullopt; }
 };
 
 }  // namespace sinkhole

@@ -62,10 +62,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     std::int64_t frames = -1;
     double seconds = -1;
     std::string logLevel = "info";
-    app.add_flag("--headless", o.headless, "Run with no window and no audio device (null renderer)");
+    auto* headless = app.add_flag("--headless", o.headless, "Run with no window and no audio device (null renderer)");
     app.add_option("--frames", frames, "Stop after N frames")->check(kNonNegative);
     app.add_option("--seconds", seconds, "Stop after S seconds of simulated time")->check(kNonNegative);
-    app.add_option("--seed", o.seed, "Seed of the game's random source (default 1)")->check(kWholeNumber);
+    auto* seed = app.add_option("--seed", o.seed, "Seed of the game's random source (default 1)")->check(kWholeNumber);
     app.add_option("--frame-time", o.frameTime, "Frame time in seconds for headless runs and screenshots")
         ->check(FiniteRange(1e-4, 1.0));
     app.add_option("--target-fps", o.targetFps, "Desktop frame rate: 60 or 30")->check(CLI::IsMember({30, 60}));
@@ -80,12 +80,32 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_option("--at", o.screenshotAt, "Simulated second at which --screenshot is taken")
         ->check(kNonNegative)
         ->needs(shot);
-    app.add_option("--start-level", o.startLevel, "Start a fresh data folder at level N (designers, tests)")
+    auto* startLevel = app.add_option("--start-level", o.startLevel, "Start a fresh data folder at level N (designers, tests)")
         ->check(CLI::Range(1, 1000000));
-    app.add_flag("--bot", o.bot, "Let the built-in autopilot play, through the same joystick and taps a player uses");
-    app.add_option("--levels", o.levels, "Stop after N finished levels (the game saves as it quits)")
+    auto* bot = app.add_flag("--bot", o.bot, "Let the built-in autopilot play, through the same joystick and taps a player uses");
+    auto* levels = app.add_option("--levels", o.levels, "Stop after N finished levels (the game saves as it quits)")
         ->check(CLI::Range(1, 1000000));
-    app.add_flag("--offline", o.offline, "The device reports no network: no ad loads");
+    auto* offline = app.add_flag("--offline", o.offline, "The device reports no network: no ad loads");
+    auto* record = app.add_option("--record", o.record,
+                                  "Write the run (its start and every frame's input) to this file for --replay")
+                       ->check(kNotEmpty);
+    app.add_option("--replay", o.replay,
+                   "Play a recording again (headless unless --video) and compare its final state")
+        ->check(kNotEmpty)
+        ->excludes(record)
+        ->excludes(seed)
+        ->excludes(startLevel)
+        ->excludes(bot)
+        ->excludes(levels)
+        ->excludes(offline);
+    auto* video = app.add_option("--video", o.video,
+                                 "Draw the run off-screen and write it as a WebM video (through ffmpeg)")
+                      ->check(kNotEmpty)
+                      ->excludes(headless)
+                      ->excludes(shot);
+    app.add_option("--video-speed", o.videoSpeed, "The video plays N times faster than the game (1 to 8)")
+        ->check(CLI::Range(1, 8))
+        ->needs(video);
     app.add_option("--report", o.report, "Write a JSON report of the run to this file at exit")
         ->check(kNotEmpty);
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off")
@@ -114,6 +134,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (frames >= 0) o.frames = frames;
     if (seconds >= 0) o.seconds = seconds;
     log::ParseLevel(logLevel, o.logLevel);
+    if (!o.video.empty() && !o.frames && seconds < 0 && o.levels == 0 && o.replay.empty()) {
+        std::fprintf(stderr, "sinkhole: --video needs an end: --frames, --seconds, --levels or --replay\n");
+        result.kind = ParseResult::Kind::Exit;
+        result.exitCode = 2;
+        return result;
+    }
     if (!o.screenshot.empty() && o.headless) {
         std::fprintf(stderr,
                      "sinkhole: --screenshot renders a frame and cannot be combined with --headless\n");

@@ -26,6 +26,10 @@ struct Options {
     bool bot = false;                     // the built-in autopilot plays
     int levels = 0;                       // above 0: stop once this many levels were finished
     bool offline = false;                 // the device reports no network
+    std::string record;                   // write the run to this file, to be played again
+    std::string replay;                   // play this recording again, headless unless --video
+    std::string video;                    // write a WebM of the run (off-screen, through ffmpeg)
+    int videoSpeed = 1;                   // the video plays this many times faster than the game
     log::Level logLevel = log::Level::Info;
 };
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 namespace sinkhole {
@@ -86,6 +87,30 @@ std::string CheckOutputFile(const std::string& path, const char* what) {
     ::close(fd);
     if (!existed) ::unlink(path.c_str());
     return {};
+}
+
+std::string CommandToRunThisGame() {
+    if (const char* launcher = std::getenv("SINKHOLE_COMMAND"); launcher != nullptr && *launcher != '\0')
+        return launcher;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "sinkhole";
+    if (const char* path = std::getenv("PATH")) {
+        std::string_view rest = path;
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            const std::string_view dir = rest.substr(0, colon);
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+            if (dir.empty()) continue;
+            std::error_code same;
+            if (fs::equivalent(fs::path(dir) / "sinkhole", exe, same)) return "sinkhole";
+        }
+    }
+    const fs::path here = fs::current_path(ec);
+    const fs::path relative = ec ? fs::path() : exe.lexically_relative(here);
+    if (!relative.empty() && *relative.begin() != "..")
+        return relative.has_parent_path() ? relative.string() : "./" + relative.string();
+    return exe.string();
 }
 
 fs::path ExecutableDir() {

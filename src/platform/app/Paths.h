@@ -21,6 +21,10 @@ std::string DataDirModeWarning(const std::filesystem::path& dir);
 // naming `what` ("report", "screenshot") and why, or empty.
 std::string CheckOutputFile(const std::string& path, const char* what);
 
+// How the player would type this game's command where they stand: what a launcher script put in
+// SINKHOLE_COMMAND (scripts/play.sh), "sinkhole" when PATH finds this executable, else its path.
+std::string CommandToRunThisGame();
+
 // The folder holding this executable.
 std::filesystem::path ExecutableDir();
 

@@ -351,6 +351,22 @@ bool SqlitePreferenceStore::Delete(std::string_view key) {
     return true;
 }
 
+std::vector<std::pair<std::string, std::string>> SqlitePreferenceStore::Entries() {
+    std::vector<std::pair<std::string, std::string>> entries;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs ORDER BY key", -1, &statement, nullptr) != SQLITE_OK) {
+        log::Error(kCategory, file_.string(), ": listing the keys failed: ", sqlite3_errmsg(db_));
+        return entries;
+    }
+    auto column = [statement](int i) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, i));
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, i))) : std::string();
+    };
+    while (sqlite3_step(statement) == SQLITE_ROW) entries.emplace_back(column(0), column(1));
+    sqlite3_finalize(statement);
+    return entries;
+}
+
 bool SqlitePreferenceStore::Flush() {
     if (inTransaction_) return false;
     // Now and then the log goes into the database file, so that it stays small while the game runs.

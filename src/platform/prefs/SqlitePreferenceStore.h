@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/prefs/IPreferenceStore.h"
 
@@ -34,6 +36,8 @@ public:
     std::optional<std::string> Get(std::string_view key) override;
     bool Set(std::string_view key, std::string_view value) override;
     bool Delete(std::string_view key) override;
+    // Every key with its value, in key order (what a recording of a run starts from).
+    std::vector<std::pair<std::string, std::string>> Entries();
     // Every committed write is already in the write-ahead log and survives the process being killed, and
     // SQLite copies the log into the database file (with a sync) at its automatic checkpoints and on close;
     // so Flush costs nothing on the main thread beyond the storage sync hook (StorageSync.h; on the web it

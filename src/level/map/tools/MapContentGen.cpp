@@ -615,10 +615,16 @@ void Dump(std::ostream& out, const Json& json, int depth) {
     out << "\n" << std::string(static_cast<std::size_t>(depth) * 2, ' ') << (object ? "}" : "]");
 }
 
+// Writes one file and says so: a line per map or layout shows how far the generator got.
 void Write(const fs::path& path, const Json& json) {
     std::ofstream out(path);
     Dump(out, Rounded(json), 0);
     out << "\n";
+    const auto children = json.find("children");
+    std::cout << "sinkhole_map_content: wrote " << path.parent_path().filename().string() << "/"
+              << path.filename().string();
+    if (children != json.end() && children->is_array()) std::cout << " (" << children->size() << " pieces)";
+    std::cout << "\n" << std::flush;
 }
 
 // A bundle of notes: a small box on the collectible layer, tagged "Money", that the selling pad pools.
