@@ -7,6 +7,8 @@
 #include "screens/MainScreen.h"
 #include "screens/PopupOfflineReward.h"
 #include "screens/ScreenInitialScreen.h"
+#include "screens/bonus/ScreenBonusLevelReward.h"
+#include "screens/bonus/ScreenBonusMain.h"
 #include "screens/popups/VictoryScreen.h"
 
 namespace sinkhole {
@@ -81,9 +83,15 @@ void PlayFlowServices::ShowOfflineReward() {
     PopupOfflineReward::Show();
 }
 
+void PlayFlowServices::ShowBonusMainPreview() {
+    ++calls.bonusMainPreview;
+    ScreenBonusMain::Show(true);
+}
+
 void PlayFlowServices::CloseVictoryScreens() {
     ++calls.closeVictory;
     VictoryScreen::Unshow();
+    ScreenBonusLevelReward::Unshow();
 }
 
 void PlayFlowServices::SetBonusPreviewCamera(bool preview) {

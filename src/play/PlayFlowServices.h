@@ -1,5 +1,5 @@
 // PlayFlowServices.h: what the level flow calls in the playable scene: the real screens, camera, music and
-// buff controller, with logged stand-ins for the parts still to come (offers, bonus screens).
+// buff controller, with logged stand-ins for the parts still to come (offers).
 #pragma once
 
 #include "level/LevelFlowServices.h"
@@ -24,6 +24,7 @@ public:
     void ShowInitialScreen(bool bonusGuide) override;
     void ShowMainScreen() override;
     void ShowOfflineReward() override;
+    void ShowBonusMainPreview() override;
     void CloseVictoryScreens() override;
     void SetBonusPreviewCamera(bool preview) override;
     void PlayMainMusic() override;

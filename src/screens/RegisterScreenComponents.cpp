@@ -22,6 +22,7 @@
 #include "screens/UpgradeCapacityButton.h"
 #include "screens/UpgradeScaleButton.h"
 #include "screens/UpgradeSpeedButton.h"
+#include "screens/bonus/RegisterBonusScreens.h"
 #include "uikit/QFButton.h"
 #include "uikit/UiFields.h"
 
@@ -179,6 +180,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     ComponentRef(registry, "PopupUpgrade", "upgradecapacityButton", &PopupUpgrade::upgradecapacityButton);
 
     RegisterRewardPanels(registry);
+    RegisterBonusScreenComponents(registry);
 }
 
 }  // namespace sinkhole

@@ -116,7 +116,8 @@ TEST(BotRun, FrameTimesOfAThirtiethAndASixtiethFinishTheSameLevels) {
             BotRun("frametime", {"--levels", "2", "--seconds", "2000", "--frame-time", frameTime});
         ASSERT_FALSE(game.is_null()) << frameTime;
         EXPECT_EQ(game["levels_finished"], 2) << frameTime;
-        EXPECT_EQ(game["level"], 3) << frameTime;
+        // Level 2's bonus level has begun: the level number stays 2 until the bonus level ends.
+        EXPECT_EQ(game["level"], 2) << frameTime;
         ExpectInvariantsHold(game);
     }
 }
@@ -193,7 +194,7 @@ TEST(BotRun, QuittingInLevelTwoAndRestartingRestoresPropsMoneyAndStatistics) {
         << output;
     const nlohmann::json finished = nlohmann::json::parse(ReadFile(dir + "/finished.json"))["game"];
     EXPECT_EQ(finished["levels_finished"], 1);
-    EXPECT_EQ(finished["level"], 3);
+    EXPECT_EQ(finished["level"], 2);  // on its bonus level
     ExpectInvariantsHold(finished);
 }
 
