@@ -214,9 +214,12 @@ void MobController::EndRound() {
     BonusStageHooks* hooks = BonusStageHooks::Of(GetWorld());
     if (hooks != nullptr && hooks->timeUp) hooks->timeUp();
     DeactiveMob();
-    const GameplayContext* context = GameplayContext::Of(GetWorld());
-    if (context != nullptr && context->runtime != nullptr)
-        context->runtime->LevelProgressPercentage.Set(kEndProgress);
+    RuntimeData* data = runtime;
+    if (data == nullptr) {
+        const GameplayContext* context = GameplayContext::Of(GetWorld());
+        data = context != nullptr ? context->runtime : nullptr;
+    }
+    if (data != nullptr) data->LevelProgressPercentage.Set(kEndProgress);
 }
 
 void MobController::MobKilled() {

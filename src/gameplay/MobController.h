@@ -14,6 +14,7 @@ namespace sinkhole {
 
 class MobBehavior;
 class MoneyHole;
+class RuntimeData;
 
 // Set up by InitialSpawnMob (the creatures appear, frozen, over the first second), started by ActiveMob
 // and StartSpawnMobRoutine: pick-ups may appear every 1.5 s until `buffsCount` were taken, the spouts throw
@@ -46,6 +47,8 @@ public:
     std::vector<Transform*> buffSpawnPoints;
     int mobSpawned = 0;
     std::vector<Ref<MobBehavior>> mobList;
+    // The progress the end raises; the world's gameplay context's runtime data when unset.
+    RuntimeData* runtime = nullptr;
 
     void InitialSpawnMob();
     void ActiveMob();

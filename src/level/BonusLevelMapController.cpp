@@ -16,6 +16,7 @@ namespace sinkhole {
 BonusLevelMapController::BonusLevelMapController(const LevelContext& context, MapController& map)
     : MapFlow(context, map) {
     mobController = map.Object().GetComponentInChildren<MobController>(true);
+    if (mobController != nullptr) mobController->runtime = context.runtime.get();
     if (Transform* indicator = map.GetTransform().Find(kIndicatorName)) bonusLevelIndicator = &indicator->Object();
 }
 

@@ -40,6 +40,7 @@ void ExpectInvariantsHold(const nlohmann::json& game) {
     EXPECT_GT(game["invariants"]["holder_checks"].get<int>(), 0);
 }
 
+// Level 2's bonus level comes between levels 2 and 3: --levels counts the normal levels only.
 TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     // The time limit only stops a bot that got stuck; three levels take a few minutes of game time.
     const nlohmann::json game = BotRun("bot3", {"--levels", "3", "--seconds", "3000", "--seed", "1"});
@@ -52,6 +53,9 @@ TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     EXPECT_GT(bot["props_swallowed"]["tier1"].get<int>(), 0);
     EXPECT_GT(bot["props_swallowed"]["tier2"].get<int>(), 0);
     EXPECT_GE(bot["props_swallowed"]["endgame"].get<int>(), 3);
+    // The bonus level's creatures are counted apart from the props.
+    EXPECT_EQ(bot["bonus"]["levels"], 1);
+    EXPECT_GT(bot["bonus"]["creatures_swallowed"].get<int>(), 0);
     EXPECT_GT(bot["upgrades_bought"].get<int>(), 0);
     EXPECT_GT(bot["money_spent"].get<double>(), 0.0);
     EXPECT_GE(bot["money_earned"].get<double>(), bot["money_spent"].get<double>());

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/config/ConfigManager.h"
+#include "base/config/GameConfig.h"
 #include "base/util/NumberFormatter.h"
 #include "game/GameManager.h"
 #include "game/MoneyInPlay.h"
@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
 #include "platform/ui/Label.h"
+#include "screens/PlayLoopLinks.h"
 #include "screens/popups/PopupContext.h"
 #include "services/ServiceInterfaces.h"
 #include "uikit/QFButton.h"
@@ -39,6 +40,13 @@ int ScreenBonusLevelReward::StageMobsCount() const {
     return MobController{}.mobsCount;
 }
 
+RuntimeData* ScreenBonusLevelReward::Runtime() const {
+    if (const PlayLoopLinks* links = PlayLoopLinks::Of(GetWorld()); links != nullptr && links->Runtime() != nullptr)
+        return links->Runtime();
+    GameManager* game = GameManager::Existing();
+    return game != nullptr ? game->RuntimeData.get() : nullptr;
+}
+
 void ScreenBonusLevelReward::OnAppear() {
     Root().SetActive(true);
     UIPanel::OnAppear();
@@ -46,10 +54,11 @@ void ScreenBonusLevelReward::OnAppear() {
     monsterCount = kCreatureWorth - StageMobsCount();
     if (monsterClaimed != nullptr) monsterClaimed->SetText("x" + std::to_string(monsterCount));
     double income = 0.0;
-    GameManager* game = GameManager::Existing();
-    const auto* config = GetWorld().GetService<ConfigManager>();
-    if (game != nullptr && game->RuntimeData != nullptr && config != nullptr)
-        income = config->Game.GetLevelConfigurationDetailedByLevel(game->RuntimeData->Level.Value() + 1).totalIncome;
+    const RuntimeData* runtime = Runtime();
+    const PlayLoopLinks* links = PlayLoopLinks::Of(GetWorld());
+    const GameConfig* config = links != nullptr ? links->Config() : nullptr;
+    if (runtime != nullptr && config != nullptr)
+        income = config->GetLevelConfigurationDetailedByLevel(runtime->Level.Value() + 1).totalIncome;
     moneyClaim = RewardFor(StageMobsCount(), income);
     const std::string amount = NumberFormatter::FormatNumber(moneyClaim);
     if (moneyText != nullptr) moneyText->SetText(amount);
@@ -80,8 +89,8 @@ void ScreenBonusLevelReward::Pay(double amount) {
     claimed_ = true;
     if (MoneyInPlay* owner = MoneyInPlay::Of(GetWorld())) {
         owner->CreditNow(amount, MoneySource::Reward);
-    } else if (GameManager* game = GameManager::Existing(); game != nullptr && game->RuntimeData != nullptr) {
-        game->RuntimeData->Money.Set(game->RuntimeData->Money.Value() + amount);
+    } else if (RuntimeData* runtime = Runtime()) {
+        runtime->Money.Set(runtime->Money.Value() + amount);
     }
     NextLevel();
 }

@@ -7,6 +7,7 @@
 namespace sinkhole {
 
 class QFButton;
+class RuntimeData;
 namespace ui {
 class Label;
 }
@@ -46,6 +47,7 @@ protected:
 
 private:
     int StageMobsCount() const;
+    RuntimeData* Runtime() const;
     void Pay(double amount);
     void NextLevel();
 
