@@ -525,9 +525,10 @@ void Autopilot::PlanBonus(const MapFlow& main, HoleBehavior& hole, double now) {
             errandDeadline_ =
                 now + std::sqrt(DistanceSquared(at, Ground(target.GetTransform()))) / speed + kPropPatienceSeconds;
     };
-    if (const GameObject* trophy = NearestEndgame(main, at, now)) return chase(Errand::Endgame, *trophy);
+    // Creatures while the stage runs, then the spouts' money, then the way out.
     if (const GameObject* creature = NearestCreature(main, at, now)) return chase(Errand::Creature, *creature);
     if (const GameObject* bundle = NearestSpoutBundle(main, at, now)) return chase(Errand::Bundle, *bundle);
+    if (const GameObject* trophy = NearestEndgame(main, at, now)) return chase(Errand::Endgame, *trophy);
     // Nothing to chase yet (the creatures still appearing, the end-of-level props not yet placed): the middle.
     const glm::vec2 middle = (reachMin_ + reachMax_) * 0.5f;
     Choose(Errand::Wander, nullptr, middle, now);

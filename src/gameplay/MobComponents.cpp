@@ -1,9 +1,11 @@
-// MobComponents.cpp: template fields of the creature and of the stage controller.
+// MobComponents.cpp: template fields of the creature, the stage controller and the navigation agent.
 #include "gameplay/MobComponents.h"
 
 #include "gameplay/MobBehavior.h"
 #include "gameplay/MobController.h"
 #include "gameplay/MoneyHole.h"
+#include "gameplay/NavMeshAgent.h"
+#include "gameplay/QFNavMeshAgent.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/GameObject.h"
 
@@ -43,6 +45,12 @@ void TransformList(ComponentRegistry& registry, const char* field) {
 
 void RegisterMobComponents(ComponentRegistry& registry) {
     registry.Register<MobBehavior>("MobBehavior");
+    registry.Register<NavMeshAgent>("NavMeshAgent")
+        .Optional("speed", &NavMeshAgent::speed)
+        .Optional("stoppingDistance", &NavMeshAgent::stoppingDistance);
+    registry.Register<QFNavMeshAgent>("QFNavMeshAgent")
+        .Optional("disableAgentWhenIdle", &QFNavMeshAgent::disableAgentWhenIdle)
+        .Optional("movingTarget", &QFNavMeshAgent::movingTarget);
     registry.Register<MobController>("MobController")
         .Field("mobs", &MobController::mobs)
         .Optional("buff", &MobController::buff)
