@@ -20,8 +20,8 @@
 #include "gameplay/MapController.h"
 #include "gameplay/MobBehavior.h"
 #include "gameplay/MobController.h"
-#include "gameplay/MoneyHole.h"
 #include "gameplay/MoneyBehavior.h"
+#include "gameplay/MoneyHole.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
@@ -165,9 +165,9 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
         Plan(game, *hole, now);
     }
     // The target moves (props roll, bundles settle): follow it between plans.
-    if (target_ != nullptr && (errand_ == Errand::Prop || errand_ == Errand::Endgame ||
-                               errand_ == Errand::Bundle || errand_ == Errand::Buff ||
-                               errand_ == Errand::Creature)) {
+    if (target_ != nullptr &&
+        (errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle ||
+         errand_ == Errand::Buff || errand_ == Errand::Creature)) {
         const GameObject* target = targetRef_.Get();  // read through the handle: the object may be gone
         if (target == nullptr || target->Destroyed() || !target->ActiveInHierarchy()) {
             target_ = nullptr;
@@ -522,21 +522,24 @@ void Autopilot::PlanBonus(const MapFlow& main, HoleBehavior& hole, double now) {
         const bool fresh = &target != target_;
         Choose(errand, &target, Ground(target.GetTransform()), now);
         if (fresh)
-            errandDeadline_ =
-                now + std::sqrt(DistanceSquared(at, Ground(target.GetTransform()))) / speed + kPropPatienceSeconds;
+            errandDeadline_ = now + std::sqrt(DistanceSquared(at, Ground(target.GetTransform()))) / speed +
+                              kPropPatienceSeconds;
     };
     // Creatures while the stage runs, then the spouts' money, then the way out.
-    if (const GameObject* creature = NearestCreature(main, at, now)) return chase(Errand::Creature, *creature);
+    if (const GameObject* creature = NearestCreature(main, at, now))
+        return chase(Errand::Creature, *creature);
     if (const GameObject* bundle = NearestSpoutBundle(main, at, now)) return chase(Errand::Bundle, *bundle);
     if (const GameObject* trophy = NearestEndgame(main, at, now)) return chase(Errand::Endgame, *trophy);
-    // Nothing to chase yet (the creatures still appearing, the end-of-level props not yet placed): the middle.
+    // Nothing to chase yet (the creatures still appearing, the end-of-level props not yet placed): the
+    // middle.
     const glm::vec2 middle = (reachMin_ + reachMax_) * 0.5f;
     Choose(Errand::Wander, nullptr, middle, now);
 }
 
 const GameObject* Autopilot::NearestCreature(const MapFlow& main, glm::vec2 from, double now) {
     const auto* bonus = dynamic_cast<const BonusLevelMapController*>(&main);
-    if (bonus == nullptr || bonus->mobController == nullptr || !bonus->mobController->Accepting()) return nullptr;
+    if (bonus == nullptr || bonus->mobController == nullptr || !bonus->mobController->Accepting())
+        return nullptr;
     const GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Ref<MobBehavior>& ref : bonus->mobController->mobList) {
@@ -558,17 +561,18 @@ const GameObject* Autopilot::NearestSpoutBundle(const MapFlow& main, glm::vec2 f
     float bestDistance = std::numeric_limits<float>::max();
     for (const MoneyHole* spout : bonus->mobController->moneyHoles) {
         if (spout == nullptr) continue;
-        ForEachUnder<MoneyBehavior>(spout->GetTransform(), [&](const GameObject& object, const MoneyBehavior& bundle) {
-            if (bundle.IsCollected() || IsBanned(&object, now)) return;
-            // Still in the air: wait for it to land.
-            const auto* body = object.GetComponent<Rigidbody>();
-            if (body != nullptr && body->IsKinematic()) return;
-            const float d = DistanceSquared(from, Ground(object.GetTransform()));
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = &object;
-            }
-        });
+        ForEachUnder<MoneyBehavior>(spout->GetTransform(),
+                                    [&](const GameObject& object, const MoneyBehavior& bundle) {
+                                        if (bundle.IsCollected() || IsBanned(&object, now)) return;
+                                        // Still in the air: wait for it to land.
+                                        const auto* body = object.GetComponent<Rigidbody>();
+                                        if (body != nullptr && body->IsKinematic()) return;
+                                        const float d = DistanceSquared(from, Ground(object.GetTransform()));
+                                        if (d < bestDistance) {
+                                            bestDistance = d;
+                                            best = &object;
+                                        }
+                                    });
     }
     return best;
 }

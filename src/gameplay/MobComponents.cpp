@@ -61,11 +61,12 @@ void RegisterMobComponents(ComponentRegistry& registry) {
     TransformList<&MobController::mobSpawnPoints>(registry, "mobSpawnPoints");
     TransformList<&MobController::wanderPoints>(registry, "wanderPoints");
     TransformList<&MobController::buffSpawnPoints>(registry, "buffSpawnPoints");
-    PathList<MobController>(registry, "MobController", "moneyHoles", true, [](MobController& m, GameObject& target) {
-        // A path to an object without a spout keeps its place, so the timeline's indices stay right; the
-        // content check names it.
-        m.moneyHoles.push_back(target.GetComponent<MoneyHole>());
-    });
+    PathList<MobController>(registry, "MobController", "moneyHoles", true,
+                            [](MobController& m, GameObject& target) {
+                                // A path to an object without a spout keeps its place, so the timeline's
+                                // indices stay right; the content check names it.
+                                m.moneyHoles.push_back(target.GetComponent<MoneyHole>());
+                            });
 }
 
 }  // namespace sinkhole

@@ -38,8 +38,8 @@ Random& MobController::Draws() {
 
 std::string MobController::WhyNotPlayable() const {
     if (mobsCount < 1 || mobsCount > kMaxMobs)
-        return "mobsCount " + std::to_string(mobsCount) + " is not between 1 and " + std::to_string(kMaxMobs) +
-               " (the reward pays for 30 - mobsCount creatures)";
+        return "mobsCount " + std::to_string(mobsCount) + " is not between 1 and " +
+               std::to_string(kMaxMobs) + " (the reward pays for 30 - mobsCount creatures)";
     if (static_cast<int>(mobSpawnPoints.size()) < mobsCount)
         return std::to_string(mobSpawnPoints.size()) + " spawn points for " + std::to_string(mobsCount) +
                " creatures";
@@ -67,7 +67,8 @@ void MobController::InitialSpawnMob() {
     mobSpawned = 0;
     Random& random = Draws();
     // Fisher-Yates over the spawn points, so each stage spreads its creatures differently.
-    for (std::size_t i = mobSpawnPoints.size(); i > 1; --i) std::swap(mobSpawnPoints[i - 1], mobSpawnPoints[random.Index(i)]);
+    for (std::size_t i = mobSpawnPoints.size(); i > 1; --i)
+        std::swap(mobSpawnPoints[i - 1], mobSpawnPoints[random.Index(i)]);
     const int count = std::min(mobsCount, static_cast<int>(mobSpawnPoints.size()));
     if (count < mobsCount)
         log::Warn("bonus", Object().Name(), ": only ", mobSpawnPoints.size(), " spawn points for ", mobsCount,
@@ -107,7 +108,8 @@ void MobController::SpawnMob(Transform& at, bool activate) {
                 log::Warn("bonus", "no creature template '", pick.name, "'");
                 return;
             }
-            GameObject& made = world.Instantiate(*source, point->Position(), point->Rotation(), &GetTransform());
+            GameObject& made =
+                world.Instantiate(*source, point->Position(), point->Rotation(), &GetTransform());
             auto* mob = made.GetComponent<MobBehavior>();
             if (mob == nullptr) {
                 log::Warn("bonus", "creature template '", pick.name, "' has no MobBehavior");
@@ -146,7 +148,8 @@ void MobController::SpawnBuff(Transform& at) {
                 log::Warn("bonus", "no bonus pick-up template '", buff.name, "'");
                 return;
             }
-            GameObject& made = world.Instantiate(*source, point->Position(), point->Rotation(), &GetTransform());
+            GameObject& made =
+                world.Instantiate(*source, point->Position(), point->Rotation(), &GetTransform());
             if (auto* pickup = made.GetComponent<BonusLevelBuffBehavior>())
                 pickup->OnBuffConsumed.AddListener(this, &MobController::BuffConsumed);
         },

@@ -44,7 +44,8 @@ void QFNavMeshAgent::GoTo(Transform& target, std::function<void()> callback, boo
                 wrapper->agent->stoppingDistance = wrapper->recordedStoppingDistance_;
         }));
     }
-    if (callback) once_.push_back(OnDestinationReach.AddOnce([callback = std::move(callback)] { callback(); }));
+    if (callback)
+        once_.push_back(OnDestinationReach.AddOnce([callback = std::move(callback)] { callback(); }));
 }
 
 void QFNavMeshAgent::OnFrame(double) {

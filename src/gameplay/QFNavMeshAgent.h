@@ -33,7 +33,9 @@ public:
     void SetDestination(Transform& target);
     void GoTo(Transform& target, std::function<void()> callback, bool snap = false);
     void SetAgentEnable(bool enable);
-    const Transform* Target() const { return target_.Get() != nullptr ? &target_.Get()->GetTransform() : nullptr; }
+    const Transform* Target() const {
+        return target_.Get() != nullptr ? &target_.Get()->GetTransform() : nullptr;
+    }
 
     void OnCreate() override;
     void OnFrame(double dt) override;

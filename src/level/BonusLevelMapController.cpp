@@ -17,7 +17,8 @@ BonusLevelMapController::BonusLevelMapController(const LevelContext& context, Ma
     : MapFlow(context, map) {
     mobController = map.Object().GetComponentInChildren<MobController>(true);
     if (mobController != nullptr) mobController->runtime = context.runtime.get();
-    if (Transform* indicator = map.GetTransform().Find(kIndicatorName)) bonusLevelIndicator = &indicator->Object();
+    if (Transform* indicator = map.GetTransform().Find(kIndicatorName))
+        bonusLevelIndicator = &indicator->Object();
 }
 
 void BonusLevelMapController::SpawnAsMainBonusMap() {

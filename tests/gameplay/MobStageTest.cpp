@@ -72,8 +72,9 @@ struct Stage {
         scene::RegisterSceneComponents(world.Registry());
         RegisterGameplayComponents(world.Registry());
         world.Templates().Load(CreatureTemplate(), "test_mob.json");
-        world.Templates().Load(Json::parse(R"({"name": "test_bundle", "components": [{"type": "MoneyBehavior"}]})"),
-                               "test_bundle.json");
+        world.Templates().Load(
+            Json::parse(R"({"name": "test_bundle", "components": [{"type": "MoneyBehavior"}]})"),
+            "test_bundle.json");
         mob_layers::Configure(physics);
         runtime = std::make_shared<RuntimeData>(data, nullptr, DateTime::FromUnixSeconds(1'700'000'000));
         context.runtime = runtime.get();
@@ -142,7 +143,9 @@ struct Stage {
         mover.AddComponent<CharacterMover>(0.5f, 0.5f);
         return mover;
     }
-    void Swallow(MobBehavior& mob) { mob.OnTriggerEnter(*HoleMover(mob.GetTransform().Position()).GetComponent<Collider>()); }
+    void Swallow(MobBehavior& mob) {
+        mob.OnTriggerEnter(*HoleMover(mob.GetTransform().Position()).GetComponent<Collider>());
+    }
 };
 
 TEST(MobStage, SpawnsFrozenThenTheHoleGrowsWithEachCreatureSwallowed) {
@@ -176,7 +179,9 @@ TEST(MobStage, SwallowingEveryCreatureEndsTheStageEarly) {
     EXPECT_EQ(stage.timeUps, 1);
     EXPECT_FLOAT_EQ(stage.runtime->LevelProgressPercentage.Value(), MobController::kEndProgress);
     stage.Frames(1500);  // on past 30 s
-    for (int i = 1; i < 4; ++i) EXPECT_FLOAT_EQ(stage.spoutVisuals[static_cast<std::size_t>(i)]->GetTransform().LocalScale().x, 0.0f) << i;
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FLOAT_EQ(stage.spoutVisuals[static_cast<std::size_t>(i)]->GetTransform().LocalScale().x, 0.0f)
+            << i;
     EXPECT_EQ(stage.timeUps, 1);
     EXPECT_TRUE(stage.Creatures().empty());  // the swallowed ones are gone
 }
@@ -259,7 +264,8 @@ TEST(MobStage, WalksToItsTargetAtWalkingSpeedFacingIt) {
     target.GetTransform().SetPosition(mob->GetTransform().Position() + glm::vec3(3.0f, 0.0f, 0.0f));
     mob->Init({&target.GetTransform()});
     // Wait for the next walk to begin, then time it.
-    while (mob->Current() != MobBehavior::State::Walk || mob->Target() != &target.GetTransform()) stage.Frames(1);
+    while (mob->Current() != MobBehavior::State::Walk || mob->Target() != &target.GetTransform())
+        stage.Frames(1);
     const glm::vec3 from = mob->GetTransform().Position();
     const glm::vec3 to = target.GetTransform().Position();
     int frames = 0;

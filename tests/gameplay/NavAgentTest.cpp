@@ -40,7 +40,8 @@ TEST(NavAgent, GoToArrivesOnceAtTheStoppingDistanceOrSnapsOntoTheTarget) {
         int arrived = 0;
         int dropped = 0;
         w.nav->GoTo(*w.target, [&dropped] { ++dropped; });
-        w.nav->GoTo(*w.target, [&arrived] { ++arrived; }, snap);
+        w.nav->GoTo(
+            *w.target, [&arrived] { ++arrived; }, snap);
         EXPECT_FLOAT_EQ(w.agent->stoppingDistance, snap ? QFNavMeshAgent::kSnapDistance : 1.0f);
         w.Frames(60);
         EXPECT_FLOAT_EQ(w.nav->Speed(), 2.0f);

@@ -31,10 +31,12 @@ TEST(BonusLevel, EvenLevelsGoToTheBonusMapOfTheirGroupOfThree) {
         LevelScene scene;
         scene.temporal.levelToLoad = level;
         scene.Start();
-        EXPECT_TRUE(StartsWith(scene.Preview().Object().Name(), list[static_cast<std::size_t>(index) % list.size()]));
+        EXPECT_TRUE(
+            StartsWith(scene.Preview().Object().Name(), list[static_cast<std::size_t>(index) % list.size()]));
         scene.FinishLevel(true);
         ASSERT_NE(Bonus(scene), nullptr);
-        EXPECT_TRUE(StartsWith(scene.Main().Object().Name(), list[static_cast<std::size_t>(index) % list.size()]));
+        EXPECT_TRUE(
+            StartsWith(scene.Main().Object().Name(), list[static_cast<std::size_t>(index) % list.size()]));
         EXPECT_EQ(scene.runtime->Level.Value(), level);
         ASSERT_NE(Bonus(scene)->mobController, nullptr);
         EXPECT_EQ(Bonus(scene)->mobController->WhyNotPlayable(), "");

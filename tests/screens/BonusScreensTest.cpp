@@ -1,4 +1,5 @@
-// BonusScreensTest.cpp: the bonus screen's countdown and creature count, the 3-2-1 popup and the bonus reward.
+// BonusScreensTest.cpp: the bonus screen's countdown and creature count, the 3-2-1 popup and the bonus
+// reward.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,7 +66,8 @@ TEST(BonusScreens, TheStageCountdownBeepsExactlyThreeTimes) {
     EXPECT_FLOAT_EQ(stage->timerFill->FillAmount(), 29.0f / 30.0f);
 }
 
-// 3, 2, 1 with a beep each, "Kill!", then after 2.6 s in all the hand-over runs and only then the popup closes.
+// 3, 2, 1 with a beep each, "Kill!", then after 2.6 s in all the hand-over runs and only then the popup
+// closes.
 TEST(BonusScreens, TheCountdownPopupHandsOverAfterTwoPointSixSecondsThenCloses) {
     ScreensFixture ui;
     std::vector<std::string> texts;

@@ -53,9 +53,9 @@ void CheckStage(const TemplateLibrary& library, const Template& map) {
     if (ListSize(f, "wanderPoints") == 0)
         throw TemplateError(map.File(), at + "/wanderPoints", "the creatures need somewhere to walk to");
     if (ListSize(f, "moneyHoles") < MobController::kSpoutAt.size())
-        throw TemplateError(map.File(), at + "/moneyHoles",
-                            "the stage throws money from " + std::to_string(MobController::kSpoutAt.size()) +
-                                " spouts");
+        throw TemplateError(
+            map.File(), at + "/moneyHoles",
+            "the stage throws money from " + std::to_string(MobController::kSpoutAt.size()) + " spouts");
     if (buffs > 0 && ListSize(f, "buffSpawnPoints") == 0)
         throw TemplateError(map.File(), at + "/buffSpawnPoints", "pick-ups to take need points to appear at");
     if (ListSize(f, "mobs") == 0) throw TemplateError(map.File(), at + "/mobs", "no creature templates");

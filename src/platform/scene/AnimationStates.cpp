@@ -14,10 +14,10 @@ const std::string kNone;
 
 bool AnimationStates::MotionFromName(std::string_view name, Motion& out) {
     constexpr std::pair<std::string_view, Motion> kNames[] = {{"still", Motion::Still},
-                                                             {"bob", Motion::Bob},
-                                                             {"waddle", Motion::Waddle},
-                                                             {"jump", Motion::Jump},
-                                                             {"spin", Motion::Spin}};
+                                                              {"bob", Motion::Bob},
+                                                              {"waddle", Motion::Waddle},
+                                                              {"jump", Motion::Jump},
+                                                              {"spin", Motion::Spin}};
     for (const auto& [text, motion] : kNames) {
         if (text != name) continue;
         out = motion;

@@ -35,13 +35,15 @@ int ScreenBonusLevelReward::StageMobsCount() const {
     // The stage of the bonus map in play; with none to ask, the count every bonus map is made with.
     GameManager* game = GameManager::Existing();
     auto* level = game != nullptr ? dynamic_cast<LevelManager*>(game->LevelManager) : nullptr;
-    auto* bonus = level != nullptr ? dynamic_cast<BonusLevelMapController*>(level->Loader().MainMap()) : nullptr;
+    auto* bonus =
+        level != nullptr ? dynamic_cast<BonusLevelMapController*>(level->Loader().MainMap()) : nullptr;
     if (bonus != nullptr && bonus->mobController != nullptr) return bonus->mobController->mobsCount;
     return MobController{}.mobsCount;
 }
 
 RuntimeData* ScreenBonusLevelReward::Runtime() const {
-    if (const PlayLoopLinks* links = PlayLoopLinks::Of(GetWorld()); links != nullptr && links->Runtime() != nullptr)
+    if (const PlayLoopLinks* links = PlayLoopLinks::Of(GetWorld());
+        links != nullptr && links->Runtime() != nullptr)
         return links->Runtime();
     GameManager* game = GameManager::Existing();
     return game != nullptr ? game->RuntimeData.get() : nullptr;

@@ -16,7 +16,8 @@ class Label;
 // 30 - mobsCount creatures (mobsCount of the stage in play), each a 300th of the next level's income.
 // Claim pays it, the advertisement button three times it (granted at once: no advertisement plays), and
 // either ends the bonus level once, logging "end_level_bonus" with the saved level.
-class ScreenBonusLevelReward final : public Panel<ScreenBonusLevelReward, UiPanelType::ScreenBonusLevelReward> {
+class ScreenBonusLevelReward final
+    : public Panel<ScreenBonusLevelReward, UiPanelType::ScreenBonusLevelReward> {
 public:
     static constexpr int kCreatureWorth = 30;  // the reward counts 30 - mobsCount creatures
     static constexpr double kIncomeShare = 300.0;  // one creature: the next level's income over this

@@ -35,7 +35,8 @@ void ScreenBonusMain::IncrementMobCount() {
     ScreenBonusMain* screen = Instance();
     if (screen == nullptr) return;
     ++screen->mobCount;
-    if (screen->mobCountText != nullptr) screen->mobCountText->SetText("x" + std::to_string(screen->mobCount));
+    if (screen->mobCountText != nullptr)
+        screen->mobCountText->SetText("x" + std::to_string(screen->mobCount));
     screen->PulseBadge();
 }
 

@@ -76,7 +76,8 @@ TEST(BonusContent, TheLoadRefusesAStageThatCannotRun) {
              points.erase(points.begin() + 10, points.end());
          },
          "10 spawn points for 20 creatures"},
-        {"three spouts", [](nlohmann::json& s) { s["moneyHoles"].erase(s["moneyHoles"].begin()); }, "4 spouts"},
+        {"three spouts", [](nlohmann::json& s) { s["moneyHoles"].erase(s["moneyHoles"].begin()); },
+         "4 spouts"},
         {"an unknown creature", [](nlohmann::json& s) { s["mobs"][0] = "mob_nobody"; }, "mob_nobody"},
     };
     for (const Case& c : cases) {
