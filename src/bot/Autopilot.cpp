@@ -207,7 +207,10 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
             popup_ = popup;
             popupSince_ = now;
         }
-        if (popup->GetId() == UiPanelType::PopupUpgrade) return HandleUpgradePopup(game, *popup, now);
+        // On a bonus level an upgrade would set the grown hole back to its curve: driven over the pad, the
+        // popup is closed.
+        const bool bonus = game.Level() != nullptr && game.Level()->IsBonusLevel();
+        if (popup->GetId() == UiPanelType::PopupUpgrade && !bonus) return HandleUpgradePopup(game, *popup, now);
         // The reward for time away has no close button: a player takes the free claim.
         if (popup->GetId() == UiPanelType::PopupOfflineReward) {
             if (ui::Button* claim = BotTapper::FindButton(popup->Object(), "ClaimButton"))
