@@ -210,7 +210,8 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
         // On a bonus level an upgrade would set the grown hole back to its curve: driven over the pad, the
         // popup is closed.
         const bool bonus = game.Level() != nullptr && game.Level()->IsBonusLevel();
-        if (popup->GetId() == UiPanelType::PopupUpgrade && !bonus) return HandleUpgradePopup(game, *popup, now);
+        if (popup->GetId() == UiPanelType::PopupUpgrade && !bonus)
+            return HandleUpgradePopup(game, *popup, now);
         // The reward for time away has no close button: a player takes the free claim.
         if (popup->GetId() == UiPanelType::PopupOfflineReward) {
             if (ui::Button* claim = BotTapper::FindButton(popup->Object(), "ClaimButton"))
