@@ -18,11 +18,15 @@
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/MapController.h"
+#include "gameplay/MobBehavior.h"
+#include "gameplay/MobController.h"
 #include "gameplay/MoneyBehavior.h"
+#include "gameplay/MoneyHole.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/SellingSiteBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/PropKeeper.h"
+#include "level/BonusLevelMapController.h"
 #include "level/BuffController.h"
 #include "level/LevelLoader.h"
 #include "level/LevelManager.h"
@@ -132,6 +136,8 @@ const char* Autopilot::ErrandName(Errand errand) {
             return "wander";
         case Errand::Buff:
             return "buff";
+        case Errand::Creature:
+            return "creature";
     }
     return "?";
 }
@@ -163,8 +169,9 @@ void Autopilot::Drive(GameApp& game, InputFrame& input) {
         Plan(game, *hole, now);
     }
     // The target moves (props roll, bundles settle): follow it between plans.
-    if (target_ != nullptr && (errand_ == Errand::Prop || errand_ == Errand::Endgame ||
-                               errand_ == Errand::Bundle || errand_ == Errand::Buff)) {
+    if (target_ != nullptr &&
+        (errand_ == Errand::Prop || errand_ == Errand::Endgame || errand_ == Errand::Bundle ||
+         errand_ == Errand::Buff || errand_ == Errand::Creature)) {
         const GameObject* target = targetRef_.Get();  // read through the handle: the object may be gone
         if (target == nullptr || target->Destroyed() || !target->ActiveInHierarchy()) {
             target_ = nullptr;
@@ -192,12 +199,23 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
         popup_ = victory;
         return true;
     }
+    // The bonus reward: a player takes it and goes on.
+    if (UIPanel* reward = gui->GetPanel(UiPanelType::ScreenBonusLevelReward); Showing(reward)) {
+        if (ui::Button* claim = BotTapper::FindButton(reward->Object(), "ClaimButton"))
+            tapper_.TapButton(*widgets, *claim, now);
+        popup_ = reward;
+        return true;
+    }
     if (UIPanel* popup = gui->GetTopPopup(); Showing(popup)) {
         if (popup != popup_) {
             popup_ = popup;
             popupSince_ = now;
         }
-        if (popup->GetId() == UiPanelType::PopupUpgrade) return HandleUpgradePopup(game, *popup, now);
+        // On a bonus level an upgrade would set the grown hole back to its curve: driven over the pad, the
+        // popup is closed.
+        const bool bonus = game.Level() != nullptr && game.Level()->IsBonusLevel();
+        if (popup->GetId() == UiPanelType::PopupUpgrade && !bonus)
+            return HandleUpgradePopup(game, *popup, now);
         // The reward for time away has no close button: a player takes the free claim.
         if (popup->GetId() == UiPanelType::PopupOfflineReward) {
             if (ui::Button* claim = BotTapper::FindButton(popup->Object(), "ClaimButton"))
@@ -372,6 +390,8 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     endgameGroup_ = nullptr;
     endgameSeen_ = 0;
     adButtonPressed_.fill(false);
+    creaturesSeen_ = 0;
+    if (dynamic_cast<const BonusLevelMapController*>(main) != nullptr) tally_.BonusLevelPlayed();
     refusedAtMoney_ = -1.0;
     priceLevels_ = {-1, -1, -1, -1};
     stuckLevel_ = 0;
@@ -435,6 +455,10 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     NoteNewLevel(game, main);
     if (main == nullptr) return;
     CountEndgame(*main);
+    if (level->IsBonusLevel()) {
+        PlanBonus(*main, hole, now);
+        return;
+    }
     const MapController& map = main->Map();
     const ConsumedObstacleHolder* holder = hole.consumedObstacleHolder;
     const glm::vec2 at = Ground(hole.GetTransform());
@@ -532,6 +556,81 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
     const glm::vec2 corner =
         map.levelTransitionEndPoint != nullptr ? Ground(*map.levelTransitionEndPoint) : at;
     Choose(Errand::Wander, nullptr, corner, now);
+}
+
+void Autopilot::CountCreatures(const MapFlow& main) {
+    const auto* bonus = dynamic_cast<const BonusLevelMapController*>(&main);
+    if (bonus == nullptr || bonus->mobController == nullptr) return;
+    for (; creaturesSeen_ < bonus->mobController->Swallowed(); ++creaturesSeen_) tally_.CreatureSwallowed();
+}
+
+void Autopilot::PlanBonus(const MapFlow& main, HoleBehavior& hole, double now) {
+    CountCreatures(main);
+    const MapController& map = main.Map();
+    const glm::vec2 at = Ground(hole.GetTransform());
+    NoteReach(map, hole.Scale());
+    if (errand_ != Errand::Idle && errand_ != Errand::Wander && target_ != nullptr && now > errandDeadline_) {
+        Ban(target_, now);
+        target_ = nullptr;
+    }
+    const float speed = std::max(0.5f, 2.0f * hole.Speed());
+    auto chase = [&](Errand errand, const GameObject& target) {
+        const bool fresh = &target != target_;
+        Choose(errand, &target, Ground(target.GetTransform()), now);
+        if (fresh)
+            errandDeadline_ = now + std::sqrt(DistanceSquared(at, Ground(target.GetTransform()))) / speed +
+                              kPropPatienceSeconds;
+    };
+    // Creatures while the stage runs, then the spouts' money, then the way out.
+    if (const GameObject* creature = NearestCreature(main, at, now))
+        return chase(Errand::Creature, *creature);
+    if (const GameObject* bundle = NearestSpoutBundle(main, at, now)) return chase(Errand::Bundle, *bundle);
+    if (const GameObject* trophy = NearestEndgame(main, at, now)) return chase(Errand::Endgame, *trophy);
+    // Nothing to chase yet (the creatures still appearing, the end-of-level props not yet placed): the
+    // middle.
+    const glm::vec2 middle = (reachMin_ + reachMax_) * 0.5f;
+    Choose(Errand::Wander, nullptr, middle, now);
+}
+
+const GameObject* Autopilot::NearestCreature(const MapFlow& main, glm::vec2 from, double now) {
+    const auto* bonus = dynamic_cast<const BonusLevelMapController*>(&main);
+    if (bonus == nullptr || bonus->mobController == nullptr || !bonus->mobController->Accepting())
+        return nullptr;
+    const GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Ref<MobBehavior>& ref : bonus->mobController->mobList) {
+        const MobBehavior* mob = ref.Get();
+        if (mob == nullptr || mob->consumed || mob->timeup || IsBanned(&mob->Object(), now)) continue;
+        const float d = DistanceSquared(from, Ground(mob->GetTransform()));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &mob->Object();
+        }
+    }
+    return best;
+}
+
+const GameObject* Autopilot::NearestSpoutBundle(const MapFlow& main, glm::vec2 from, double now) {
+    const auto* bonus = dynamic_cast<const BonusLevelMapController*>(&main);
+    if (bonus == nullptr || bonus->mobController == nullptr) return nullptr;
+    const GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const MoneyHole* spout : bonus->mobController->moneyHoles) {
+        if (spout == nullptr) continue;
+        ForEachUnder<MoneyBehavior>(spout->GetTransform(),
+                                    [&](const GameObject& object, const MoneyBehavior& bundle) {
+                                        if (bundle.IsCollected() || IsBanned(&object, now)) return;
+                                        // Still in the air: wait for it to land.
+                                        const auto* body = object.GetComponent<Rigidbody>();
+                                        if (body != nullptr && body->IsKinematic()) return;
+                                        const float d = DistanceSquared(from, Ground(object.GetTransform()));
+                                        if (d < bestDistance) {
+                                            bestDistance = d;
+                                            best = &object;
+                                        }
+                                    });
+    }
+    return best;
 }
 
 glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacleHolder* holder, glm::vec2 at,

@@ -33,14 +33,16 @@ struct InputFrame;
 //   Bundle   money lies on the pad: sweep it up;
 //   Buff     a buff pick-up that can be taken lies near: drive onto it, and take the buff in its popup;
 //   Upgrade  an upgrade is affordable: to the upgrading pad, where the popup's buttons buy it;
-//   Prop     the nearest prop that fits the hole's opening.
+//   Prop     the nearest prop that fits the hole's opening;
+//   Creature on a bonus level: the nearest creature that can still be swallowed (then spout money, then
+//            the end-of-level props once the stage is over).
 // Screens come first: the victory screen's continue, any popup's close button, the tap that starts play.
 // During play it presses each of the main screen's advertisement buttons (speed, scale, capacity, money)
 // once a level when it shows and is idle, watches the advertisement and plays on.
 // Deterministic for a seed; once warm it allocates nothing per frame.
 class Autopilot {
 public:
-    enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander, Buff };
+    enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander, Buff, Creature };
 
     static constexpr double kPlanEverySeconds = 0.2;
     static constexpr double kPropPatienceSeconds = 4.0;  // beyond the drive there, before giving a prop up
@@ -86,6 +88,8 @@ private:
     bool HandleInterface(GameApp& game, double now);
     bool HandleUpgradePopup(GameApp& game, UIPanel& popup, double now);
     void Plan(GameApp& game, HoleBehavior& hole, double now);
+    void PlanBonus(const MapFlow& main, HoleBehavior& hole, double now);
+    void CountCreatures(const MapFlow& main);
     void Choose(Errand errand, const GameObject* target, glm::vec2 goal, double now);
     glm::vec2 SellingGoal(const MapController& map, const ConsumedObstacleHolder* holder, glm::vec2 at,
                           float scale, double now);
@@ -99,6 +103,8 @@ private:
     const GameObject* NearestProp(const MapController& map, glm::vec2 from, float scale, double now);
     const GameObject* NearestEndgame(const MapFlow& main, glm::vec2 from, double now);
     const GameObject* NearestBundle(const MapController& map, glm::vec2 from, double now);
+    const GameObject* NearestCreature(const MapFlow& main, glm::vec2 from, double now);
+    const GameObject* NearestSpoutBundle(const MapFlow& main, glm::vec2 from, double now);
     const GameObject* NearestBuff(GameApp& game, glm::vec2 from, float scale, double now);
     bool HandleBuffPopup(GameApp& game, UIPanel& popup, double now);
     // Taps an idle advertisement button not yet pressed this level; true when a tap started.
@@ -131,6 +137,7 @@ private:
     int mainLevel_ = 0;
     const GameObject* endgameGroup_ = nullptr;
     int endgameSeen_ = 0;
+    int creaturesSeen_ = 0;  // of the bonus stage in play
     double refusedAtMoney_ = -1.0;  // the upgrade popup had nothing to buy at this much money
     double priceMoney_ = -1.0;  // the cheapest next upgrade, worked out for this money and levels
     std::array<int, 4> priceLevels_{-1, -1, -1, -1};  // level and stat upgrades the price is for

@@ -103,6 +103,8 @@ void BotTally::CheckHolder(const ConsumedObstacleHolder& holder) {
 void BotTally::AddToReport(nlohmann::json& report) const {
     report["props_swallowed"] = {
         {"tier1", perTier_[0]}, {"tier2", perTier_[1]}, {"tier3", perTier_[2]}, {"endgame", endgame_}};
+    // Bonus levels apart from the normal ones: their creatures are not props.
+    report["bonus"] = {{"levels", bonusLevels_}, {"creatures_swallowed", creatures_}};
     report["money_earned"] = earned_;
     report["money_spent"] = spent_;
     report["upgrades_bought"] = upgrades_;

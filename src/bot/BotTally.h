@@ -23,6 +23,11 @@ public:
     void Observe(const GameApp& game);
     // An end-of-level prop was seen swallowed.
     void EndgameSwallowed() { ++endgame_; }
+    // A bonus level began; a creature of its stage was swallowed.
+    void BonusLevelPlayed() { ++bonusLevels_; }
+    void CreatureSwallowed() { ++creatures_; }
+    int BonusLevels() const { return bonusLevels_; }
+    int Creatures() const { return creatures_; }
 
     const std::array<int, kTiers>& PropsPerTier() const { return perTier_; }
     int EndgameProps() const { return endgame_; }
@@ -40,6 +45,8 @@ private:
 
     std::array<int, kTiers> perTier_{};
     int endgame_ = 0;
+    int bonusLevels_ = 0;
+    int creatures_ = 0;
     double earned_ = 0.0;
     double spent_ = 0.0;
     int upgrades_ = 0;

@@ -9,6 +9,7 @@
 #include "gameplay/EndgameObstacleGroup.h"
 #include "gameplay/HalloweenUpgradingSiteBehavior.h"
 #include "gameplay/MapController.h"
+#include "gameplay/MobComponents.h"
 #include "gameplay/MoneyBehavior.h"
 #include "gameplay/MoneyHole.h"
 #include "gameplay/MoneyStack.h"
@@ -79,6 +80,7 @@ void RegisterGameplayComponents(ComponentRegistry& registry) {
         .ObjectField("buffVisualTransform", &BuffOnMapBehavior::buffVisualTransform);
     registry.Register<BonusLevelBuffBehavior>("BonusLevelBuffBehavior")
         .ObjectField("idleFX", &BonusLevelBuffBehavior::idleFX, false);
+    RegisterMobComponents(registry);
     registry.Register<UpgradingSiteBehavior>("UpgradingSiteBehavior");
     registry.Register<HalloweenUpgradingSiteBehavior>("HalloweenUpgradingSiteBehavior");
     registry.Register<ShoppingSiteBehavior>("ShoppingSiteBehavior");

@@ -3,8 +3,8 @@
 
 namespace sinkhole {
 
-// Off until the bonus level is playable: after an even level the flow loads the next normal level and
-// previews that map instead of a bonus map. Turning it on sends even levels to their bonus map.
-inline constexpr bool kBonusLevelsPlayable = false;
+// On: after an even level the flow goes to its bonus map. Off (for tests of the normal path), an even
+// level goes on to the next normal level and previews that map instead.
+inline constexpr bool kBonusLevelsPlayable = true;
 
 }  // namespace sinkhole

@@ -4,6 +4,7 @@
 #include "base/config/ConfigManager.h"
 #include "game/RuntimeData.h"
 #include "gameplay/MapController.h"
+#include "level/BonusLevelMapController.h"
 #include "level/ILevelHole.h"
 #include "level/MapFlow.h"
 #include "level/map/MapBuilder.h"
@@ -31,8 +32,9 @@ int LevelLoader::RuntimeLevel() const {
     return context_.runtime->Level.Value();
 }
 
-MapFlow& LevelLoader::BuildMap(const std::string& mapTemplate) {
+MapFlow& LevelLoader::BuildMap(const std::string& mapTemplate, bool bonusMap) {
     MapController& map = context_.builder->BuildMap(mapTemplate);
+    if (bonusMap) return map.Object().AddComponent<BonusLevelMapController>(context_, map);
     return map.Object().AddComponent<MapFlow>(context_, map);
 }
 
@@ -66,7 +68,7 @@ void LevelLoader::LoadNextLevelPlatform(int levelToLoad, bool firstTimeLoad) {
     main.SpawnAsMainMap(level, firstTimeLoad);
     const bool bonusNext = RuntimeLevel() % 2 == 0 && bonusLevelsPlayable;
     if (bonusNext) {
-        MapFlow& preview = BuildMap(maps.GetBonusMapTemplateForLevel(RuntimeLevel()));
+        MapFlow& preview = BuildMap(maps.GetBonusMapTemplateForLevel(RuntimeLevel()), true);
         preview_ = Ref<MapFlow>(&preview);
         preview.SpawnAsPreviewBonusMap(main);
     } else {
@@ -83,7 +85,7 @@ void LevelLoader::LoadBonusLevelPlatform() {
     DestroyMaps();
     const MapConfig& maps = context_.config->Map;
     const int level = RuntimeLevel();
-    MapFlow& main = BuildMap(maps.GetBonusMapTemplateForLevel(level));
+    MapFlow& main = BuildMap(maps.GetBonusMapTemplateForLevel(level), true);
     main_ = Ref<MapFlow>(&main);
     main.SpawnAsMainBonusMap();
     MapFlow& preview = BuildMap(maps.GetMapTemplateForLevel(level + 1));

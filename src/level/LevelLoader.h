@@ -39,7 +39,8 @@ public:
     void TransitionToNewMap(std::function<void()> onComplete, std::function<void()> buildBridge = {});
 
 private:
-    MapFlow& BuildMap(const std::string& mapTemplate);
+    // A bonus map gets the bonus map's flow (BonusLevelMapController), any other the plain one.
+    MapFlow& BuildMap(const std::string& mapTemplate, bool bonusMap = false);
     void DestroyMaps();
     void ResetHole();
     int RuntimeLevel() const;

@@ -64,13 +64,19 @@ void LevelManager::OnStart() {
 
 void LevelManager::LoadNextLevel(bool firstTimeLoad, bool loadBonusLevel) {
     RuntimeData& runtime = *context_.runtime;
+    const bool leavingBonus = isBonusLevel_ && !firstTimeLoad;
     isBonusLevel_ = loadBonusLevel && loader_->bonusLevelsPlayable;
     if (!isBonusLevel_) services_->AllowMapBuffs();
+    bonusFinished_ = false;
     if (firstTimeLoad) {
+        // A launch never resumes a bonus level (a save during one names the level after it), so a flag
+        // left set by such a save is cleared here rather than trusted.
+        if (context_.user != nullptr) context_.user->IsBonusLevel = false;
         loader_->FirstTimeLoad();
         OfferOfflineReward();
     } else {
         ++levelsMovedOn_;
+        if (leavingBonus) ++bonusLevelsMovedOn_;
         ResetStat();
         if (isBonusLevel_) {
             loader_->LoadBonusLevelPlatform();
@@ -132,6 +138,7 @@ void LevelManager::ResetStat() {
 
 void LevelManager::EndCurrentLevel(bool loadBonusLevel) {
     services_->CloseVictoryScreens();
+    if (isBonusLevel_) bonusFinished_ = true;
     if (saveAll_) saveAll_();
     if (!isBonusLevel_) {
         services_->EndAllBuffs();
@@ -181,16 +188,23 @@ Routine LevelManager::PreviewBonusRoutine() {
 
 void LevelManager::SaveTemporalProgress() {
     TemporalData& t = *context_.temporal;
+    const RuntimeData& r = *context_.runtime;
+    const MoneyInPlay* money = MoneyInPlay::Of(*context_.world);
     if (isBonusLevel_) {
+        // levelToLoad already names the level after the bonus level: a restart skips the rest of it, with
+        // the money of the bonus level's start. Once its reward was taken the level is over, and the
+        // money it earned is kept (a restart during the walk to the next map would lose it otherwise).
         t.loadCompleteNewLevel = true;
+        if (bonusFinished_) {
+            t.additionMoney = money != nullptr ? money->Waiting() : 0.0;
+            t.TotalMoney = t.additionMoney + r.Money.Value();
+        }
         return;
     }
-    const RuntimeData& r = *context_.runtime;
     if (context_.user != nullptr) context_.user->IsBonusLevel = false;
     // Reads only: every amount on its way to the player waits in the money owner (held and flying props,
     // bundles on the pad, the credit queue, coins flying to the counter); props through the mouth that the
     // holder has not caught yet count as held and are left out of the standing props.
-    const MoneyInPlay* money = MoneyInPlay::Of(*context_.world);
     inMouth_.clear();
     if (CurrentLevelHoleBehavior != nullptr) CurrentLevelHoleBehavior->BodiesInMouth(inMouth_);
     const double inMouth =
@@ -230,6 +244,10 @@ void LevelManager::BuildBridge() {
 }
 
 void LevelManager::StartPlay() {
+    if (MapFlow* main = loader_->MainMap()) {
+        main->StartPlay(*services_, CurrentLevelHoleBehavior);
+        return;
+    }
     services_->ShowMainScreen();
     if (CurrentLevelHoleBehavior != nullptr) CurrentLevelHoleBehavior->ResetForPlaying();
 }

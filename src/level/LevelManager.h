@@ -49,6 +49,8 @@ public:
     LevelLoader& Loader() const { return *loader_; }
     // Levels (bonus levels included) this manager moved on from since the scene started.
     int LevelsMovedOn() const { return levelsMovedOn_; }
+    // Of those, the bonus levels.
+    int BonusLevelsMovedOn() const { return bonusLevelsMovedOn_; }
 
     void OnStart() override;
     void OnDestroy() override;
@@ -87,8 +89,10 @@ private:
     OfflineRewardOffer ownOffer_;  // without a game manager
     float levelProgressPercentageRequired_ = 0.0f;
     bool isBonusLevel_ = false;
+    bool bonusFinished_ = false;  // the bonus level's reward was taken: its end is being saved
     bool watchFired_ = false;
     int levelsMovedOn_ = 0;
+    int bonusLevelsMovedOn_ = 0;
     Lifetime lifetime_;
 };
 

@@ -14,6 +14,8 @@
 #include "gameplay/EndgameObstacleGroup.h"
 #include "gameplay/MapController.h"
 #include "gameplay/ObstacleBehavior.h"
+#include "level/ILevelHole.h"
+#include "level/LevelFlowServices.h"
 #include "level/map/MapBuilder.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -108,6 +110,11 @@ void MapFlow::SpawnAsMainMap(int level, bool firstTimeLoad) {
         if (auto* obstacle = spawned.GetComponent<ObstacleBehavior>()) obstacle->itemTier = prop.tier;
     }
     log::Info("level", "level ", level, " restored with ", saved.size(), " standing props");
+}
+
+void MapFlow::StartPlay(ILevelFlowServices& services, ILevelHole* hole) {
+    services.ShowMainScreen();
+    if (hole != nullptr) hole->ResetForPlaying();
 }
 
 void MapFlow::SpawnAsMainBonusMap() {

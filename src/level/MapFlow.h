@@ -14,6 +14,8 @@
 
 namespace sinkhole {
 
+class ILevelFlowServices;
+class ILevelHole;
 class MapController;
 class ObstacleBehavior;
 
@@ -36,6 +38,8 @@ public:
 
     // Nothing on a normal map (the bonus map places its creatures here).
     virtual void Init() {}
+    // The player's first tap: on a normal map the main screen opens and the hole becomes playable.
+    virtual void StartPlay(ILevelFlowServices& services, ILevelHole* hole);
     // Scale 1 at the origin; the layout of `level`, or on a first load with a level in progress the
     // props of the snapshot.
     virtual void SpawnAsMainMap(int level, bool firstTimeLoad = false);
@@ -65,6 +69,9 @@ public:
     static int BridgePieceCount(float distanceZ, float holeScale);
     // The gradient (evenly spaced keys) at t in [0, 1]; white when it has no keys.
     static glm::vec4 EvaluateGradient(const std::vector<glm::vec4>& keys, float t);
+
+protected:
+    const LevelContext& Context() const { return context_; }
 
 private:
     Routine BridgeRoutine(glm::vec3 target, float scale);

@@ -49,6 +49,7 @@
 #include "platform/ui/WidgetSystem.h"
 #include "play/PlayScene.h"
 #include "screens/RegisterScreenComponents.h"
+#include "screens/bonus/ScreenBonusLevelReward.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/popups/PopupNotification.h"
 #include "screens/effects/RegisterEffectComponents.h"
@@ -186,7 +187,8 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     gameplay_.isHalloween = [] { return false; };
     gameplay_.showLevelEnd = [](bool bonusLevel) {
         if (bonusLevel) {
-            log::Info("game", "the bonus reward screen comes with the bonus level; the victory screen shows");
+            ScreenBonusLevelReward::Show();
+            return;
         }
         VictoryScreen::Show();
     };
@@ -415,7 +417,8 @@ LevelManager* GameApp::Level() const {
 
 int GameApp::LevelsFinished() const {
     const LevelManager* level = Level();
-    return level != nullptr ? level->LevelsMovedOn() : 0;
+    // Normal levels only: a bonus level between two of them is not one of the levels asked for.
+    return level != nullptr ? level->LevelsMovedOn() - level->BonusLevelsMovedOn() : 0;
 }
 
 bool GameApp::WantsQuit() const {

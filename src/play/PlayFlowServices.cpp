@@ -10,6 +10,8 @@
 #include "screens/PopupSpecialOffer.h"
 #include "uikit/GUIManager.h"
 #include "screens/ScreenInitialScreen.h"
+#include "screens/bonus/ScreenBonusLevelReward.h"
+#include "screens/bonus/ScreenBonusMain.h"
 #include "screens/popups/VictoryScreen.h"
 
 namespace sinkhole {
@@ -101,9 +103,15 @@ void PlayFlowServices::ShowSpecialOffer() {
     });
 }
 
+void PlayFlowServices::ShowBonusMainPreview() {
+    ++calls.bonusMainPreview;
+    ScreenBonusMain::Show(true);
+}
+
 void PlayFlowServices::CloseVictoryScreens() {
     ++calls.closeVictory;
     VictoryScreen::Unshow();
+    ScreenBonusLevelReward::Unshow();
 }
 
 void PlayFlowServices::SetBonusPreviewCamera(bool preview) {

@@ -1,6 +1,5 @@
 // PlayFlowServices.h: what the level flow calls in the playable scene: the real screens, camera, music and
-// buff controller, the special offer and the rating prompt, with logged stand-ins for the parts still to
-// come (bonus screens).
+// buff controller, the special offer and the rating prompt, the bonus level's screens.
 #pragma once
 
 #include <functional>
@@ -32,6 +31,7 @@ public:
     // Both wait in the panel manager's popup queue, so they never stack on each other or another popup.
     void ShowRatingPopup() override;
     void ShowSpecialOffer() override;
+    void ShowBonusMainPreview() override;
     void CloseVictoryScreens() override;
     void SetBonusPreviewCamera(bool preview) override;
     void PlayMainMusic() override;

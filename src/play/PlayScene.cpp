@@ -17,6 +17,7 @@
 #include "gameplay/hole/HoleSkin.h"
 #include "play/HoleOpeningSync.h"
 #include "play/LevelHole.h"
+#include "play/PlayBonusStage.h"
 #include "play/PlayBuffs.h"
 #include "play/PlayCameraRig.h"
 #include "play/PlayFlowServices.h"
@@ -133,6 +134,7 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
     parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
     LinkGuide(parts, game);
     AddBuffs(world, setup, parts);
+    AddBonusStage(world, behavior);
     parts.overlay = AddOverlay(world, setup, parts);
     if (parts.overlay != nullptr) {
         // Money credited by the hole floats up above it.

@@ -27,6 +27,7 @@
 #include "screens/UpgradeCapacityButton.h"
 #include "screens/UpgradeScaleButton.h"
 #include "screens/UpgradeSpeedButton.h"
+#include "screens/bonus/RegisterBonusScreens.h"
 #include "uikit/QFButton.h"
 #include "uikit/UiFields.h"
 
@@ -243,6 +244,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     RegisterRewardPanels(registry);
     RegisterShop(registry);
     RegisterOfferAndRating(registry);
+    RegisterBonusScreenComponents(registry);
 }
 
 }  // namespace sinkhole

@@ -40,6 +40,7 @@ void ExpectInvariantsHold(const nlohmann::json& game) {
     EXPECT_GT(game["invariants"]["holder_checks"].get<int>(), 0);
 }
 
+// Level 2's bonus level comes between levels 2 and 3: --levels counts the normal levels only.
 TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     // The time limit only stops a bot that got stuck; three levels take a few minutes of game time.
     const nlohmann::json game = BotRun("bot3", {"--levels", "3", "--seconds", "3000", "--seed", "1"});
@@ -52,6 +53,9 @@ TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     EXPECT_GT(bot["props_swallowed"]["tier1"].get<int>(), 0);
     EXPECT_GT(bot["props_swallowed"]["tier2"].get<int>(), 0);
     EXPECT_GE(bot["props_swallowed"]["endgame"].get<int>(), 3);
+    // The bonus level's creatures are counted apart from the props.
+    EXPECT_EQ(bot["bonus"]["levels"], 1);
+    EXPECT_GT(bot["bonus"]["creatures_swallowed"].get<int>(), 0);
     EXPECT_GT(bot["upgrades_bought"].get<int>(), 0);
     EXPECT_GT(bot["money_spent"].get<double>(), 0.0);
     EXPECT_GE(bot["money_earned"].get<double>(), bot["money_spent"].get<double>());
@@ -124,7 +128,8 @@ TEST(BotRun, FrameTimesOfAThirtiethAndASixtiethFinishTheSameLevels) {
             BotRun("frametime", {"--levels", "2", "--seconds", "2000", "--frame-time", frameTime});
         ASSERT_FALSE(game.is_null()) << frameTime;
         EXPECT_EQ(game["levels_finished"], 2) << frameTime;
-        EXPECT_EQ(game["level"], 3) << frameTime;
+        // Level 2's bonus level has begun: the level number stays 2 until the bonus level ends.
+        EXPECT_EQ(game["level"], 2) << frameTime;
         ExpectInvariantsHold(game);
     }
 }
@@ -201,7 +206,7 @@ TEST(BotRun, QuittingInLevelTwoAndRestartingRestoresPropsMoneyAndStatistics) {
         << output;
     const nlohmann::json finished = nlohmann::json::parse(ReadFile(dir + "/finished.json"))["game"];
     EXPECT_EQ(finished["levels_finished"], 1);
-    EXPECT_EQ(finished["level"], 3);
+    EXPECT_EQ(finished["level"], 2);  // on its bonus level
     ExpectInvariantsHold(finished);
 }
 

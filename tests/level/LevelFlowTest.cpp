@@ -48,7 +48,7 @@ TEST(LevelFlow, EndOfLevelPropsSpawnExactlyOnce) {
     }
 }
 
-TEST(LevelFlow, FinishingLevelOneLoadsLevelTwoWithLevelThreeBeyondItsExit) {
+TEST(LevelFlow, FinishingLevelOneLoadsLevelTwoWithItsBonusMapBeyondItsExit) {
     LevelScene scene;
     scene.Start();
     scene.runtime->Money.Set(500.0);
@@ -92,7 +92,7 @@ TEST(LevelFlow, FinishingLevelOneLoadsLevelTwoWithLevelThreeBeyondItsExit) {
     EXPECT_EQ(scene.Main().GetTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_EQ(static_cast<int>(scene.Main().StandingProps().size()),
               LevelConfig().Game.GetLevelConfigurationDetailedByLevel(2).TotalObstacleCount());
-    EXPECT_TRUE(StartsWith(scene.Preview().Object().Name(), maps.GetMapTemplateForLevel(3)));
+    EXPECT_TRUE(StartsWith(scene.Preview().Object().Name(), maps.GetBonusMapTemplateForLevel(2)));
     EXPECT_NEAR(scene.Preview().Map().startPoint->Position().z,
                 scene.Main().Map().endPoint->Position().z + MapFlow::kPreviewGap, 1e-4);
     EXPECT_EQ(scene.hole->standsOn, scene.Main().Map().levelTransitionStartPoint);

@@ -3,8 +3,9 @@
 // the "FULL" sign and the guide's arrows to the selling and the upgrading pad), the upgrade popup on its
 // pad, the settings popup over it and alone, and the victory screen; the way to the exit, with its beacon; the simulated
 // network's banner over play, an interstitial counting down and a rewarded ad that can be closed; the no-ads
-// offer and the store's purchase sheet over the game; a buff pick-up on the map, its popup and the buff running.
-// SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png and ads-*.png.
+// offer and the store's purchase sheet over the game; a buff pick-up on the map, its popup and the buff running;
+// level 2's bonus level: the countdown, the creatures being swallowed, the bonus reward.
+// SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png, ads-*.png and bonus-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -24,9 +25,14 @@
 #include "gameplay/BuffOnMapBehavior.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/MapController.h"
+#include "gameplay/MobBehavior.h"
+#include "gameplay/MobController.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/HoleGuide.h"
+#include "platform/physics/CharacterMover.h"
+#include "level/BonusLevelMapController.h"
+#include "level/LevelLoader.h"
 #include "level/LevelManager.h"
 #include "level/BuffController.h"
 #include "platform/app/DrawContext.h"
@@ -45,6 +51,9 @@
 #include "screens/effects/GiftFlight.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
+#include "screens/bonus/PopupCountDown.h"
+#include "screens/bonus/ScreenBonusLevelReward.h"
+#include "screens/bonus/ScreenBonusMain.h"
 #include "screens/popups/PopupOfferNoAds.h"
 #include "screens/popups/PopupSetting.h"
 #include "screens/popups/VictoryScreen.h"
@@ -486,6 +495,60 @@ TEST(PlayPictures, TheChestAndItsRewardFlight) {
     EXPECT_EQ(PopupSpecialBuff::Instance(), nullptr);
     EXPECT_EQ(EffectOverlay::Instance()->Object().GetComponentsInChildren<GiftFlight>().size(), 2u);
     play.Shoot("play-chest-flight");
+}
+
+// Level 2 ends; after the walk and the preview, the first tap opens the countdown; then the chase, with a
+// few creatures falling into the grown hole; then the bonus reward.
+TEST(PlayPictures, LevelTwosBonusLevelFromTheCountdownToTheReward) {
+    PlayPictures play([](const std::filesystem::path&, GameAppSetup& setup) { setup.startLevel = 2; });
+    if (!play.gl.Ok()) GTEST_SKIP() << "no off-screen GL: " << play.gl.Error();
+    ASSERT_TRUE(play.renderer->Ready()) << play.renderer->Error();
+    play.Frames(7.0);
+    play.Tap({270, 700});
+    play.app->Level()->EndCurrentLevel(true);  // the victory screen's continue after an even level
+    play.Frames(11.0);  // the walk to the bonus map and its preview
+    ASSERT_TRUE(play.app->Level()->IsBonusLevel());
+    auto* bonus = dynamic_cast<BonusLevelMapController*>(play.app->Level()->Loader().MainMap());
+    ASSERT_NE(bonus, nullptr);
+    ASSERT_NE(ScreenInitialScreen::Instance(), nullptr);
+    play.Tap({270, 700});
+    play.Frames(1.0);
+    ASSERT_NE(PopupCountDown::Instance(), nullptr);
+    const auto countdown = play.Shoot("bonus-countdown");
+    EXPECT_GT(CountNear(countdown, {0.94f, 0.28f, 0.44f}, 0.15f), 2000) << "the countdown's ring";
+
+    play.Frames(2.0);
+    ASSERT_TRUE(play.Hole().IsPlaying());
+    MobController& stage = *bonus->mobController;
+    ASSERT_TRUE(stage.Started());
+    // The hole drives up among the creatures and five of them fall in.
+    play.Hole().GetTransform().SetPosition({0.0f, 0.0f, 14.0f});
+    play.Frames(1.5);
+    int swallowed = 0;
+    for (const auto& ref : stage.mobList) {
+        MobBehavior* mob = ref.Get();
+        if (mob == nullptr || swallowed == 5) continue;
+        mob->OnTriggerEnter(*play.Hole().characterController);
+        ++swallowed;
+    }
+    play.Frames(0.5);
+    ASSERT_NE(ScreenBonusMain::Instance(), nullptr);
+    // The hole may have swallowed one of them on its own as it arrived.
+    const int count = ScreenBonusMain::Instance()->mobCount;
+    EXPECT_GE(count, 5);
+    EXPECT_EQ(count, stage.Swallowed());
+    EXPECT_FLOAT_EQ(play.Hole().Scale(), MobController::HoleScaleFor(20 - count));
+    const auto chase = play.Shoot("bonus-creatures");
+    const int creatures = CountNear(chase, {0.97f, 0.51f, 0.67f}, 0.12f) +
+                          CountNear(chase, {1.0f, 0.83f, 0.23f}, 0.12f) + CountNear(chase, {0.41f, 0.86f, 0.49f}, 0.12f);
+    EXPECT_GT(creatures, 300) << "pink, yellow and green creatures on the map";
+
+    // Time's up; the reward screen closes the stage.
+    stage.EndRound();
+    ScreenBonusLevelReward::Show();
+    play.Frames(0.8);
+    const auto reward = play.Shoot("bonus-reward");
+    EXPECT_GT(CountNear(reward, {0.18f, 0.62f, 0.27f}, 0.1f), 2000) << "the advertisement claim button";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/config/ConfigError.h"
 #include "base/config/ConfigManager.h"
+#include "level/map/BonusContentCheck.h"
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/Template.h"
 #include "platform/runtime/TemplateLibrary.h"
@@ -117,6 +118,7 @@ void CheckLevelContent(const TemplateLibrary& library, const ConfigManager& conf
     CheckMapsAndLayouts(library, m.sourceFile, "halloweenMapTemplates", m.halloweenMapTemplates,
                         "halloweenMapObstacleTemplates", m.halloweenMapObstacleTemplates);
     CheckMapsAndLayouts(library, m.sourceFile, "bonusMapTemplates", m.bonusMapTemplates, "", {});
+    CheckBonusMaps(library, config);
     Named(library, config.Game.endgameObstacles, config.Game.sourceFile, "/endgameObstacles");
 }
 

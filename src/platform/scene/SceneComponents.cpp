@@ -2,6 +2,7 @@
 #include "platform/scene/SceneComponents.h"
 
 #include "platform/runtime/ComponentRegistry.h"
+#include "platform/scene/AnimationStates.h"
 #include "platform/scene/GroundPatch.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ParticleBurst.h"
@@ -65,6 +66,34 @@ void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Register<ParticleBurst>("ParticleBurst")
         .Optional("preset", &ParticleBurst::preset)
         .Optional("count", &ParticleBurst::count);
+    // States as [{"name": "Walk", "motion": "waddle", "amount": 12, "period": 0.5}, ...].
+    registry.Register<AnimationStates>("AnimationStates")
+        .ObjectField("body", &AnimationStates::body, false)
+        .Custom(
+            "states",
+            "an array of {\"name\", \"motion\" (still, bob, waddle, jump or spin), \"amount\", \"period\"}",
+            [](AnimationStates& a, const Json& j) {
+                if (!j.is_array()) return false;
+                std::vector<AnimationState> states;
+                for (const Json& entry : j) {
+                    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+                        return false;
+                    AnimationState state;
+                    state.name = entry["name"].get<std::string>();
+                    const Json motion = entry.value("motion", Json("still"));
+                    if (!motion.is_string() ||
+                        !AnimationStates::MotionFromName(motion.get<std::string>(), state.motion))
+                        return false;
+                    const Json amount = entry.value("amount", Json(0.0));
+                    const Json period = entry.value("period", Json(1.0));
+                    if (!amount.is_number() || !period.is_number()) return false;
+                    state.amount = amount.get<float>();
+                    state.period = period.get<float>();
+                    states.push_back(std::move(state));
+                }
+                a.states = std::move(states);
+                return true;
+            });
 }
 
 }  // namespace sinkhole::scene

@@ -18,6 +18,7 @@
 #include "gameplay/hole/HoleLayers.h"
 #include "level/map/MapLayoutRules.h"
 #include "level/map/PropFactory.h"
+#include "level/map/tools/BonusMapContent.h"
 #include "platform/time/Random.h"
 
 namespace sinkhole {
@@ -829,9 +830,11 @@ int Run(const fs::path& data) {
         look.groundA = grounds[i % 3][0];
         look.groundB = grounds[i % 3][1];
         const std::string& name = config.Map.bonusMapTemplates[i];
-        Write(data / "maps" / (name + ".json"),
-              MapTemplate(name, look, map::kBonusLength, false, "Bonus map " + std::to_string(i + 1)));
+        Json bonus = MapTemplate(name, look, map::kBonusLength, false, "Bonus map " + std::to_string(i + 1));
+        bonus_content::AddStage(bonus, static_cast<int>(i), map::kBonusLength);
+        Write(data / "maps" / (name + ".json"), bonus);
     }
+    for (const auto& [file, made] : bonus_content::Templates()) Write(data / "maps" / (file + ".json"), made);
     Look halloween{"haunted field",
                    "#5f3dc4",
                    "#5235ad",
