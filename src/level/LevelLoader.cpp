@@ -33,6 +33,10 @@ int LevelLoader::RuntimeLevel() const {
 
 MapFlow& LevelLoader::BuildMap(const std::string& mapTemplate) {
     MapController& map = context_.builder->BuildMap(mapTemplate);
+    return AddFlow(map);
+}
+
+MapFlow& LevelLoader::AddFlow(MapController& map) {
     return map.Object().AddComponent<MapFlow>(context_, map);
 }
 

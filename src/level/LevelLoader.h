@@ -11,6 +11,7 @@
 namespace sinkhole {
 
 class ILevelHole;
+class MapController;
 class MapFlow;
 
 class LevelLoader : public Component {
@@ -38,8 +39,10 @@ public:
     // way, then `onComplete` runs.
     void TransitionToNewMap(std::function<void()> onComplete, std::function<void()> buildBridge = {});
 
-private:
+protected:
     MapFlow& BuildMap(const std::string& mapTemplate);
+    // The map's part in the flow, added to every map this loader builds.
+    virtual MapFlow& AddFlow(MapController& map);
     void DestroyMaps();
     void ResetHole();
     int RuntimeLevel() const;

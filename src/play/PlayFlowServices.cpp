@@ -5,9 +5,11 @@
 #include "gameplay/hole/CameraController.h"
 #include "level/BuffController.h"
 #include "screens/MainScreen.h"
+#include "screens/MainScreenHalloween.h"
 #include "screens/PopupOfflineReward.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/popups/VictoryScreen.h"
+#include "screens/popups/VictoryScreenHalloween.h"
 
 namespace sinkhole {
 
@@ -73,6 +75,10 @@ void PlayFlowServices::ShowInitialScreen(bool bonusGuide) {
 
 void PlayFlowServices::ShowMainScreen() {
     ++calls.mainScreen;
+    if (halloween) {
+        MainScreenHalloween::Show();
+        return;
+    }
     MainScreen::Show();
 }
 
@@ -84,6 +90,7 @@ void PlayFlowServices::ShowOfflineReward() {
 void PlayFlowServices::CloseVictoryScreens() {
     ++calls.closeVictory;
     VictoryScreen::Unshow();
+    VictoryScreenHalloween::Unshow();
 }
 
 void PlayFlowServices::SetBonusPreviewCamera(bool preview) {
@@ -94,7 +101,13 @@ void PlayFlowServices::SetBonusPreviewCamera(bool preview) {
 
 void PlayFlowServices::PlayMainMusic() {
     ++calls.mainMusic;
-    if (AudioAssistant* sound = AudioAssistant::Instance()) sound->PlayMainGameMusic();
+    AudioAssistant* sound = AudioAssistant::Instance();
+    if (sound == nullptr) return;
+    if (halloween) {
+        sound->PlayHalloweenMusic();
+    } else {
+        sound->PlayMainGameMusic();
+    }
 }
 
 }  // namespace sinkhole

@@ -14,6 +14,7 @@ class BuffController;
 class PlayFlowServices final : public Component, public LevelFlowStandIns {
 public:
     Ref<BuffController> buffs;  // the scene's; the stand-ins answer while it is not there
+    bool halloween = false;  // the seasonal scene's: its main screen, victory screen and music
 
     void AllowMapBuffs() override;
     void EndAllBuffs() override;

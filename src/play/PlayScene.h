@@ -30,6 +30,7 @@ struct PlaySceneSetup {
     const render::Camera* viewCamera = nullptr;  // the camera the frame is drawn with (outlives the scene)
     float viewAspect = 9.0f / 16.0f;
     std::uint64_t seed = 1;
+    bool halloween = false;  // the seasonal scene: the seasonal level flow, screens and music
 };
 
 class EffectOverlay;
