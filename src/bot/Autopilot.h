@@ -35,6 +35,8 @@ struct InputFrame;
 //   Prop     the nearest prop that fits the hole's opening.
 // Screens come first: the victory screen's continue, any popup's close button, the tap that starts play.
 // Deterministic for a seed; once warm it allocates nothing per frame.
+class GUIManager;
+
 class Autopilot {
 public:
     enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander, Buff };
@@ -60,6 +62,9 @@ public:
 
     explicit Autopilot(std::uint64_t seed);
 
+    // Goes into the seasonal mode: the main screen's event button, then the popup's way in.
+    bool playSeason = false;
+
     // Called with every frame's input before the game sees it.
     void Drive(GameApp& game, InputFrame& input);
     // The autopilot's figures, the holder and ledger checks and the state hash.
@@ -72,6 +77,9 @@ public:
     const std::string& Trouble() const { return trouble_; }
 
 private:
+    bool HandleSeason(GameApp& game, GUIManager& gui, double now);
+    bool seasonal_ = false;  // the level noted last was a seasonal one
+
     struct Banned {
         const GameObject* object = nullptr;
         double until = 0.0;
