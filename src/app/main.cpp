@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     }
     // The autopilot outlives the game it plays, so the report at exit can still read its figures.
     std::shared_ptr<Autopilot> bot = options.bot ? std::make_shared<Autopilot>(options.seed) : nullptr;
+    if (bot) bot->playSeason = options.season;
     const int levels = options.levels;
     const bool offline = options.offline;
     context.makeGame = [bot, levels, offline](PlatformServices& services) -> std::unique_ptr<IGame> {

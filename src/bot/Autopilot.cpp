@@ -10,6 +10,7 @@
 
 #include "base/config/ConfigManager.h"
 #include "game/GameManager.h"
+#include "game/ILevelManager.h"
 #include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
 #include "gameplay/BuffOnMapBehavior.h"
@@ -193,11 +194,13 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
     if (gui == nullptr || widgets == nullptr) return false;
     if (tapper_.Busy(now) && popup_ != nullptr) return true;
 
-    if (UIPanel* victory = gui->GetPanel(UiPanelType::VictoryScreen); Showing(victory)) {
-        if (ui::Button* next = BotTapper::FindButton(victory->Object(), "NextLevelButton"))
-            tapper_.TapButton(*widgets, *next, now);
-        popup_ = victory;
-        return true;
+    for (const UiPanelType id : {UiPanelType::VictoryScreen, UiPanelType::VictoryScreenHalloween}) {
+        if (UIPanel* victory = gui->GetPanel(id); Showing(victory)) {
+            if (ui::Button* next = BotTapper::FindButton(victory->Object(), "NextLevelButton"))
+                tapper_.TapButton(*widgets, *next, now);
+            popup_ = victory;
+            return true;
+        }
     }
     // The bonus reward: a player takes it and goes on.
     if (UIPanel* reward = gui->GetPanel(UiPanelType::ScreenBonusLevelReward); Showing(reward)) {
@@ -206,6 +209,7 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
         popup_ = reward;
         return true;
     }
+    if (playSeason && HandleSeason(game, *gui, now)) return true;
     if (UIPanel* popup = gui->GetTopPopup(); Showing(popup)) {
         if (popup != popup_) {
             popup_ = popup;
@@ -214,7 +218,8 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
         // On a bonus level an upgrade would set the grown hole back to its curve: driven over the pad, the
         // popup is closed.
         const bool bonus = game.Level() != nullptr && game.Level()->IsBonusLevel();
-        if (popup->GetId() == UiPanelType::PopupUpgrade && !bonus)
+        if ((popup->GetId() == UiPanelType::PopupUpgrade && !bonus) ||
+            popup->GetId() == UiPanelType::PopupUpgradeHalloween)
             return HandleUpgradePopup(game, *popup, now);
         // The reward for time away has no close button: a player takes the free claim.
         if (popup->GetId() == UiPanelType::PopupOfflineReward) {
@@ -245,6 +250,31 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
     if (UIPanel* screen = gui->GetCurrentScreen();
         Showing(screen) && screen->GetId() == UiPanelType::ScreenInitialScreen) {
         tapper_.Tap(kStartTap, now);
+        return true;
+    }
+    return false;
+}
+
+// Until the seasonal scene plays: the main screen's event button, then the event popup's way in.
+bool Autopilot::HandleSeason(GameApp& game, GUIManager& gui, double now) {
+    const GameManager* manager = game.Manager();
+    if (manager == nullptr || manager->LevelManager == nullptr || manager->LevelManager->IsHalloween()) return false;
+    ui::WidgetSystem* widgets = ui::WidgetSystem::Of(game.GetWorld());
+    if (tapper_.Busy(now)) return true;
+    if (UIPanel* event = gui.GetPanel(UiPanelType::PopupHalloweenEvent); Showing(event)) {
+        ui::Button* in = BotTapper::FindButton(event->Object(), "ToEventButton");
+        if (in != nullptr && in->interactable) {
+            tapper_.TapButton(*widgets, *in, now);
+            return true;
+        }
+        log::Info("bot", "the seasonal event is not open: the normal game goes on");
+        playSeason = false;
+        return false;
+    }
+    UIPanel* screen = gui.GetCurrentScreen();
+    if (gui.GetTopPopup() != nullptr || !Showing(screen) || screen->GetId() != UiPanelType::MainScreen) return false;
+    if (ui::Button* button = BotTapper::FindButton(screen->Object(), "HalloweenEventButton")) {
+        tapper_.TapButton(*widgets, *button, now);
         return true;
     }
     return false;
@@ -376,6 +406,12 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     const GameManager* manager = game.Manager();
     const int number = manager != nullptr && manager->data ? manager->data->User.Level : 0;
     if (main == main_ && number == mainLevel_) return;
+    // The seasonal props count their template indices in a list of their own.
+    const bool seasonal = manager != nullptr && manager->LevelManager != nullptr && manager->LevelManager->IsHalloween();
+    if (seasonal != seasonal_) {
+        seasonal_ = seasonal;
+        fit_.Clear();
+    }
     main_ = main;
     mainLevel_ = number;
     if (log::Enabled(log::Level::Debug) && main != nullptr &&

@@ -40,6 +40,8 @@ struct InputFrame;
 // During play it presses each of the main screen's advertisement buttons (speed, scale, capacity, money)
 // once a level when it shows and is idle, watches the advertisement and plays on.
 // Deterministic for a seed; once warm it allocates nothing per frame.
+class GUIManager;
+
 class Autopilot {
 public:
     enum class Errand { Idle, Prop, Endgame, Bundle, Sell, Upgrade, Wander, Buff, Creature };
@@ -66,6 +68,9 @@ public:
 
     explicit Autopilot(std::uint64_t seed);
 
+    // Goes into the seasonal mode: the main screen's event button, then the popup's way in.
+    bool playSeason = false;
+
     // Called with every frame's input before the game sees it.
     void Drive(GameApp& game, InputFrame& input);
     // The autopilot's figures, the holder and ledger checks and the state hash.
@@ -80,6 +85,9 @@ public:
     const std::string& Trouble() const { return trouble_; }
 
 private:
+    bool HandleSeason(GameApp& game, GUIManager& gui, double now);
+    bool seasonal_ = false;  // the level noted last was a seasonal one
+
     struct Banned {
         const GameObject* object = nullptr;
         double until = 0.0;

@@ -23,6 +23,7 @@ class ICloudServices;
 class IPushNotifications;
 class AnalyticsRevenueAds;
 class IStore;
+class HalloweenEventConfig;
 
 // Set as a world service (World::SetService<GameContext>) before the first scene is built. Every pointer
 // may be null: the managers then do without (a null store is a store in memory, null services are
@@ -55,6 +56,10 @@ struct GameContext {
     // Opens a web address outside the game (the store page); true when something opened. Null: nothing
     // opens (logged by the caller).
     std::function<bool(std::string_view address)> openAddress;
+    // The seasonal event's window (null: the defaults) and its clock (empty: `now`); the clock may be moved
+    // by the event's setting, so the event opens outside its season.
+    const HalloweenEventConfig* halloweenEvent = nullptr;
+    std::function<DateTime()> eventNow;
     // Above 0: a first launch (no saved game yet) starts the normal mode at this level (--start-level).
     int startLevel = 0;
 };

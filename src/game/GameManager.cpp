@@ -1,6 +1,8 @@
 // GameManager.cpp: start-up, the data bindings, saving and leaving.
 #include "game/GameManager.h"
 
+#include "base/config/HalloweenEventConfig.h"
+
 #include "game/DisplaySettings.h"
 #include "game/EventGlobalManager.h"
 #include "game/GameContext.h"
@@ -72,7 +74,7 @@ namespace {
 using LoadOutcome = Database::LoadOutcome;
 
 // A normal snapshot to stand in for one that could not be used, made from the profile, which holds the
-// active mode's level and money as of the last save (the game is always saved in the normal mode today).
+// active mode's level and money as of the last save (which may have been made in the seasonal mode).
 // The props on the map are not in the profile, so that level starts afresh.
 TemporalData SnapshotFromProfile(const UserData& user) {
     TemporalData s;
@@ -218,6 +220,10 @@ void GameManager::OnDestroy() {
 
 template <typename Snapshot>
 void GameManager::BindRuntimeData(const Snapshot& s, bool normalMode) {
+    // The old one pays what is flying to its counter and stops writing before the new mode's values are
+    // put in place, so nothing of the mode being left reaches the one being entered.
+    CreditMoneyInFlight();  // into the mode that earned it
+    if (RuntimeData) RuntimeData->Dispose();
     UserData& user = data->User;
     user.Money = s.TotalMoney;
     user.Level = s.levelToLoad;
@@ -238,9 +244,6 @@ void GameManager::BindRuntimeData(const Snapshot& s, bool normalMode) {
         user.AdsUpgradeWatchedThisStage = 0;
         if (normalMode) log::Info("game", "resetdata");
     }
-    // The old one stops writing before the new one starts, so only the active mode reaches the saved data.
-    CreditMoneyInFlight();  // into the mode that earned it
-    if (RuntimeData) RuntimeData->Dispose();
     RuntimeData = std::make_shared<::sinkhole::RuntimeData>(*data, &GetWorld().Delayed(), Now());
     money_.Bind(RuntimeData.get());
 }
@@ -263,6 +266,69 @@ void GameManager::SaveTemporalData() {
 
 void GameManager::SaveTemporalHalloweenData() {
     if (LevelManager != nullptr && LevelManager->IsHalloween()) LevelManager->SaveTemporalProgress();
+}
+
+DateTime GameManager::EventNow() const {
+    if (context_->eventNow) return context_->eventNow();
+    return Now();
+}
+
+bool GameManager::HalloweenEventOpen() const {
+    const HalloweenEventConfig fallback;
+    const HalloweenEventConfig& event = context_->halloweenEvent != nullptr ? *context_->halloweenEvent : fallback;
+    return event.IsOpen(EventNow());
+}
+
+std::string GameManager::HalloweenCountdownText() const {
+    const HalloweenEventConfig fallback;
+    const HalloweenEventConfig& event = context_->halloweenEvent != nullptr ? *context_->halloweenEvent : fallback;
+    return event.CountdownText(EventNow());
+}
+
+bool GameManager::EnterHalloweenMode() {
+    if (!HalloweenEventOpen()) {
+        log::Info("game", "the seasonal event is not open: the seasonal mode stays closed");
+        return false;
+    }
+    return SwitchMode(true);
+}
+
+bool GameManager::ExitHalloweenMode() {
+    return SwitchMode(false);
+}
+
+bool GameManager::SwitchMode(bool toHalloween) {
+    if (!data) return false;
+    if (LevelManager != nullptr && LevelManager->IsHalloween() == toHalloween) {
+        log::Info("game", "already in the ", toHalloween ? "seasonal" : "normal", " mode");
+        return false;
+    }
+    log::Info("game", toHalloween ? "entering the seasonal mode" : "leaving the seasonal mode");
+    SaveData();
+    // The snapshot just saved counts every amount still on its way; it is paid into the mode being left
+    // now, and the level being left saves nothing more (its scene is about to go).
+    for (std::size_t i = 0; i < kMoneyStateCount; ++i) money_.CreditAll(static_cast<MoneyState>(i), MoneySource::Refund);
+    LevelManager = nullptr;
+    if (GUIManager* gui = GUIManager::Of(GetWorld())) gui->CloseShowingPanels();
+    if (toHalloween) {
+        BindRuntimeDataToHalloweenLevel();
+    } else {
+        BindRuntimeDataToNormalLevel();
+    }
+    LoadingManager* loading = LoadingManager::Instance();
+    if (loading == nullptr) {
+        log::Warn("game", "no loading manager: the other mode's scene cannot load");
+        return false;
+    }
+    if (toHalloween) {
+        const std::function<void()> show = context_->showInitialScreen;
+        loading->LoadScene(SceneIndex::Halloween, [show] {
+            if (show) show();
+        });
+    } else {
+        loading->LoadScene(SceneIndex::Gameplay);  // its start-up action shows the initial screen
+    }
+    return true;
 }
 
 bool GameManager::SaveData() {

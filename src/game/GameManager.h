@@ -66,6 +66,17 @@ public:
     void BindRuntimeDataToHalloweenLevel();
     void SaveTemporalData();
     void SaveTemporalHalloweenData();
+    // The seasonal event's clock, and whether its window is open now (the door into the seasonal mode).
+    DateTime EventNow() const;
+    bool HalloweenEventOpen() const;
+    // The event's countdown text for now ("Event finished!" outside the window).
+    std::string HalloweenCountdownText() const;
+    // The door between the modes: saves everything (the level being left into its own snapshot), pays what
+    // is still on its way into the mode that earned it, closes the panels that show (asking for no
+    // advertisement), binds the runtime data to the other mode and loads its scene, whose initial screen
+    // shows once it is loaded. Entering needs the event open; false when the switch was refused.
+    bool EnterHalloweenMode();
+    bool ExitHalloweenMode();
     void SetupOfflinePN();
     void UpdateGraphicSetting();
     // Writes all three records (the level manager refreshes its snapshot in between).
@@ -95,6 +106,7 @@ public:
 private:
     template <typename Snapshot>
     void BindRuntimeData(const Snapshot& snapshot, bool normalMode);
+    bool SwitchMode(bool toHalloween);
     void LoadSavedData();
     void InitGui();
     void InitGameServices();

@@ -12,6 +12,8 @@
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/GameLedger.h"
 #include "gameplay/GameplayContext.h"
+#include "gameplay/HalloweenObstacleBehavior.h"
+#include "gameplay/HalloweenTokens.h"
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/MoneyBehavior.h"
 #include "gameplay/ObstacleBehavior.h"
@@ -112,6 +114,11 @@ void ConsumedObstacleHolder::CatchProp(ObstacleBehavior& prop) {
     }
     QFVibrate::Haptic(GetWorld(), ImpactOf(prop.itemTier));
     if (context != nullptr && context->ledger != nullptr) context->ledger->PropSwallowed();
+    if (dynamic_cast<HalloweenObstacleBehavior*>(&prop) != nullptr && context != nullptr &&
+        context->runtime != nullptr && hole != nullptr) {
+        if (const auto token = DrawTokenDrop(Draws(), TokenCounts(*context->runtime)))
+            hole->CollectHalloweenToken(*token);
+    }
     GameObject& object = prop.Object();
     if (MoneyInPlay* money = MoneyInPlay::Of(GetWorld()); money != nullptr && !prop.moneyTicket.Valid())
         prop.moneyTicket = money->Enter(MoneyState::Held, prop.Price());

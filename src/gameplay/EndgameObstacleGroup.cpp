@@ -25,7 +25,11 @@ void EndgameObstacleGroup::ObstacleCollected() {
     GameplayContext* context = GameplayContext::Of(GetWorld());
     if (context == nullptr) return;
     if (context->hole != nullptr) context->hole->CleanupForNewMapTransition();
-    if (context->showLevelEnd) context->showLevelEnd(isBonusLevel);
+    ShowLevelEnd(*context);
+}
+
+void EndgameObstacleGroup::ShowLevelEnd(GameplayContext& context) {
+    if (context.showLevelEnd) context.showLevelEnd(isBonusLevel);
 }
 
 }  // namespace sinkhole

@@ -5,6 +5,8 @@
 
 namespace sinkhole {
 
+struct GameplayContext;
+
 // Counts its direct children that are end-of-level props when made. When the last one falls in, play ends
 // (the context's hole) and the victory screen, or on a bonus level the bonus reward screen, is asked for:
 // once, however many reports follow.
@@ -17,6 +19,10 @@ public:
     void OnCreate() override;
     virtual void ObstacleCollected();
     bool LevelEnded() const { return ended_; }
+
+protected:
+    // The screen the level's end opens: the victory screen, or on a bonus level the bonus reward screen.
+    virtual void ShowLevelEnd(GameplayContext& context);
 
 private:
     bool ended_ = false;

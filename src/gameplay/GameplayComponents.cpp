@@ -7,6 +7,8 @@
 #include "gameplay/EndgameBeacon.h"
 #include "gameplay/EndgameObstacleBehavior.h"
 #include "gameplay/EndgameObstacleGroup.h"
+#include "gameplay/HalloweenEndgameObstacleGroup.h"
+#include "gameplay/HalloweenObstacleBehavior.h"
 #include "gameplay/HalloweenUpgradingSiteBehavior.h"
 #include "gameplay/MapController.h"
 #include "gameplay/MobComponents.h"
@@ -33,22 +35,29 @@ bool ReadColourList(std::vector<glm::vec4>& out, const Json& j) {
     out = std::move(colours);
     return true;
 }
+// The normal and the seasonal prop read the same fields.
+template <class T>
+void RegisterProp(ComponentRegistry& registry, const std::string& name) {
+    registry.Register<T>(name)
+        .EnumField("itemTier", static_cast<ItemTier T::*>(&ObstacleBehavior::itemTier),
+                   {{"TIER1", ItemTier::TIER1}, {"TIER2", ItemTier::TIER2}, {"TIER3", ItemTier::TIER3}})
+        .Optional("itemIndex", static_cast<int T::*>(&ObstacleBehavior::itemIndex))
+        .Custom(
+            "color", "a colour", [](T& o, const Json& j) { return scene::ReadColour(j, o.color); }, false)
+        .ObjectField("trailFX", static_cast<GameObject * T::*>(&ObstacleBehavior::trailFX), false);
+}
 }  // namespace
 
 void RegisterGameplayComponents(ComponentRegistry& registry) {
-    registry.Register<ObstacleBehavior>("ObstacleBehavior")
-        .EnumField("itemTier", &ObstacleBehavior::itemTier,
-                   {{"TIER1", ItemTier::TIER1}, {"TIER2", ItemTier::TIER2}, {"TIER3", ItemTier::TIER3}})
-        .Optional("itemIndex", &ObstacleBehavior::itemIndex)
-        .Custom(
-            "color", "a colour",
-            [](ObstacleBehavior& o, const Json& j) { return scene::ReadColour(j, o.color); }, false)
-        .ObjectField("trailFX", &ObstacleBehavior::trailFX, false);
+    RegisterProp<ObstacleBehavior>(registry, "ObstacleBehavior");
+    RegisterProp<HalloweenObstacleBehavior>(registry, "HalloweenObstacleBehavior");
     registry.Register<EndgameObstacleBehavior>("EndgameObstacleBehavior");
     registry.Register<EndgameBeacon>("EndgameBeacon");
     // The group counts its props itself when it is made.
     registry.Register<EndgameObstacleGroup>("EndgameObstacleGroup")
         .Optional("isBonusLevel", &EndgameObstacleGroup::isBonusLevel);
+    registry.Register<HalloweenEndgameObstacleGroup>("HalloweenEndgameObstacleGroup")
+        .Optional("isBonusLevel", static_cast<bool HalloweenEndgameObstacleGroup::*>(&EndgameObstacleGroup::isBonusLevel));
     registry.Register<SellingSiteBehavior>("SellingSiteBehavior")
         .ObjectField("obstacleToTarget", &SellingSiteBehavior::obstacleToTarget, false)
         .ObjectField("moneyFromTarget", &SellingSiteBehavior::moneyFromTarget, false)

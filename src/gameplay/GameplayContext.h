@@ -29,6 +29,8 @@ struct GameplayContext {
     IPlayerHole* hole = nullptr;
     // The last end-of-level prop fell in: the victory screen (false) or the bonus reward screen (true).
     std::function<void(bool bonusLevel)> showLevelEnd;
+    // The last end-of-level prop of a seasonal level fell in: the seasonal victory screen.
+    std::function<void()> showHalloweenLevelEnd;
     GameLedger* ledger = nullptr;
     Random* random = nullptr;  // the game's seeded draws; components keep their own when null
 

@@ -2,6 +2,7 @@
 // implements it.
 #pragma once
 
+#include "base/data/HalloweenTokenType.h"
 #include "game/MoneyInPlay.h"
 
 namespace sinkhole {
@@ -17,6 +18,8 @@ public:
     virtual void CleanupForNewMapTransition() = 0;
     // Where a sold prop reappears before it flies to the pad (null: the hole's own position).
     virtual Transform* SellSpawnPoint() const = 0;
+    // A seasonal prop dropped a token: its count goes up by one and the token shows (nothing by default).
+    virtual void CollectHalloweenToken(HalloweenTokenType /*type*/) {}
 };
 
 }  // namespace sinkhole

@@ -35,6 +35,10 @@ int LevelLoader::RuntimeLevel() const {
 MapFlow& LevelLoader::BuildMap(const std::string& mapTemplate, bool bonusMap) {
     MapController& map = context_.builder->BuildMap(mapTemplate);
     if (bonusMap) return map.Object().AddComponent<BonusLevelMapController>(context_, map);
+    return AddFlow(map);
+}
+
+MapFlow& LevelLoader::AddFlow(MapController& map) {
     return map.Object().AddComponent<MapFlow>(context_, map);
 }
 

@@ -11,6 +11,7 @@
 namespace sinkhole {
 
 class ILevelHole;
+class MapController;
 class MapFlow;
 
 class LevelLoader : public Component {
@@ -38,9 +39,11 @@ public:
     // way, then `onComplete` runs.
     void TransitionToNewMap(std::function<void()> onComplete, std::function<void()> buildBridge = {});
 
-private:
-    // A bonus map gets the bonus map's flow (BonusLevelMapController), any other the plain one.
+protected:
+    // A bonus map gets the bonus map's flow (BonusLevelMapController), any other the one AddFlow gives.
     MapFlow& BuildMap(const std::string& mapTemplate, bool bonusMap = false);
+    // The map's part in the flow, added to every map this loader builds but the bonus maps.
+    virtual MapFlow& AddFlow(MapController& map);
     void DestroyMaps();
     void ResetHole();
     int RuntimeLevel() const;

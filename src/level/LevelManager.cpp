@@ -48,15 +48,19 @@ void LevelManager::OnDestroy() {
     if (game != nullptr && game->LevelManager == this) game->LevelManager = nullptr;
 }
 
+void LevelManager::RequireParts(std::string_view who) const {
+    Require(context_.world, who, "its world");
+    Require(context_.config, who, "the configuration");
+    Require(context_.runtime.get(), who, "the runtime data");
+    Require(loader_, who, "its LevelLoader");
+    Require(services_, who, "the flow's services (the screens, or their stand-ins)");
+}
+
 void LevelManager::OnStart() {
     // What the flow cannot run without, checked once when it starts: every later step uses them as they are.
     constexpr std::string_view kWho = "LevelManager";
-    Require(context_.world, kWho, "its world");
-    Require(context_.config, kWho, "the configuration");
-    Require(context_.runtime.get(), kWho, "the runtime data");
+    RequireParts(kWho);
     Require(context_.temporal, kWho, "the level snapshot it saves into");
-    Require(loader_, kWho, "its LevelLoader");
-    Require(services_, kWho, "the flow's services (the screens, or their stand-ins)");
     CurrentLevelHoleBehavior = loader_->Hole();
     LoadNextLevel(true, false);
     services_->PlayMainMusic();
@@ -201,6 +205,13 @@ void LevelManager::SaveTemporalProgress() {
         }
         return;
     }
+    FillSnapshot(t);
+}
+
+template <class Snapshot>
+void LevelManager::FillSnapshot(Snapshot& t) {
+    const RuntimeData& r = *context_.runtime;
+    const MoneyInPlay* money = MoneyInPlay::Of(*context_.world);
     if (context_.user != nullptr) context_.user->IsBonusLevel = false;
     // Reads only: every amount on its way to the player waits in the money owner (held and flying props,
     // bundles on the pad, the credit queue, coins flying to the counter); props through the mouth that the
@@ -234,6 +245,9 @@ void LevelManager::SaveTemporalProgress() {
         t.obstaclesData.reset();
     }
 }
+
+template void LevelManager::FillSnapshot<TemporalData>(TemporalData&);
+template void LevelManager::FillSnapshot<TemporalHalloweenData>(TemporalHalloweenData&);
 
 void LevelManager::BuildBridge() {
     MapFlow* main = loader_->MainMap();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "base/data/DateTime.h"
@@ -72,13 +73,20 @@ public:
 protected:
     Subscription levelProgressObservable;
 
-private:
+    // What every flow checks when it starts (its snapshot apart).
+    void RequireParts(std::string_view who) const;
     void WatchProgress();
+    // The level in play into `t`: money, statistics, progress and how the next start loads it.
+    template <class Snapshot>
+    void FillSnapshot(Snapshot& t);
+
+private:
     // The first load of a launch offers the reward for time away (at most once per launch).
     void OfferOfflineReward();
     void OnTransitionDone(bool loadBonusLevel);
     Routine PreviewBonusRoutine();
 
+protected:
     LevelContext context_;
     LevelLoader* loader_;
     ILevelFlowServices* services_;

@@ -59,7 +59,11 @@ std::optional<GroundArea> GroundOf(const MapController& map) {
 }  // namespace
 
 std::string MapFlow::WhyNotRestorable(const Obstacledata& prop) const {
-    const auto templateCount = static_cast<int>(context_.config->Obstacle.obstacleTemplates.size());
+    return WhyNotRestorable(prop, context_.config->Obstacle.obstacleTemplates.size());
+}
+
+std::string MapFlow::WhyNotRestorable(const Obstacledata& prop, std::size_t templates) const {
+    const auto templateCount = static_cast<int>(templates);
     if (prop.itemIndex < 0 || prop.itemIndex >= templateCount)
         return "template index " + std::to_string(prop.itemIndex) + " is not one of the " +
                std::to_string(templateCount) + " prop templates";
@@ -85,28 +89,36 @@ void MapFlow::ResetPose() {
 void MapFlow::SpawnAsMainMap(int level, bool firstTimeLoad) {
     ResetPose();
     const TemporalData& snapshot = *context_.temporal;
-    if (snapshot.loadCompleteNewLevel || !firstTimeLoad) {
-        context_.builder->SpawnLayout(*map_, context_.config->Map.GetMapObstacleTemplateForLevel(level));
+    const bool restore = !snapshot.loadCompleteNewLevel && firstTimeLoad;
+    SpawnMainProps(level, restore, snapshot.obstaclesData ? &*snapshot.obstaclesData : nullptr,
+                   context_.config->Map.GetMapObstacleTemplateForLevel(level),
+                   context_.config->Obstacle.obstacleTemplates, "", "TemporalData");
+}
+
+void MapFlow::SpawnMainProps(int level, bool restore, const std::vector<Obstacledata>* savedProps,
+                             const std::string& layout, const std::vector<std::string>& templates,
+                             const std::string& prefix, const char* record) {
+    if (!restore) {
+        context_.builder->SpawnLayout(*map_, layout);
         return;
     }
-    const ObstacleConfig& obstacles = context_.config->Obstacle;
     // A saved level missing one of its props might never be finished: one that cannot stand here sends
     // the level back to its layout, with no progress.
     const std::vector<Obstacledata> none;
-    const std::vector<Obstacledata>& saved = snapshot.obstaclesData ? *snapshot.obstaclesData : none;
+    const std::vector<Obstacledata>& saved = savedProps != nullptr ? *savedProps : none;
     for (std::size_t i = 0; i < saved.size(); ++i) {
-        const std::string why = WhyNotRestorable(saved[i]);
+        const std::string why = WhyNotRestorable(saved[i], templates.size());
         if (why.empty()) continue;
-        log::Warn("level", "TemporalData.obstaclesData[", i, "]: ", why, "; level ", level,
+        log::Warn("level", record, ".obstaclesData[", i, "]: ", why, "; level ", level,
                   " starts again from its layout");
         if (context_.runtime) context_.runtime->LevelProgressPercentage.Set(0.0f);
-        context_.builder->SpawnLayout(*map_, context_.config->Map.GetMapObstacleTemplateForLevel(level));
+        context_.builder->SpawnLayout(*map_, layout);
         return;
     }
     for (const Obstacledata& prop : saved) {
-        GameObject& spawned =
-            context_.builder->SpawnObstacle(*map_, obstacles.GetObstacleByIndex(prop.itemIndex),
-                                            prop.position, Transform::EulerToQuat(prop.rotation), prop.scale);
+        GameObject& spawned = context_.builder->SpawnObstacle(
+            *map_, prefix + templates[static_cast<std::size_t>(prop.itemIndex)], prop.position,
+            Transform::EulerToQuat(prop.rotation), prop.scale);
         if (auto* obstacle = spawned.GetComponent<ObstacleBehavior>()) obstacle->itemTier = prop.tier;
     }
     log::Info("level", "level ", level, " restored with ", saved.size(), " standing props");
@@ -122,7 +134,10 @@ void MapFlow::SpawnAsMainBonusMap() {
 }
 
 void MapFlow::PlaceBeyond(const MapFlow& previous) {
-    const GameConfig& game = context_.config->Game;
+    PlaceBeyond(previous, context_.config->Game);
+}
+
+void MapFlow::PlaceBeyond(const MapFlow& previous, const GameConfig& game) {
     const float base = game.GetPlayerScaleByLevel(0);
     const float ratio = base != 0.0f ? game.GetPlayerScaleByLevel(7) / base : 1.0f;
     Transform& t = GetTransform();
@@ -150,11 +165,14 @@ GameObject* MapFlow::EndgameGroup() const {
 }
 
 GameObject* MapFlow::InstantiateObstacleForProgressNextLevel() {
+    return InstantiateEndgame(context_.config->Game.endgameObstacles);
+}
+
+GameObject* MapFlow::InstantiateEndgame(const std::string& name) {
     if (GameObject* existing = endgameGroup_.Get()) return existing;
     Transform* exit =
         map_->levelTransitionEndPoint != nullptr ? map_->levelTransitionEndPoint : &GetTransform();
     World& world = GetWorld();
-    const std::string& name = context_.config->Game.endgameObstacles;
     GameObject* group = nullptr;
     if (const auto source = world.Templates().Find(name)) {
         group = &world.Instantiate(*source, exit);
@@ -178,27 +196,37 @@ std::vector<ObstacleBehavior*> MapFlow::StandingProps() const {
     return holder->Object().GetComponentsInChildren<ObstacleBehavior>();
 }
 
-void MapFlow::SaveObstacleData(const std::vector<const GameObject*>& leaveOut) {
+Obstacledata MapFlow::DataOf(const ObstacleBehavior& prop) const {
+    const Transform& t = prop.GetTransform();
+    Obstacledata data;
+    data.position = t.Position();
+    data.rotation = t.EulerAngles();
+    // A prop caught sinking into the mouth is kept standing upright on the ground where it was: put back
+    // where it stood half-sunk, with the hole gone, it would burst out of the ground.
+    const float ground = GetTransform().Position().y;
+    if (data.position.y < ground - kSunkBelow) {
+        data.position.y = ground;
+        data.rotation = glm::vec3(0.0f, data.rotation.y, 0.0f);
+    }
+    data.scale = t.LocalScale();
+    data.itemIndex = prop.itemIndex;
+    data.tier = prop.itemTier;
+    return data;
+}
+
+std::vector<Obstacledata> MapFlow::StandingPropData(
+    const std::vector<const GameObject*>& leaveOut, const std::function<bool(const ObstacleBehavior&)>& keep) const {
     std::vector<Obstacledata> saved;
     for (const ObstacleBehavior* prop : StandingProps()) {
+        if (!keep(*prop)) continue;
         if (std::find(leaveOut.begin(), leaveOut.end(), &prop->Object()) != leaveOut.end()) continue;
-        const Transform& t = prop->GetTransform();
-        Obstacledata data;
-        data.position = t.Position();
-        data.rotation = t.EulerAngles();
-        // A prop caught sinking into the mouth is kept standing upright on the ground where it was: put
-        // back where it stood half-sunk, with the hole gone, it would burst out of the ground.
-        const float ground = GetTransform().Position().y;
-        if (data.position.y < ground - kSunkBelow) {
-            data.position.y = ground;
-            data.rotation = glm::vec3(0.0f, data.rotation.y, 0.0f);
-        }
-        data.scale = t.LocalScale();
-        data.itemIndex = prop->itemIndex;
-        data.tier = prop->itemTier;
-        saved.push_back(data);
+        saved.push_back(DataOf(*prop));
     }
-    context_.temporal->obstaclesData = std::move(saved);
+    return saved;
+}
+
+void MapFlow::SaveObstacleData(const std::vector<const GameObject*>& leaveOut) {
+    context_.temporal->obstaclesData = StandingPropData(leaveOut, [](const ObstacleBehavior&) { return true; });
 }
 
 int MapFlow::BridgePieceCount(float distanceZ, float holeScale) {

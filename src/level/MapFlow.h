@@ -2,6 +2,7 @@
 // end-of-level props, the bridge to the next map and the snapshot of its standing props.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace sinkhole {
 
 class ILevelFlowServices;
 class ILevelHole;
+class GameConfig;
 class MapController;
 class ObstacleBehavior;
 
@@ -35,6 +37,7 @@ public:
     // Why a saved prop cannot stand on this map (an unknown template, a scale not above 0, off the ground
     // or under it); empty when it can.
     std::string WhyNotRestorable(const Obstacledata& prop) const;
+    std::string WhyNotRestorable(const Obstacledata& prop, std::size_t templateCount) const;
 
     // Nothing on a normal map (the bonus map places its creatures here).
     virtual void Init() {}
@@ -72,14 +75,30 @@ public:
 
 protected:
     const LevelContext& Context() const { return context_; }
+    // The layout, or on a first load of a level in progress (`restore`) the saved props, each made from
+    // `prefix` + its entry in `templates`; a saved prop that cannot stand sends the level back to its
+    // layout. `record` names the snapshot in the log.
+    void SpawnMainProps(int level, bool restore, const std::vector<Obstacledata>* saved,
+                        const std::string& layout, const std::vector<std::string>& templates,
+                        const std::string& prefix, const char* record);
+    // Placed beyond `previous`, scaled by `economy`'s scale curve (7 against 0).
+    void PlaceBeyond(const MapFlow& previous, const GameConfig& economy);
+    // The standing props that `keep` accepts, as the snapshot stores them.
+    std::vector<Obstacledata> StandingPropData(const std::vector<const GameObject*>& leaveOut,
+                                               const std::function<bool(const ObstacleBehavior&)>& keep) const;
+    GameObject* InstantiateEndgame(const std::string& templateName);
 
 private:
     Routine BridgeRoutine(glm::vec3 target, float scale);
     void SpawnBridgePiece(int index, int pieces, float scale);
     void SpawnConfetti(glm::vec3 at, float scale);
     void PlaceBeyond(const MapFlow& previous);
+    Obstacledata DataOf(const ObstacleBehavior& prop) const;
+
+protected:
     void ResetPose();
 
+private:
     LevelContext context_;
     MapController* map_;
     Ref<GameObject> endgameGroup_;

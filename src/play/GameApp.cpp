@@ -14,6 +14,7 @@
 #include "game/CloudServicesManager.h"
 #include "game/EventGlobalManager.h"
 #include "game/GameManager.h"
+#include "game/ILevelManager.h"
 #include "game/GameServices.h"
 #include "game/IAPManager.h"
 #include "game/LoadingManager.h"
@@ -57,6 +58,7 @@
 #include "screens/popups/PopupNotification.h"
 #include "screens/popups/RegisterPopupComponents.h"
 #include "screens/popups/VictoryScreen.h"
+#include "screens/popups/VictoryScreenHalloween.h"
 #include "services/AnalyticsRevenueAds.h"
 #include "services/SdkServices.h"
 #include "uikit/UiBootstrap.h"
@@ -82,6 +84,20 @@ GameAppSetup SetupFrom(PlatformServices& platform) {
     // A recorded or replayed run reads the clock both runs share.
     if (platform.wallClock) setup.now = [clock = platform.wallClock] { return DateTime{clock()}; };
     return setup;
+}
+
+// The seasonal maps are played at night: a pale blue moon low in the sky, violet ambient, a dark sky.
+render::Lighting NightLighting() {
+    render::Lighting night;
+    night.direction = {-0.4f, -1.0f, -0.6f};
+    night.colour = {0.72f, 0.78f, 1.0f};
+    night.intensity = 0.7f;
+    night.skyAmbient = {0.30f, 0.24f, 0.46f};
+    night.groundAmbient = {0.22f, 0.14f, 0.12f};
+    night.rimColour = {1.0f, 0.62f, 0.25f};
+    night.rimStrength = 0.35f;
+    night.clearColour = {0.07f, 0.05f, 0.16f};
+    return night;
 }
 
 }  // namespace
@@ -117,6 +133,12 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
         }
     }
     context_.keys = GameConst::Load(setup_.assetsDir, setup_.dataDir);
+    try {
+        halloweenEvent_ = HalloweenEventConfig::Load(setup_.assetsDir, setup_.dataDir);
+    } catch (const ConfigError& error) {
+        log::Error("config", error.what(), "; the seasonal event keeps its default window");
+    }
+    context_.halloweenEvent = &halloweenEvent_;
     log::Info("config", "account keys: ", context_.keys.Describe());
 
     if (setup_.timings) context_.timings = *setup_.timings;
@@ -143,6 +165,13 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     context_.store = store_.get();
     context_.startLevel = setup_.startLevel;
     if (setup_.now) context_.now = setup_.now;
+    if (halloweenEvent_.clock) {
+        // The event's clock starts at the setting's time and runs on with the game's clock.
+        const std::function<DateTime()> now = context_.now;
+        const std::int64_t offset = halloweenEvent_.clock->ticks - now().ticks;
+        context_.eventNow = [now, offset] { return DateTime{now().ticks + offset}; };
+        log::Info("game", "the seasonal event's clock starts at ", halloweenEvent_.clock->ToIso());
+    }
     if (setup_.display != nullptr)
         platformDisplay_ = std::make_unique<PlatformDisplaySettings>(*setup_.display);
     context_.display = platformDisplay_ ? platformDisplay_.get() : &display_;
@@ -184,7 +213,11 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     gameplayRandom_.Seed(setup_.seed);
     gameplay_.ledger = &ledger_;
     gameplay_.random = &gameplayRandom_;
-    gameplay_.isHalloween = [] { return false; };
+    gameplay_.isHalloween = [this] {
+        GameManager* game = Manager();
+        return game != nullptr && game->LevelManager != nullptr && game->LevelManager->IsHalloween();
+    };
+    gameplay_.showHalloweenLevelEnd = [] { VictoryScreenHalloween::Show(); };
     gameplay_.showLevelEnd = [](bool bonusLevel) {
         if (bonusLevel) {
             ScreenBonusLevelReward::Show();
@@ -358,10 +391,8 @@ void GameApp::RegisterScenes() {
                               [this](World& world) { BuildSplash(world); });
     world_->Scenes().Register(static_cast<int>(SceneIndex::Gameplay), "Gameplay",
                               [this](World& world) { BuildGameplay(world); });
-    world_->Scenes().Register(static_cast<int>(SceneIndex::Halloween), "Halloween", [this](World& world) {
-        log::Info("game", "the seasonal maps come with the seasonal mode: the normal level plays instead");
-        BuildGameplay(world, true);
-    });
+    world_->Scenes().Register(static_cast<int>(SceneIndex::Halloween), "Halloween",
+                              [this](World& world) { BuildGameplay(world, true); });
 }
 
 void GameApp::BuildSplash(World& world) {
@@ -382,7 +413,7 @@ void GameApp::BuildSplash(World& world) {
     world.CreateObject("GameManager").AddComponent<GameManager>();
 }
 
-void GameApp::BuildGameplay(World& world, bool seasonal) {
+void GameApp::BuildGameplay(World& world, bool halloween) {
     GameManager* game = Manager();
     if (config_ == nullptr || game == nullptr || !game->RuntimeData) {
         log::Warn("game",
@@ -398,7 +429,8 @@ void GameApp::BuildGameplay(World& world, bool seasonal) {
     setup.renderWorld = renderWorld_.get();
     setup.viewCamera = &viewCamera_;
     setup.seed = setup_.seed;
-    setup.seasonal = seasonal;
+    setup.halloween = halloween;
+    if (renderWorld_ != nullptr) renderWorld_->lighting = halloween ? NightLighting() : render::Lighting{};
     const PlaySceneParts parts = BuildPlayScene(world, setup);
     gameplay_.runtime = game->RuntimeData.get();
     ledger_.money = &game->Money();

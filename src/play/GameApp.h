@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ads/AdStack.h"
+#include "base/config/HalloweenEventConfig.h"
 #include "base/data/DateTime.h"
 #include "game/ConfigLink.h"
 #include "game/DisplaySettings.h"
@@ -92,8 +93,8 @@ struct GameAppSetup {
 };
 
 // Builds the world and its three scenes and runs the start-up by loading the first one: Splash holds the
-// managers and the interface, Gameplay the level flow with the hole on the shipped maps; Halloween plays
-// the same until the seasonal mode has maps of its own.
+// managers and the interface, Gameplay the level flow with the hole on the shipped maps, Halloween the
+// seasonal level flow on the seasonal maps.
 class GameApp final : public IGame {
 public:
     explicit GameApp(GameAppSetup setup);
@@ -147,7 +148,7 @@ public:
 private:
     void RegisterScenes();
     void BuildSplash(World& world);
-    void BuildGameplay(World& world, bool seasonal = false);
+    void BuildGameplay(World& world, bool halloween = false);
     void FindPlay();
     void OpenEventLog();
     void BuildAds();
@@ -173,6 +174,7 @@ private:
     RecordingDisplaySettings display_;
     std::unique_ptr<IDisplaySettings> platformDisplay_;
     SavedSettingSource settingSource_;
+    HalloweenEventConfig halloweenEvent_;
     GameContext context_;
     std::unique_ptr<World> world_;
     std::unique_ptr<PhysicsSystem> physics_;

@@ -5,6 +5,7 @@
 #include "gameplay/hole/CameraController.h"
 #include "level/BuffController.h"
 #include "screens/MainScreen.h"
+#include "screens/MainScreenHalloween.h"
 #include "screens/PopupOfflineReward.h"
 #include "screens/PopupRate.h"
 #include "screens/PopupSpecialOffer.h"
@@ -13,6 +14,7 @@
 #include "screens/bonus/ScreenBonusLevelReward.h"
 #include "screens/bonus/ScreenBonusMain.h"
 #include "screens/popups/VictoryScreen.h"
+#include "screens/popups/VictoryScreenHalloween.h"
 
 namespace sinkhole {
 
@@ -78,6 +80,10 @@ void PlayFlowServices::ShowInitialScreen(bool bonusGuide) {
 
 void PlayFlowServices::ShowMainScreen() {
     ++calls.mainScreen;
+    if (halloween) {
+        MainScreenHalloween::Show();
+        return;
+    }
     MainScreen::Show();
 }
 
@@ -112,6 +118,7 @@ void PlayFlowServices::CloseVictoryScreens() {
     ++calls.closeVictory;
     VictoryScreen::Unshow();
     ScreenBonusLevelReward::Unshow();
+    VictoryScreenHalloween::Unshow();
 }
 
 void PlayFlowServices::SetBonusPreviewCamera(bool preview) {
@@ -122,7 +129,13 @@ void PlayFlowServices::SetBonusPreviewCamera(bool preview) {
 
 void PlayFlowServices::PlayMainMusic() {
     ++calls.mainMusic;
-    if (AudioAssistant* sound = AudioAssistant::Instance()) sound->PlayMainGameMusic();
+    AudioAssistant* sound = AudioAssistant::Instance();
+    if (sound == nullptr) return;
+    if (halloween) {
+        sound->PlayHalloweenMusic();
+    } else {
+        sound->PlayMainGameMusic();
+    }
 }
 
 }  // namespace sinkhole

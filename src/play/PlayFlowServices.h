@@ -18,6 +18,7 @@ public:
     Ref<BuffController> buffs;  // the scene's; the stand-ins answer while it is not there
     // True once play has started (the hole's); empty: never. The offer never opens in play.
     std::function<bool()> inPlay;
+    bool halloween = false;  // the seasonal scene's: its main screen, victory screen and music
 
     void AllowMapBuffs() override;
     void EndAllBuffs() override;

@@ -9,6 +9,7 @@
 #include "gameplay/hole/HoleGuide.h"
 #include "gameplay/hole/Movement.h"
 #include "gameplay/hole/PropKeeper.h"
+#include "level/HalloweenLevelScene.h"
 #include "level/LevelManager.h"
 #include "platform/core/DataFileError.h"
 #include "platform/log/Log.h"
@@ -21,7 +22,10 @@
 #include "play/PlayBuffs.h"
 #include "play/PlayCameraRig.h"
 #include "play/PlayFlowServices.h"
+#include "screens/MainScreen.h"
+#include "screens/MainScreenHalloween.h"
 #include "screens/PlayLoopLinks.h"
+#include "screens/effects/EffectOverlay.h"
 #include "screens/effects/AddEffectOverlay.h"
 
 namespace sinkhole {
@@ -40,7 +44,8 @@ EffectOverlay* AddOverlay(World& world, const PlaySceneSetup& setup, const PlayS
         HoleBehavior* behavior = hole.Get();
         return behavior != nullptr ? &behavior->GetTransform() : nullptr;
     };
-    overlay.hooks.isHalloween = [] { return false; };
+    const bool halloween = setup.halloween;
+    overlay.hooks.isHalloween = [halloween] { return halloween; };
     overlay.hooks.seed = setup.seed;
     try {
         return &AddEffectOverlay(world, overlay);
@@ -115,7 +120,7 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
     behavior.skinDetails = &config.Player.skinDetail;
     behavior.Init(*game.RuntimeData, config.Game);
     if (parts.hole.skin != nullptr) {
-        const bool seasonal = setup.seasonal;
+        const bool seasonal = setup.halloween;
         parts.hole.skin->isSeasonalMode = [seasonal] { return seasonal; };
     }
     parts.hole.movement->joystick = setup.joystick;
@@ -131,7 +136,10 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
         const HoleBehavior* playing = hole.Get();
         return playing != nullptr && playing->IsPlaying();
     };
-    parts.level = BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
+    parts.flow->halloween = setup.halloween;
+    parts.level = setup.halloween
+                      ? BuildHalloweenLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow)
+                      : BuildLevelScene(world, game, config, setup.assetsDir, parts.levelHole, parts.flow);
     LinkGuide(parts, game);
     AddBuffs(world, setup, parts);
     AddBonusStage(world, behavior);
@@ -146,6 +154,18 @@ PlaySceneParts BuildPlayScene(World& world, const PlaySceneSetup& setup) {
             if (effects == nullptr || self == nullptr) return;
             effects->ShowPlusPoint(amount, self->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f),
                                    glm::vec3(self->Scale()));
+        };
+    }
+    if (parts.overlay != nullptr) {
+        // A token rises out of the hole into the counter; the seasonal main screen's event button pulses.
+        Ref<EffectOverlay> overlay(parts.overlay);
+        behavior.onTokenCollected = [overlay](HalloweenTokenType type) {
+            EffectOverlay* effects = overlay.Get();
+            if (effects == nullptr) return;
+            effects->ShowTokenCollected(type, [] {
+                if (MainScreenHalloween* screen = MainScreenHalloween::Instance()) screen->NotifyTokenCollected();
+                if (MainScreen* screen = MainScreen::Instance()) screen->NotifyTokenCollected();
+            });
         };
     }
     LinkScreens(world, setup, parts);

@@ -33,7 +33,7 @@ struct PlaySceneSetup {
     const render::Camera* viewCamera = nullptr;  // the camera the frame is drawn with (outlives the scene)
     float viewAspect = 9.0f / 16.0f;
     std::uint64_t seed = 1;
-    bool seasonal = false;  // the seasonal mode's scene: the hole's lid takes its seasonal look
+    bool halloween = false;  // the seasonal scene: the seasonal level flow, screens and music, the lid's seasonal look
 };
 
 class EffectOverlay;

@@ -131,8 +131,8 @@ void MainScreen::ShowShop() {
 }
 
 void MainScreen::OpenHalloweenEvent() {
-    OpenPanelById(UiPanelType::PopupHalloweenEvent);
-    UnnotifyEventReward();
+    // The badge goes only when the popup did open.
+    if (OpenPanelById(UiPanelType::PopupHalloweenEvent) != nullptr) UnnotifyEventReward();
 }
 
 void MainScreen::NotifyEventReward() {

@@ -8,7 +8,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/GiftButton.h"
+#include "screens/HalloweenEventTask.h"
 #include "screens/MainScreen.h"
+#include "screens/MainScreenHalloween.h"
 #include "screens/OnTouchScreenBehavior.h"
 #include "screens/PlayScreen.h"
 #include "screens/PopupGift.h"
@@ -22,7 +24,10 @@
 #include "screens/PopupBuffs.h"
 #include "screens/PopupSpecialBuff.h"
 #include "screens/PopupTutorial.h"
+#include "screens/PopupHalloweenEvent.h"
+#include "screens/PopupHalloweenSkinReward.h"
 #include "screens/PopupUpgrade.h"
+#include "screens/PopupUpgradeHalloween.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/UpgradeCapacityButton.h"
 #include "screens/UpgradeScaleButton.h"
@@ -128,6 +133,75 @@ void RegisterMainScreen(ComponentRegistry& registry) {
     ComponentRef(registry, "MainScreen", "shopButton", &MainScreen::shopButton);
     ComponentRef(registry, "MainScreen", "halloweenEventButton", &MainScreen::halloweenEventButton);
     ObjectArray(registry, "MainScreen", "upgradeButtonGroup", &MainScreen::upgradeButtonGroup);
+}
+
+void RegisterSeasonalScreens(ComponentRegistry& registry) {
+    constexpr const char* kMain = "MainScreenHalloween";
+    auto screen = registry.Register<MainScreenHalloween>(kMain);
+    uifields::PanelFields(screen);
+    screen.ObjectField("notifyEventRewardGameObject", &MainScreenHalloween::notifyEventRewardGameObject);
+    ComponentRef(registry, kMain, "levelProgressFill", &MainScreenHalloween::levelProgressFill);
+    ComponentRef(registry, kMain, "levelText", &MainScreenHalloween::levelText);
+    ComponentRef(registry, kMain, "noAdsButton", &MainScreenHalloween::noAdsButton);
+    ComponentRef(registry, kMain, "giftButton", &MainScreenHalloween::giftButton);
+    ComponentRef(registry, kMain, "settingButton", &MainScreenHalloween::settingButton);
+    ComponentRef(registry, kMain, "shopButton", &MainScreenHalloween::shopButton);
+    ComponentRef(registry, kMain, "halloweenEventButton", &MainScreenHalloween::halloweenEventButton);
+    ComponentRef(registry, kMain, "exitHalloweenEventButton", &MainScreenHalloween::exitHalloweenEventButton);
+    ObjectArray(registry, kMain, "upgradeButtonGroup", &MainScreenHalloween::upgradeButtonGroup);
+
+    constexpr const char* kUpgrade = "PopupUpgradeHalloween";
+    auto upgrade = registry.Register<PopupUpgradeHalloween>(kUpgrade);
+    uifields::PanelFields(upgrade);
+    ComponentRef(registry, kUpgrade, "CloseButton", &PopupUpgradeHalloween::CloseButton);
+    ComponentRef(registry, kUpgrade, "upgradeSpeedButton", &PopupUpgradeHalloween::upgradeSpeedButton);
+    ComponentRef(registry, kUpgrade, "upgradeScaleButton", &PopupUpgradeHalloween::upgradeScaleButton);
+    ComponentRef(registry, kUpgrade, "upgradecapacityButton", &PopupUpgradeHalloween::upgradecapacityButton);
+
+    constexpr const char* kEvent = "PopupHalloweenEvent";
+    auto event = registry.Register<PopupHalloweenEvent>(kEvent);
+    uifields::PanelFields(event);
+    event.Field("firstPieceActive", &PopupHalloweenEvent::firstPieceActive)
+        .Field("firstPieceInactive", &PopupHalloweenEvent::firstPieceInactive)
+        .Field("secondPieceActive", &PopupHalloweenEvent::secondPieceActive)
+        .Field("secondPieceInactive", &PopupHalloweenEvent::secondPieceInactive)
+        .Field("thirdPieceActive", &PopupHalloweenEvent::thirdPieceActive)
+        .Field("thirdPieceInactive", &PopupHalloweenEvent::thirdPieceInactive)
+        .Field("forthPieceActive", &PopupHalloweenEvent::forthPieceActive)
+        .Field("forthPieceInactive", &PopupHalloweenEvent::forthPieceInactive);
+    ComponentRef(registry, kEvent, "firstPiece", &PopupHalloweenEvent::firstPiece);
+    ComponentRef(registry, kEvent, "secondPiece", &PopupHalloweenEvent::secondPiece);
+    ComponentRef(registry, kEvent, "thirdPiece", &PopupHalloweenEvent::thirdPiece);
+    ComponentRef(registry, kEvent, "forthPiece", &PopupHalloweenEvent::forthPiece);
+    ComponentRef(registry, kEvent, "eventCountDown", &PopupHalloweenEvent::eventCountDown);
+    ComponentRef(registry, kEvent, "closeButton", &PopupHalloweenEvent::closeButton);
+    ComponentRef(registry, kEvent, "toEventButton", &PopupHalloweenEvent::toEventButton);
+    ComponentRef(registry, kEvent, "exitEventButton", &PopupHalloweenEvent::exitEventButton);
+
+    constexpr const char* kTask = "HalloweenEventTask";
+    registry.Register<HalloweenEventTask>(kTask)
+        .EnumField("task", &HalloweenEventTask::task,
+                   {{"Task1", HalloweenTask::Task1}, {"Tast2", HalloweenTask::Tast2},
+                    {"Task3", HalloweenTask::Task3}, {"Task4", HalloweenTask::Task4}})
+        // A task that needs no token would be claimable before any play: refused with its template.
+        .Custom("requiredToken", "a whole number above 0",
+                [](HalloweenEventTask& t, const Json& j) {
+                    if (!j.is_number_integer() || j.get<long long>() < 1 || j.get<long long>() > 1000000) return false;
+                    t.requiredToken = j.get<int>();
+                    return true;
+                })
+        .ObjectField("prizePieceGameObject", &HalloweenEventTask::prizePieceGameObject)
+        .ObjectField("finishedGroup", &HalloweenEventTask::finishedGroup);
+    ComponentRef(registry, kTask, "tokenCountText", &HalloweenEventTask::tokenCountText);
+    ComponentRef(registry, kTask, "progressFill", &HalloweenEventTask::progressFill);
+    ComponentRef(registry, kTask, "claimButton", &HalloweenEventTask::claimButton);
+    ComponentRef(registry, kTask, "claimText", &HalloweenEventTask::claimText);
+
+    constexpr const char* kReward = "PopupHalloweenSkinReward";
+    auto reward = registry.Register<PopupHalloweenSkinReward>(kReward);
+    uifields::PanelFields(reward);
+    reward.ObjectField("rewardRoot", &PopupHalloweenSkinReward::rewardRoot);
+    ComponentRef(registry, kReward, "claimButton", &PopupHalloweenSkinReward::claimButton);
 }
 
 void RegisterRewardPanels(ComponentRegistry& registry) {
@@ -245,6 +319,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     RegisterShop(registry);
     RegisterOfferAndRating(registry);
     RegisterBonusScreenComponents(registry);
+    RegisterSeasonalScreens(registry);
 }
 
 }  // namespace sinkhole

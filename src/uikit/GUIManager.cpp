@@ -168,6 +168,14 @@ void GUIManager::CloseGui() {
     for (UIPanel* panel : panels) panel->Close();
 }
 
+void GUIManager::CloseShowingPanels() {
+    std::vector<UIPanel*> panels;
+    for (const auto& [id, panel] : initiedPanels_) {
+        if (panel->Object().ActiveSelf()) panels.push_back(panel);
+    }
+    for (UIPanel* panel : panels) panel->UIPanel::Close();
+}
+
 void GUIManager::Dismiss(UIPanel& panel) {
     std::erase(showingPopups_, &panel);
     std::erase(showingNotifications_, &panel);

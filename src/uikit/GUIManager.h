@@ -65,6 +65,9 @@ public:
     void ClearGui();
     // Closes every panel made so far, showing or not.
     void CloseGui();
+    // Closes the panels that are showing with the base close steps alone (no panel's own close action,
+    // such as an advertisement on the way out); panels already hidden are left alone.
+    void CloseShowingPanels();
     void Dismiss(UIPanel& panel);
     void DismissTopPopup();
     void DismissPanelById(UiPanelType id);

@@ -108,6 +108,20 @@ DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute,
     return {LocalWallToUtc(wall + fractionTicks)};
 }
 
+std::int64_t DateTime::LocalWallSeconds() const {
+    const std::int64_t utcSeconds = FloorDiv(ticks, kTicksPerSecond);
+    return utcSeconds + LocalOffsetSeconds(utcSeconds);
+}
+
+std::int64_t DateTime::WallSeconds(int year, int month, int day, int hour, int minute, int second) {
+    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    return days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+}
+
+int DateTime::YearOfWallSeconds(std::int64_t wallSeconds) {
+    return static_cast<int>(CivilFromDays(FloorDiv(wallSeconds, kSecondsPerDay)).year);
+}
+
 std::string DateTime::ToIso() const {
     const std::int64_t utcSeconds = FloorDiv(ticks, kTicksPerSecond);
     const std::int64_t offset = LocalOffsetSeconds(utcSeconds);

@@ -22,6 +22,14 @@ struct DateTime {
     static DateTime FromLocal(int year, int month, int day, int hour, int minute, int second,
                               std::int64_t fractionTicks = 0);
 
+    // The local wall time of this instant as whole seconds on a clock that never changes (seconds since
+    // 1970-01-01 00:00:00 as the wall shows it): two of them differ by the wall-clock difference, which
+    // over a change of the clocks is not the time that passed.
+    std::int64_t LocalWallSeconds() const;
+    // A wall time as such seconds, and its calendar year.
+    static std::int64_t WallSeconds(int year, int month, int day, int hour, int minute, int second);
+    static int YearOfWallSeconds(std::int64_t wallSeconds);
+
     // "2024-10-31T20:15:03.1234567+07:00": local wall time, up to seven fraction digits with trailing zeros
     // dropped (no dot when the fraction is zero), and the local offset at that instant.
     std::string ToIso() const;

@@ -135,6 +135,9 @@ public:
     // credited amount.
     void CollectMoney(double amount);
     std::function<void(double amount)> onMoneyCollected;
+    // Adds the token to its count in the runtime data; `onTokenCollected` then shows it.
+    void CollectHalloweenToken(HalloweenTokenType type) override;
+    std::function<void(HalloweenTokenType type)> onTokenCollected;
 
     // Selling: the holder supplies the routine that hands props to the selling pad. Starting while a
     // selling routine exists halts it and lets that same routine go on (with its first target and

@@ -64,7 +64,7 @@ Json ContactShadow(const PropDescription& prop) {
 }
 }  // namespace
 
-Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex) {
+Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex, const char* behavior) {
     Json colliderParts = Json::array();
     for (const PropShape& shape : prop.collider) {
         Json part = ShapeJson(shape);
@@ -76,7 +76,7 @@ Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex) {
     Json components = Json::array({
         Json{{"type", "Collider"}, {"shape", Json{{"kind", "compound"}, {"parts", colliderParts}}}},
         Json{{"type", "Rigidbody"}, {"mass", prop.mass}},
-        Json{{"type", "ObstacleBehavior"},
+        Json{{"type", behavior},
              {"itemTier", kTierNames[static_cast<int>(prop.tier)]},
              {"itemIndex", itemIndex},
              {"color", Linear(prop.color)}},
@@ -100,18 +100,18 @@ Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex) {
 int PropFactory::BuildAll(TemplateLibrary& library, const ObstacleConfig& obstacles,
                           const std::filesystem::path& propFolder) {
     int added = 0;
-    auto build = [&](const std::vector<std::string>& names, const std::string& prefix) {
+    auto build = [&](const std::vector<std::string>& names, const std::string& prefix, const char* behavior) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::string name = prefix + names[i];
             if (library.Find(name) != nullptr) continue;
             PropDescription prop = PropDescription::Load(propFolder, names[i]);
             prop.name = name;
-            library.Load(TemplateJson(prop, static_cast<int>(i)), "props/" + names[i] + ".json", name);
+            library.Load(TemplateJson(prop, static_cast<int>(i), behavior), "props/" + names[i] + ".json", name);
             ++added;
         }
     };
-    build(obstacles.obstacleTemplates, "");
-    build(obstacles.halloweenObstacleTemplates, kHalloweenPrefix);
+    build(obstacles.obstacleTemplates, "", "ObstacleBehavior");
+    build(obstacles.halloweenObstacleTemplates, kHalloweenPrefix, "HalloweenObstacleBehavior");
     return added;
 }
 

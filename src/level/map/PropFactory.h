@@ -21,10 +21,12 @@ public:
     static constexpr const char* kContactShadowName = "ContactShadow";
     static constexpr float kContactShadowSpread = 1.6f;  // the disc's size against the collider's footprint
     static constexpr float kContactShadowDarkness = 0.5f;
-    // The template's JSON (its name is the description's name).
-    static Json TemplateJson(const PropDescription& prop, int itemIndex);
+    // The template's JSON (its name is the description's name); `behavior` is the prop component's type.
+    static Json TemplateJson(const PropDescription& prop, int itemIndex,
+                             const char* behavior = "ObstacleBehavior");
     // The seasonal maps' props are templates of their own, "halloween_<name>", carrying the index of
-    // the seasonal list, so a seasonal level saves and restores through that list.
+    // the seasonal list and the seasonal prop component, so a seasonal level saves and restores through that
+    // list and prices its props by the seasonal economy.
     static constexpr const char* kHalloweenPrefix = "halloween_";
 
     // Reads every prop named in the obstacle lists from `propFolder` and adds its template to the

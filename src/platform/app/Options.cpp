@@ -83,6 +83,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     auto* startLevel = app.add_option("--start-level", o.startLevel, "Start a fresh data folder at level N (designers, tests)")
         ->check(CLI::Range(1, 1000000));
     auto* bot = app.add_flag("--bot", o.bot, "Let the built-in autopilot play, through the same joystick and taps a player uses");
+    app.add_flag("--season", o.season,
+                 "With --bot: the autopilot goes into the seasonal mode through the event popup (the event must "
+                 "be open; halloween_event.json in the data folder can move its clock)");
     auto* levels = app.add_option("--levels", o.levels, "Stop after N finished levels (the game saves as it quits)")
         ->check(CLI::Range(1, 1000000));
     auto* offline = app.add_flag("--offline", o.offline, "The device reports no network: no ad loads");

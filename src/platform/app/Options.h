@@ -24,6 +24,7 @@ struct Options {
     std::string report;                   // JSON report at exit
     int startLevel = 0;                   // above 0: a fresh data folder starts at this level
     bool bot = false;                     // the built-in autopilot plays
+    bool season = false;                  // the autopilot goes into the seasonal mode (the event must be open)
     int levels = 0;                       // above 0: stop once this many levels were finished
     bool offline = false;                 // the device reports no network
     std::string record;                   // write the run to this file, to be played again

@@ -18,7 +18,7 @@
 #include "screens/effects/EffectQueue.h"
 #include "screens/effects/EffectView.h"
 #include "screens/effects/FlyingCoin.h"
-#include "screens/effects/HalloweenTokenType.h"
+#include "base/data/HalloweenTokenType.h"
 
 namespace sinkhole {
 

@@ -9,6 +9,7 @@
 #include "screens/popups/PopupOfferNoAds.h"
 #include "screens/popups/PopupSetting.h"
 #include "screens/popups/VictoryScreen.h"
+#include "screens/popups/VictoryScreenHalloween.h"
 #include "uikit/QFButton.h"
 #include "uikit/UiFields.h"
 
@@ -22,6 +23,10 @@ void RegisterPopupComponents(ComponentRegistry& registry) {
     ComponentRef(registry, "VictoryScreen", "nextLevelButton", &VictoryScreen::nextLevelButton);
     ComponentRef(registry, "VictoryScreen", "earnedLb", &VictoryScreen::earnedLb);
     ComponentRef(registry, "VictoryScreen", "nextLevelLb", &VictoryScreen::nextLevelLb);
+    auto seasonal = registry.Register<VictoryScreenHalloween>("VictoryScreenHalloween");
+    uifields::PanelFields(seasonal);
+    ComponentRef(registry, "VictoryScreenHalloween", "nextLevelButton", &VictoryScreenHalloween::nextLevelButton);
+    ComponentRef(registry, "VictoryScreenHalloween", "earnedLb", &VictoryScreenHalloween::earnedLb, false);
 
     auto defeat = registry.Register<DefeatScreen>("DefeatScreen");
     uifields::PanelFields(defeat);

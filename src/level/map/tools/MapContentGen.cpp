@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMoneyBundle = "money_bundle";
 constexpr const char* kEndgameGroup = "endgame_group";
+constexpr const char* kHalloweenEndgameGroup = "halloween_endgame_group";
 constexpr const char* kConfetti = "confetti";
 constexpr int kEndgameProps = 5;
 // Height of a bridge slab's top above the ground, before the hole's scale.
@@ -663,7 +664,9 @@ Json ContactShadow(float radius) {
 }
 
 // The end-of-level props: five gold trophies in an arc at the exit, small enough for a new hole.
-Json EndgameGroup() {
+// The end-of-level props: trophies in an arc round a beacon; on the seasonal maps jack-o'-lanterns, whose
+// group opens the seasonal victory screen.
+Json EndgameGroupOf(const char* name, const char* groupType, bool seasonal) {
     Json children = Json::array();
     constexpr float kPi = 3.14159265f;
     for (int i = 0; i < kEndgameProps; ++i) {
@@ -680,10 +683,14 @@ Json EndgameGroup() {
                  {Collider(Json{{"kind", "cylinder"}, {"radius", 0.3f}, {"height", 0.9f}}, V(0, 0.45f, 0)),
                   Json{{"type", "Rigidbody"}, {"mass", 1.0f}}, Json{{"type", "EndgameObstacleBehavior"}}})},
             {"children",
-             Json::array({Piece("Base", CylMesh(0.3f, 0.2f, 16), "#5c3d1e", 0, 0.1f, 0),
-                          Piece("Stem", CylMesh(0.08f, 0.35f, 10), "#fcc419", 0, 0.37f, 0, 0, "glow"),
-                          Piece("Cup", SphereMesh(0.24f), "#fcc419", 0, 0.7f, 0, 0, "glow"),
-                          ContactShadow(0.3f)})}});
+             seasonal ? Json::array({Piece("Lantern", SphereMesh(0.34f), "#fd7e14", 0, 0.36f, 0, 0, "glow"),
+                                     Piece("Face", BoxMesh(0.3f, 0.1f, 0.05f), "#fff3bf", 0, 0.42f, 0.32f, 0, "glow"),
+                                     Piece("Stem", CylMesh(0.05f, 0.2f, 8), "#2b8a3e", 0, 0.78f, 0),
+                                     ContactShadow(0.3f)})
+                      : Json::array({Piece("Base", CylMesh(0.3f, 0.2f, 16), "#5c3d1e", 0, 0.1f, 0),
+                                     Piece("Stem", CylMesh(0.08f, 0.35f, 10), "#fcc419", 0, 0.37f, 0, 0, "glow"),
+                                     Piece("Cup", SphereMesh(0.24f), "#fcc419", 0, 0.7f, 0, 0, "glow"),
+                                     ContactShadow(0.3f)})}});
     }
     // The beacon the guide's exit arrow leads to: a shaft of golden light over the trophies and a ring
     // round them on the ground (flat, so the hole's opening cuts through it), both pulsing slowly.
@@ -697,9 +704,17 @@ Json EndgameGroup() {
                    Piece("Ring",
                          Json{{"kind", "ring"}, {"radius", 3.4f}, {"innerRadius", 3.05f}, {"segments", 48}},
                          "#ffd43b", 0, 0.03f, -0.4f, 0, "flat")})}});
-    return Json{{"name", kEndgameGroup},
-                {"components", Json::array({Json{{"type", "EndgameObstacleGroup"}}})},
+    return Json{{"name", name},
+                {"components", Json::array({Json{{"type", groupType}}})},
                 {"children", std::move(children)}};
+}
+
+Json EndgameGroup() {
+    return EndgameGroupOf(kEndgameGroup, "EndgameObstacleGroup", false);
+}
+
+Json HalloweenEndgameGroup() {
+    return EndgameGroupOf(kHalloweenEndgameGroup, "HalloweenEndgameObstacleGroup", true);
 }
 
 // --- Buff pick-ups -------------------------------------------------------------------------------
@@ -835,28 +850,36 @@ int Run(const fs::path& data) {
         Write(data / "maps" / (name + ".json"), bonus);
     }
     for (const auto& [file, made] : bonus_content::Templates()) Write(data / "maps" / (file + ".json"), made);
-    Look halloween{"haunted field",
-                   "#5f3dc4",
-                   "#5235ad",
-                   2.0f,
-                   "#343a40",
-                   "#fd7e14",
-                   {"barrel", "potted_plant", "trash_bin"},
-                   {"tree", "kiosk"},
-                   {"house"},
-                   HalloweenDecor};
+    // The seasonal maps: night grounds, each level its own, with the seasonal props.
+    const Look haunted{"haunted field",
+                       "#3b2a5c",
+                       "#33244f",
+                       2.0f,
+                       "#212529",
+                       "#fd7e14",
+                       {"pumpkin", "candy", "lantern", "bat"},
+                       {"gravestone", "coffin"},
+                       {"haunted_house"},
+                       HalloweenDecor};
+    static const char* nightGrounds[][2] = {{"#3b2a5c", "#33244f"}, {"#2b3a4a", "#243240"}, {"#3d2b2b", "#352424"}};
     const auto& seasonalLevels = config.HalloweenGame.LevelConfigList;
-    for (std::size_t i = 0; i < config.Map.halloweenMapTemplates.size(); ++i) {
-        const float length = map::MapLength(1);
+    const std::size_t seasonalMaps = config.Map.halloweenMapTemplates.size();
+    for (std::size_t i = 0; i < seasonalMaps; ++i) {
+        Look look = haunted;
+        look.groundA = nightGrounds[i % 3][0];
+        look.groundB = nightGrounds[i % 3][1];
+        const float length = map::MapLength(static_cast<int>(i) + 1);
         const std::string& name = config.Map.halloweenMapTemplates[i];
         Write(data / "maps" / (name + ".json"),
-              MapTemplate(name, halloween, length, true, "Seasonal map " + std::to_string(i + 1)));
+              MapTemplate(name, look, length, true, "Seasonal map " + std::to_string(i + 1)));
     }
     for (std::size_t i = 0; i < config.Map.halloweenMapObstacleTemplates.size(); ++i) {
+        // Layout N holds the props counted in seasonal level record N, on the map of the same level.
         const auto& level = seasonalLevels[i % seasonalLevels.size()];
         const std::string& name = config.Map.halloweenMapObstacleTemplates[i];
+        const float length = map::MapLength(static_cast<int>(i % std::max<std::size_t>(seasonalMaps, 1)) + 1);
         Json layout;
-        if (!MakeLayout(props, halloween, map::MapLength(1), 5000 + i, level.tierOneObstacleCount,
+        if (!MakeLayout(props, haunted, length, 5000 + i, level.tierOneObstacleCount,
                         level.tierTwoObstacleCount, level.tierThreeObstacleCount, name,
                         PropFactory::kHalloweenPrefix, layout)) {
             std::cerr << "could not fit the props of " << name << "\n";
@@ -875,11 +898,14 @@ int Run(const fs::path& data) {
           BuffPickup("buff_capacity", "CAPACITYBUFF", "capacity", "#2f9e44", "#b2f2bb"));
     Write(data / "maps" / "buff_special.json",
           BuffPickup("buff_special", "SPECIALBUFF", "special", "#ae3ec9", "#eebefa"));
-    if (config.Game.endgameObstacles != kEndgameGroup ||
-        config.HalloweenGame.endgameObstacles != kEndgameGroup)
+    if (config.Game.endgameObstacles != kEndgameGroup)
         std::cerr << "note: the configuration names end-of-level props other than '" << kEndgameGroup
                   << "'\n";
     Write(data / "maps" / (std::string(kEndgameGroup) + ".json"), EndgameGroup());
+    if (config.HalloweenGame.endgameObstacles != kHalloweenEndgameGroup)
+        std::cerr << "note: the seasonal configuration names end-of-level props other than '"
+                  << kHalloweenEndgameGroup << "'\n";
+    Write(data / "maps" / (std::string(kHalloweenEndgameGroup) + ".json"), HalloweenEndgameGroup());
     std::cout << "wrote maps and layouts under " << data.string() << "\n";
     return 0;
 }
