@@ -4,6 +4,7 @@
 #include "base/data/GameData.h"
 #include "game/GameManager.h"
 #include "game/RuntimeData.h"
+#include "game/SkinWardrobe.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/World.h"
 #include "screens/PopupHalloweenEvent.h"
@@ -29,10 +30,7 @@ void PopupHalloweenSkinReward::ClaimSkin() {
     GameManager* game = GameManager::Existing();
     if (game != nullptr && game->data && game->RuntimeData != nullptr) {
         const UserData& user = game->data->User;
-        if (user.AdsWatchedForSkin(kSkin) >= user.AdsNeededForSkin(kSkin)) {
-            game->RuntimeData->CurrentSkin.Set(kSkin);
-            game->SaveData();
-        } else {
+        if (!WearSkin(*game, kSkin)) {
             log::Warn("event", "the prize skin is not owned yet (", user.AdsWatchedForSkin(kSkin), " of ",
                       user.AdsNeededForSkin(kSkin), " pieces): it is not put on");
         }
