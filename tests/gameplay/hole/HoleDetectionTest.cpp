@@ -155,10 +155,12 @@ TEST(HoleDetection, ABundleHalfwayDownWhenTheMouthMovesOffIsStillCaught) {
     EXPECT_TRUE(mouth.WasSwallowed(object));
     EXPECT_FALSE(mouth.WasSwallowed(prop));
 
-    // Far below the catch volume and not caught: the holder takes it on the next step.
+    // Far below the catch volume and not caught: the holder takes it on the next step (and, with no pool
+    // to go back to, the bundle is destroyed).
+    const Ref<MoneyBehavior> held(bundle);
     object.GetTransform().SetPosition(away + glm::vec3(0, -30, 0));
     w.Steps(1);
-    EXPECT_TRUE(bundle->IsCollected());
+    EXPECT_TRUE(held.Get() == nullptr || held->IsCollected());
     // Its value went on to the hole's credit queue (or was paid).
     EXPECT_TRUE(w.money.Count(MoneyState::Queued) > 0 || w.money.CreditedTotal() > 0.0);
 }
