@@ -9,6 +9,7 @@
 #include "game/AnalyticManager.h"
 #include "game/GameManager.h"
 #include "game/RuntimeData.h"
+#include "game/SkinWardrobe.h"
 #include "gameplay/GameplayContext.h"
 #include "level/BuffController.h"
 #include "platform/log/Log.h"
@@ -100,15 +101,6 @@ void Storm(ui::RectTransform* from, double amount) {
 }
 
 }  // namespace
-
-void PopupSpecialBuff::SelectSkin(UserData& user, int index) {
-    if (index < 0 || index >= kSkinCount) return;
-    if (user.SkinAdsWatched.size() < static_cast<std::size_t>(kSkinCount))
-        user.SkinAdsWatched.resize(static_cast<std::size_t>(kSkinCount), 0);
-    user.SkinAdsWatched[static_cast<std::size_t>(index)] = user.AdsNeededForSkin(index);
-    if (RuntimeData* runtime = Runtime()) runtime->CurrentSkin.Set(index);
-    if (GameManager* game = GameManager::Existing()) game->SaveData();
-}
 
 void PopupSpecialBuff::OnCreate() {
     UIPanel::OnCreate();
@@ -208,7 +200,7 @@ void PopupSpecialBuff::NormalSkinGift() {
     SetPicture(normalRewardImage, holeSkinList[3 + static_cast<std::size_t>(skin)]);
     isNormalSkinGift = true;
     ReceiveReward = [this, skin] {
-        if (UserData* user = User()) SelectSkin(*user, skin);
+        if (GameManager* game = GameManager::Existing()) ClaimSkin(*game, skin);
         FlyGift(normalRewardRoot, HoleTarget());
     };
 }
@@ -224,7 +216,7 @@ void PopupSpecialBuff::RewardSkinGift() {
     isRewardSkinGift = true;
     ReceiveAdsReward = [this, skin] {
         AnalyticManager::LogEvent("claim_special_reward_skin", "count", "1");
-        if (UserData* user = User()) SelectSkin(*user, skin);
+        if (GameManager* game = GameManager::Existing()) ClaimSkin(*game, skin);
         FlyGift(specialRewardRoot, HoleTarget());
     };
 }

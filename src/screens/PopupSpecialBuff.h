@@ -16,7 +16,6 @@
 namespace sinkhole {
 
 class QFButton;
-struct UserData;
 namespace ui {
 class Image;
 class Label;
@@ -87,8 +86,6 @@ public:
     void Claim();
     void ClaimAds();
     void OnAdsWatched();
-    // The skin becomes owned (its watched count reaches its required count) and worn; the data is saved.
-    static void SelectSkin(UserData& user, int index);
     std::size_t PendingCloses() const;
     // The gift flights started so far and the canvas point the last one went to (tests and pictures).
     int Flights() const { return flights_; }

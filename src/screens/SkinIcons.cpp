@@ -114,10 +114,8 @@ void DrawSkinIcon(Canvas2D& c, const ui::Rect& area, int skin, glm::vec4 tint) {
             c.FillConvex(ray, 3, accent);
         }
     }
-    if (look->pattern != SkinPattern::Plain) {
-        Circle(c, f, SkinBandShape::kOuter, band);
-        Pattern(c, f, *look, accent, band);
-    }
+    if (HasBand(*look)) Circle(c, f, SkinBandShape::kOuter, band);
+    if (look->pattern != SkinPattern::Plain) Pattern(c, f, *look, accent, band);
     Circle(c, f, 1.08f, rim);
     Circle(c, f, 1.0f, pit);
     Circle(c, f, 0.72f, glm::vec4(glm::vec3(pit) * 0.55f, pit.a));

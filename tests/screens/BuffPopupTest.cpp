@@ -71,15 +71,6 @@ TEST(BuffPopup, ClosingWithoutTheBuffGrantsNothing) {
     EXPECT_EQ(f.runtime.SpeedBuffCounter.Value(), 0);
 }
 
-TEST(BuffPopup, TheChestsSkinGiftUsesEachSkinsRequiredCount) {
-    GameData data{DateTime::FromUnixSeconds(1'700'000'000)};
-    for (const int skin : {0, 5, 7, 13}) {
-        PopupSpecialBuff::SelectSkin(data.User, skin);
-        EXPECT_EQ(data.User.AdsWatchedForSkin(skin), data.User.AdsNeededForSkin(skin)) << skin;
-    }
-    EXPECT_EQ(data.User.AdsWatchedForSkin(5), 4) << "skin 5 needs four advertisements, not two";
-}
-
 TEST(BuffPopup, TheChestsDelayedCloseIsCancelledWhenItClosesOrOpensAgain) {
     BuffWorld f;
     PopupSpecialBuff* chest = PopupSpecialBuff::Show(nullptr);

@@ -1,11 +1,12 @@
-// SkinOfferTest.cpp: the special offer's search order, the rating prompt's store page, the bonus texts and
-// the address check.
+// SkinOfferTest.cpp: the special offer's search order, the rating prompt's store page and logged answers, the
+// bonus texts and the address check.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "game/AnalyticManager.h"
 #include "platform/app/AddressOpener.h"
 #include "screens/PopupRate.h"
 #include "uikit/QFButton.h"
@@ -16,6 +17,16 @@ namespace sinkhole {
 namespace {
 
 using testing::ScreensFixture;
+
+// The values of every "RateAction" logged.
+class RateAnswers final : public IAnalytics {
+public:
+    std::vector<std::string> values;
+    void LogEvent(std::string_view name, const nlohmann::json& parameters) override {
+        if (name == AnalyticEvent::rateAction) values.push_back(parameters.value("value", std::string("?")));
+    }
+    void SetUserProperty(std::string_view, std::string_view) override {}
+};
 
 UserData FreshUser() {
     return UserData(DateTime::FromUnixSeconds(1'700'000'000));
@@ -78,8 +89,13 @@ TEST(AddressOpener, OnlyPlainHttpAndHttpsAddressesAreOpenable) {
     EXPECT_EQ(logOnly.Opened(), 0);
 }
 
-TEST(RatePopup, OnlyFiveStarsOpenTheStorePageAndBothAnswersClose) {
+// Rating with the stars given (index 3 is four stars) logs "Yes", refusing logs "No"; only five stars open
+// the store page; every answer closes the prompt and none starts play.
+TEST(RatePopup, OnlyFiveStarsOpenTheStorePageAndTheAnswersAreLogged) {
     ScreensFixture f;
+    RateAnswers answers;
+    f.context.analytics = &answers;
+    f.world.CreateObject("AnalyticManager").AddComponent<AnalyticManager>();
     std::vector<std::string> opened;
     f.context.keys.StorePage = "https://store.example/app?id=";
     f.context.gameSetting.packageName = "game.pkg";
@@ -88,28 +104,31 @@ TEST(RatePopup, OnlyFiveStarsOpenTheStorePageAndBothAnswersClose) {
         return true;
     };
     struct Case {
-        int star;
+        int star;  // -1: refuse
         bool opens;
+        const char* logged;
     };
-    for (const Case c : {Case{3, false}, Case{4, true}, Case{0, false}}) {
+    for (const Case c : {Case{3, false, "Yes"}, Case{4, true, "Yes"}, Case{0, false, "Yes"}, Case{-1, false, "No"}}) {
         SCOPED_TRACE(c.star);
         opened.clear();
+        answers.values.clear();
         PopupRate* rate = PopupRate::Show();
         ASSERT_NE(rate, nullptr);
         EXPECT_EQ(rate->starCount, 4);
-        rate->OnClickRate(c.star);
-        EXPECT_EQ(rate->imgStar[0]->colour, PopupRate::kLit);
-        EXPECT_EQ(rate->imgStar[4]->colour, c.star == 4 ? PopupRate::kLit : PopupRate::kUnlit);
-        ASSERT_TRUE(f.Tap(*rate->rateButton));
+        if (c.star >= 0) {
+            rate->OnClickRate(c.star);
+            EXPECT_EQ(rate->imgStar[0]->colour, PopupRate::kLit);
+            EXPECT_EQ(rate->imgStar[4]->colour, c.star == 4 ? PopupRate::kLit : PopupRate::kUnlit);
+            ASSERT_TRUE(f.Tap(*rate->rateButton));
+        } else {
+            ASSERT_TRUE(f.Tap(*rate->refuseButton));
+        }
         EXPECT_EQ(PopupRate::Instance(), nullptr);
         EXPECT_EQ(opened, c.opens ? std::vector<std::string>{"https://store.example/app?id=game.pkg"}
                                   : std::vector<std::string>{});
+        EXPECT_EQ(answers.values, std::vector<std::string>{c.logged});
         f.Frames(30);
     }
-    PopupRate* rate = PopupRate::Show();
-    ASSERT_TRUE(f.Tap(*rate->refuseButton));
-    EXPECT_EQ(PopupRate::Instance(), nullptr);
-    EXPECT_TRUE(opened.empty());
     EXPECT_EQ(f.startPlays, 0);
 }
 

@@ -54,10 +54,12 @@ HoleSkin& BuildSkins(World& world, Transform& scaler, scene::MeshRenderer* lid) 
                                             SkinBandShape::kLift - 0.004f, 64);
             }, glm::vec4(LinearColour(look.band), kGlowAlpha), "beam");
         }
-        if (look.pattern != SkinPattern::Plain) {
+        if (HasBand(look)) {
             Piece(world, at, library, "skin band", [] {
                 return skin_meshes::Annulus(SkinBandShape::kInner, SkinBandShape::kOuter, SkinBandShape::kLift, 64);
             }, glm::vec4(LinearColour(look.band), 1.0f), "unlit");
+        }
+        if (look.pattern != SkinPattern::Plain) {
             Piece(world, at, library, key + "pattern", [&look] { return skin_meshes::Pattern(look); },
                   glm::vec4(LinearColour(look.accent), 1.0f), "unlit");
         }

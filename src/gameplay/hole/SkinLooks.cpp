@@ -13,13 +13,13 @@ using P = SkinPattern;
 
 // Index order follows the saved table of advertisements each skin needs (1, 1, 1, 0, 1, 4, 1, 3, ...).
 constexpr std::array<SkinLook, kSkinLookCount> kLooks = {{
-    {"Tomato", 0xff4b4b, 0x7a1a20, 0, 0, P::Plain, 0, false, false},
-    {"Mint", 0x38d9a9, 0x0e6652, 0, 0, P::Plain, 0, false, false},
-    {"Sky", 0x4dabf7, 0x1a4a8a, 0, 0, P::Plain, 0, false, false},
+    {"Tomato", 0xffc9c9, 0x7a1a20, 0xf03e3e, 0, P::Plain, 0, false, false},
+    {"Mint", 0xc3fae8, 0x0e6652, 0x20c997, 0, P::Plain, 0, false, false},
+    {"Sky", 0xd0ebff, 0x1a4a8a, 0x339af0, 0, P::Plain, 0, false, false},
     {"Classic", 0xfdfdff, 0x59457c, 0, 0, P::Plain, 0, false, false},
     {"Sunny", 0xffe066, 0x7a4a08, 0xfcc419, 0xf76707, P::Dots, 8, false, false},
     {"Galaxy", 0xe5dbff, 0x3a1a7a, 0x5f3dc4, 0xffffff, P::Dots, 12, true, true},
-    {"Grape", 0xd0bfff, 0x4a2a8a, 0x7950f2, 0xffffff, P::Stripes, 12, false, false},
+    {"Grape", 0xeebefa, 0x4a1a5a, 0x9c36b5, 0xb2f2bb, P::Stripes, 12, false, false},
     {"Lava", 0xffd43b, 0x9a2200, 0xe8590c, 0xffd43b, P::Rays, 12, true, false},
     {"Lime", 0xd8f5a2, 0x3a6a10, 0x82c91e, 0x2b8a3e, P::Rings, 0, false, false},
     {"Candy", 0xffffff, 0x7a2048, 0xffffff, 0xf06595, P::Stripes, 16, false, false},
@@ -35,11 +35,11 @@ constexpr std::array<SkinLook, kSkinLookCount> kLooks = {{
     {"Ruby", 0xffc9c9, 0x7a0a1a, 0x2b0a10, 0xfa5252, P::Rays, 12, true, false},
     {"Denim", 0xe7f5ff, 0x1a3a6a, 0x1864ab, 0xffffff, P::Dots, 16, false, false},
     {"Tiger", 0x212529, 0x6a3000, 0xfd7e14, 0x1a1a1a, P::Stripes, 10, false, false},
-    {"Racer", 0xffffff, 0x383838, 0xffffff, 0x1a1a1a, P::Checker, 12, false, false},
-    {"Lagoon", 0xc3fae8, 0x0a5a50, 0x12b886, 0xe6fcf5, P::Rings, 0, false, false},
+    {"Racer", 0xffffff, 0x5a1a1a, 0xffffff, 0xe03131, P::Checker, 12, false, false},
+    {"Lagoon", 0xc3fae8, 0x0a5a50, 0x12b886, 0xe6fcf5, P::Stripes, 8, false, false},
     {"Sunset", 0xfff3bf, 0x7a2040, 0xff922b, 0xf06595, P::Rays, 10, false, false},
     {"Emerald", 0xb2f2bb, 0x0a5a3a, 0x087f5b, 0xffd43b, P::Checker, 12, false, false},
-    {"Pumpkin", 0xffa94d, 0x5a2a00, 0xf76707, 0x2b1b0e, P::Stripes, 10, true, true},
+    {"Pumpkin", 0xffd8a8, 0x5a2a00, 0xf76707, 0x2b8a3e, P::Dots, 10, true, true},
 }};
 
 }  // namespace

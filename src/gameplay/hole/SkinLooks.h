@@ -11,7 +11,7 @@ namespace sinkhole {
 
 // The pattern on the band round the rim.
 enum class SkinPattern : std::uint8_t {
-    Plain,  // no band: the rim and the opening carry the colours
+    Plain,  // no pattern: a plain band of `band` (none when it is 0, as on the classic skin)
     Stripes,  // `count` stripes across the band
     Dots,  // `count` dots round the band
     Rings,  // two thin rings along the band
@@ -24,7 +24,7 @@ struct SkinLook {
     const char* name;
     std::uint32_t rim;  // the thin ring at the opening's edge
     std::uint32_t pit;  // the opening's walls at the top (they fade to black below)
-    std::uint32_t band;  // the band round the rim (unused by Plain)
+    std::uint32_t band;  // the band round the rim (0 on a Plain skin: no band)
     std::uint32_t accent;  // the pattern's colour
     SkinPattern pattern;
     int count;  // stripes, dots, squares or rays round the band
@@ -42,6 +42,11 @@ struct SkinBandShape {
 };
 
 inline constexpr int kSkinLookCount = 27;
+
+// Whether the skin has a band round its rim: every patterned skin, and a Plain one with a band colour.
+inline bool HasBand(const SkinLook& look) {
+    return look.pattern != SkinPattern::Plain || look.band != 0;
+}
 
 // The look of skin `index`; null outside 0..26 (a negative index too).
 const SkinLook* SkinLookOf(int index);

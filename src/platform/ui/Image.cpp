@@ -51,7 +51,12 @@ void Image::Draw(const DrawArgs& args, const RectTransform&, const Rect& screen,
     } else {
         const float round = rounding * args.map.scale;
         const float border = borderWidth * args.map.scale;
-        if (border > 0.0f) {
+        if (border > 0.0f && tint.a <= 0.0f) {
+            // A frame with nothing inside: what lies beneath shows through it.
+            const glm::vec2 half(border * 0.5f);
+            canvas.StrokeRect(screen.min + half, screen.max - half, WithAlpha(borderColour, alpha),
+                              std::max(0.0f, round - border * 0.5f), border);
+        } else if (border > 0.0f) {
             canvas.FillRect(screen.min, screen.max, WithAlpha(borderColour, alpha), round);
             const glm::vec2 inset(border);
             canvas.FillRect(screen.min + inset, screen.max - inset, tint, std::max(0.0f, round - border));
