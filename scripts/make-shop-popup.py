@@ -49,9 +49,10 @@ def node(name, components, children=None, position=None, active=True):
 def item(i):
     card = node("Card", [rect([140, 204]), {"type": "Image", "colour": "#ffffff", "rounding": 22, "borderWidth": 4,
                                               "borderColour": "#c5cfe6", "raycastTarget": False}])
-    preview = node("Preview", [rect([118, 118]), {"type": "Image", "colour": "#ffffff"}, {"type": "QFButton"},
-                               button_anim()], position=[0, 40])
-    bonus = node("Bonus", [rect([140, 40]), label("", 17, "#1f2d55")], position=[0, -40])
+    preview = node("Preview", [rect([104, 104]), {"type": "Image", "colour": "#ffffff"}, {"type": "QFButton"},
+                               button_anim()], position=[0, 50])
+    # Two short lines between the picture and the button: the figure over what it raises.
+    bonus = node("Bonus", [rect([140, 48]), label("", 17, "#1f2d55")], position=[0, -23])
     ads = node("AdsButton", [rect([128, 50]), {"type": "Image", "colour": "#2f9e44", "rounding": 22, "borderWidth": 4,
                                               "borderColour": "#1b5e20"}, {"type": "QFButton"}, button_anim()],
                [node("AdIcon", [rect([40, 40], anchor=[0, 0.5], pivot=[0, 0.5]),

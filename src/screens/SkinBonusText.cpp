@@ -31,6 +31,11 @@ std::string SkinBonusShort(const SkinDetail& detail) {
     add(detail.increaseSpeed, "SPEED");
     add(detail.increaseScale, "SCALE");
     add(detail.increaseIncome, "INCOME");
+    // A single bonus goes on two lines, the figure over what it raises, to fit the shop's narrow card.
+    if (text.find('\n') == std::string::npos) {
+        const std::size_t space = text.find(' ');
+        if (space != std::string::npos) text[space] = '\n';
+    }
     return text;
 }
 

@@ -76,6 +76,9 @@ TEST(SkinBonusText, FractionsReadAsPercentages) {
     detail.increaseIncome = 0.1f;
     EXPECT_EQ(SkinBonusShort(detail), "+5% SPEED\n+10% INCOME");
     EXPECT_EQ(SkinBonusShort(SkinDetail{}), "");
+    SkinDetail one;
+    one.increaseCapacity = 0.1f;
+    EXPECT_EQ(SkinBonusShort(one), "+10%\nCAPACITY");
 }
 
 TEST(AddressOpener, OnlyPlainHttpAndHttpsAddressesAreOpenable) {
