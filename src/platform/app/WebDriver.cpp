@@ -123,8 +123,13 @@ int RunDesktop(const RunContext& context) {
         run->audio = std::make_unique<RecordingAudioBackend>();
     }
     run->display = std::make_unique<DesktopDisplay>(options.targetFps, run->session.renderer.get());
-    run->services = PlatformServices{&run->context.options, run->context.dataDir, run->context.assetsDir,
-                                     run->audio.get(), &run->haptics, run->display.get(), false};
+    run->services = PlatformServices{};
+    run->services.options = &run->context.options;
+    run->services.dataDir = run->context.dataDir;
+    run->services.assetsDir = run->context.assetsDir;
+    run->services.audio = run->audio.get();
+    run->services.haptics = &run->haptics;
+    run->services.display = run->display.get();
     run->game = run->context.makeGame(run->services);
     run->runner = std::make_unique<DesktopRunner>(run->context, run->session, *run->game);
     emscripten_set_visibilitychange_callback(run, EM_FALSE, OnVisibility);
