@@ -96,8 +96,11 @@ void PhysicsSystem::PushTransforms() {
             c->bodyTag_ = object.Tag();
             physics_.SetTag(c->body_, c->bodyTag_);
         }
-        if (c->TransformMoved()) c->SyncFromTransform();
+        if (c->TransformMoved() && c->SyncFromTransform()) settling_.push_back(c->body_);
     }
+    // Once every move is made (a moved ground wakes what stands on it), what was carried asleep sleeps on.
+    for (BodyId body : settling_) physics_.SettleAsleep(body);
+    settling_.clear();
 }
 
 void PhysicsSystem::PullTransforms() {
