@@ -111,7 +111,7 @@ void PhysicsWorld::Pose(BodyId body, glm::vec3 position, glm::quat rotation, boo
     btTransform t = ToBt(position, rotation);
     // Bodies asleep against a static body would not notice it leave or arrive: wake them at both ends.
     bool wakeAround = r->inWorld && r->type == BodyType::Static;
-    if (wakeAround) impl_->NoteStaticMoved(*r);
+    if (r->inWorld && r->type != BodyType::Dynamic) impl_->NoteMovedByCode(*r);
     if (wakeAround && wakeWhereItWas) impl_->WakeOverlapping(*r);
     r->body->setWorldTransform(t);
     r->body->setInterpolationWorldTransform(t);
@@ -137,6 +137,7 @@ void PhysicsWorld::MoveKinematic(BodyId body, glm::vec3 position, glm::quat rota
         return;
     }
     // The step turns the distance from the last pose into the velocity that pushes what is in the way.
+    impl_->NoteMovedByCode(*r);
     r->body->setWorldTransform(ToBt(position, rotation));
     if (r->inWorld) impl_->Bullet().updateSingleAabb(r->body.get());
 }

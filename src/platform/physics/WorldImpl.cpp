@@ -375,10 +375,10 @@ void WorldImpl::MakeDormant(BodyRecord& record) {
     world_->addRigidBody(body, 1, kAllGroups);
 }
 
-void WorldImpl::NoteStaticMoved(BodyRecord& record) {
+void WorldImpl::NoteMovedByCode(BodyRecord& record) {
     if (!dormancy || record.movedAtStep == steps) return;
     record.movedAtStep = steps;
-    movedStatics.push_back(record.id);
+    codeMoved.push_back(record.id);
 }
 
 bool WorldImpl::MoverWithin(const btVector3& min, const btVector3& max, float margin,
@@ -386,7 +386,7 @@ bool WorldImpl::MoverWithin(const btVector3& min, const btVector3& max, float ma
     const btVector3 m(margin, margin, margin);
     const btVector3 lo = min - m;
     const btVector3 hi = max + m;
-    for (BodyId id : staticMovers) {
+    for (BodyId id : codeMovers) {
         const BodyRecord* r = Find(id);
         if (r == nullptr || r == self || !r->inWorld) continue;
         const btBroadphaseProxy* proxy = r->body->getBroadphaseHandle();
@@ -404,8 +404,8 @@ bool WorldImpl::MoverWithin(const btVector3& min, const btVector3& max, float ma
 }
 
 void WorldImpl::RouseNearMovers() {
-    staticMovers.swap(movedStatics);
-    movedStatics.clear();
+    codeMovers.swap(codeMoved);
+    codeMoved.clear();
     if (dormantCount == 0) return;
     rousing_.clear();
     const btAlignedObjectArray<btRigidBody*>& moving = world_->getNonStaticRigidBodies();
@@ -425,7 +425,7 @@ void WorldImpl::RouseNearMovers() {
             rousing_.push_back(r);
         }
     }
-    for (BodyId id : staticMovers) {
+    for (BodyId id : codeMovers) {
         const BodyRecord* mover = Find(id);
         if (mover == nullptr || !mover->inWorld) continue;
         const btBroadphaseProxy* proxy = mover->body->getBroadphaseHandle();

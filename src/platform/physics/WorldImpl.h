@@ -101,19 +101,19 @@ public:
     void Wake(BodyRecord& record);
     // Wakes the body after a change to its pair with `other`, unless it is dormant and apart from it.
     void WakeUnlessApart(BodyRecord& record, const BodyRecord& other);
-    // Dormancy. Before a step, dormant bodies within kRouseMargin of a kinematic or awake body become
-    // sleeping dynamic bodies again, so whatever reaches them finds them as they were; after it, sleepers
-    // with nothing moving within kRouseMargin + kDormantSlack that touch no trigger
-    // turn dormant. Bodies made asleep start dormant.
+    // Dormancy. Before a step, dormant bodies within kRouseMargin of an awake body or one moved by code
+    // become sleeping dynamic bodies again, so whatever reaches them finds them as they were; after it,
+    // sleepers with nothing moving within kRouseMargin + kDormantSlack that touch no trigger turn dormant.
+    // Bodies made asleep start dormant.
     void RouseNearMovers();
     void LetSleepersGo();
     void Rouse(BodyRecord& record);
     void MakeDormant(BodyRecord& record);
     bool CanGoDormant(const BodyRecord& record);
     void Watch(BodyRecord& record);
-    // A static body moved by code moves like a kinematic one as far as dormancy goes (the hole's rim).
-    void NoteStaticMoved(BodyRecord& record);
-    // Whether any body that moves (kinematic, awake, or static and moved by code since the last step)
+    // A kinematic or static body moved by code (the hole's rim and mover) is a mover until the next step.
+    void NoteMovedByCode(BodyRecord& record);
+    // Whether any body that moves (awake, or kinematic or static and moved by code since the last step)
     // has its box within `margin` of this box.
     bool MoverWithin(const btVector3& min, const btVector3& max, float margin, const BodyRecord* self);
     // A dynamic body at rest where it stands: asleep (dormant while dormancy is on). A body with nothing
@@ -148,8 +148,8 @@ public:
     bool dormancy = true;
     std::size_t dormantCount = 0;
     std::vector<BodyId> sleepers;  // dynamic bodies that were asleep when last seen and may turn dormant
-    std::vector<BodyId> movedStatics;  // static bodies moved by code since the last step
-    std::vector<BodyId> staticMovers;  // those of the step being made
+    std::vector<BodyId> codeMoved;  // kinematic and static bodies moved by code since the last step
+    std::vector<BodyId> codeMovers;  // those of the step being made
     static constexpr float kRouseMargin = 1.5f;
     static constexpr float kDormantSlack = 1.0f;
     static constexpr std::uint64_t kDormantCheckSteps = 5;
