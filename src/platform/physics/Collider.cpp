@@ -113,7 +113,7 @@ void Collider::OnEnable() {
         settledAsleep_ = rb != nullptr && !rb->IsKinematic() && rb->StartsAsleep();
         bodyInWorld_ = true;
         bodyLayer_ = Object().Layer();
-        bodyTag_ = Object().Tag();
+        bodyTagChanges_ = Object().TagChanges();
         MarkSynced();
         return;
     }

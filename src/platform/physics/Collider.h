@@ -88,7 +88,7 @@ private:
     // is placing it, and a body that starts asleep stays asleep where it is put.
     std::uint64_t bornStep_ = 0;
     int bodyLayer_ = 0;
-    std::string bodyTag_;
+    std::uint32_t bodyTagChanges_ = 0;  // the object's TagChanges() when the body was given its tag
     glm::vec3 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedScale_{1.0f};

@@ -484,8 +484,9 @@ struct Placed {
 
 class Layouter {
 public:
-    Layouter(const fs::path& propFolder, float length, std::uint64_t seed)
-        : propFolder_(propFolder), length_(length), random_(seed) {}
+    // `slack` widens every footprint while placing, so positions written to a hundredth still keep the rules.
+    Layouter(const fs::path& propFolder, float length, std::uint64_t seed, float slack = 0.0f)
+        : propFolder_(propFolder), length_(length), random_(seed), slack_(slack) {}
 
     float Radius(const std::string& prop) {
         auto known = radii_.find(prop);
@@ -498,7 +499,7 @@ public:
     bool Place(const std::vector<std::string>& props, int count, float zFrom, float zTo) {
         for (int i = 0; i < count; ++i) {
             const std::string& prop = props[static_cast<std::size_t>(i) % props.size()];
-            const float r = Radius(prop);
+            const float r = Radius(prop) + slack_;
             bool done = false;
             float zEnd = zTo;
             for (int attempt = 0; attempt < 4000 && !done; ++attempt) {
@@ -565,6 +566,7 @@ private:
     fs::path propFolder_;
     float length_;
     Random random_;
+    float slack_;
     std::vector<Placed> placed_;
     std::map<std::string, float> radii_;
     std::vector<std::vector<std::size_t>> bands_;
@@ -900,6 +902,9 @@ int Run(const fs::path& data) {
     return 0;
 }
 
+// Half the hundredth positions are written to.
+constexpr float kRoundingSlack = 0.005f;
+
 // The kinds a scale map mixes: mostly small props, as a dense late level holds, and a few larger ones.
 const std::vector<std::string>& ScaleKinds() {
     static const std::vector<std::string> kinds = {
@@ -926,7 +931,7 @@ int RunScale(const fs::path& data, const ScaleMap& scale) {
     fs::create_directories(data / "layouts");
     Write(data / "maps" / (scale.map + ".json"),
           MapTemplate(scale.map, look, scale.length, false, "Scale map"));
-    Layouter layouter(props, scale.length, scale.seed);
+    Layouter layouter(props, scale.length, scale.seed, kRoundingSlack);
     if (!layouter.Place(ScaleKinds(), scale.props, map::kFirstPropZ,
                         scale.length - map::kExitInset - map::kExitClearRadius)) {
         std::cerr << "could not fit " << scale.props << " props on a map " << scale.length
