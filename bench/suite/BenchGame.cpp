@@ -24,7 +24,7 @@ bool Playing(GameApp& game) {
 
 std::unique_ptr<GameApp> MakeBenchGame(const BenchGameOptions& options, Pilot& pilot) {
     GameAppSetup setup;
-    setup.assetsDir = ShippedData();
+    setup.assetsDir = options.assetsDir.empty() ? ShippedData() : options.assetsDir;
     setup.dataDir = options.dataDir;
     setup.startLevel = options.level;
     setup.render = options.render;

@@ -28,18 +28,26 @@ class Pilot {
 public:
     explicit Pilot(std::uint64_t seed = 1) : bot_(seed) {}
     std::function<void(GameApp&, InputFrame&)> AsAutopilot() {
-        return [this](GameApp& game, InputFrame& input) { bot_.Drive(game, input); };
+        return [this](GameApp& game, InputFrame& input) {
+            const auto start = Clock::now();
+            bot_.Drive(game, input);
+            seconds_ += SecondsSince(start);
+        };
     }
     const Autopilot& Bot() const { return bot_; }
+    // Wall time spent choosing the autopilot's moves (inside the frames' input step).
+    double Seconds() const { return seconds_; }
 
 private:
     Autopilot bot_;
+    double seconds_ = 0;
 };
 
 struct BenchGameOptions {
     int level = 1;  // a fresh start at this level
     bool render = false;  // keep a render world (off: the headless game)
     std::filesystem::path dataDir;  // empty: saves in memory
+    std::filesystem::path assetsDir;  // empty: the shipped data
 };
 
 // The game with the shipped data and advertisements turned off, driven by `pilot`.

@@ -20,7 +20,7 @@ std::vector<Figure> MeasureDraws() {
         const std::string name = "map " + std::to_string(map) + ": draw calls / triangles per frame";
         gl.ResetRenderer();
         Pilot pilot;
-        std::unique_ptr<GameApp> game = MakeBenchGame({map, true, {}}, pilot);
+        std::unique_ptr<GameApp> game = MakeBenchGame({map, true, {}, {}}, pilot);
         FrameTimer timer(*game);
         if (!timer.RunUntil([&] { return Playing(*game); }, 60.0)) {
             figures.push_back(Failed(name, "the level never started"));

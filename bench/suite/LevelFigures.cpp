@@ -44,7 +44,7 @@ std::vector<Figure> MeasureLevels() {
         const std::string name =
             "level " + std::to_string(level) + ": update + physics per frame, median / p99";
         Pilot pilot;
-        std::unique_ptr<GameApp> game = MakeBenchGame({level, false, {}}, pilot);
+        std::unique_ptr<GameApp> game = MakeBenchGame({level, false, {}, {}}, pilot);
         FrameTimer timer(*game);
         if (!timer.RunUntil([&] { return Playing(*game); }, 60.0)) {
             figures.push_back(Failed(name, "the level never started"));
@@ -90,7 +90,7 @@ std::vector<Figure> MeasureSpeed() {
     const bool pinned = PinToOneCore();
     const auto start = Clock::now();
     Pilot pilot;
-    std::unique_ptr<GameApp> game = MakeBenchGame({1, false, {}}, pilot);
+    std::unique_ptr<GameApp> game = MakeBenchGame({1, false, {}, {}}, pilot);
     FrameTimer timer(*game);
     if (!PlayLevelThrough(*game, timer)) return {Failed(name, "the level did not end", ">= 100x")};
     const double wall = SecondsSince(start);

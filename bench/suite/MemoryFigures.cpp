@@ -10,7 +10,7 @@ namespace sinkhole::bench {
 std::vector<Figure> MeasureMemory() {
     constexpr int kLevels = 10;
     Pilot pilot;
-    std::unique_ptr<GameApp> game = MakeBenchGame({1, false, {}}, pilot);
+    std::unique_ptr<GameApp> game = MakeBenchGame({1, false, {}, {}}, pilot);
     FrameTimer timer(*game);
     long peakAfterThree = 0;
     long afterTwo = 0;

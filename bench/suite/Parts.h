@@ -21,5 +21,11 @@ std::vector<Figure> MeasureMemory();
 std::vector<Figure> MeasureSave();
 // Draw calls and triangles of a frame on every map.
 std::vector<Figure> MeasureDraws();
+// The big maps: load time and frame cost, whole run and its first seconds.
+std::vector<Figure> MeasureScale();
+// The big maps drawn: draw calls and triangles.
+std::vector<Figure> MeasureScaleDraws();
+// The physics system's step against bare Bullet on the same bodies, awake and asleep.
+std::vector<Figure> MeasurePhysics();
 
 }  // namespace sinkhole::bench

@@ -23,7 +23,7 @@ std::vector<Figure> MeasureSave() {
     std::vector<Figure> figures;
     {
         Pilot pilot;
-        std::unique_ptr<GameApp> game = MakeBenchGame({kLevel, false, dir}, pilot);
+        std::unique_ptr<GameApp> game = MakeBenchGame({kLevel, false, dir, {}}, pilot);
         FrameTimer timer(*game);
         GameManager* manager = game->Manager();
         if (!timer.RunUntil([&] { return Playing(*game); }, 60.0) || manager == nullptr) {

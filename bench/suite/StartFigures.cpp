@@ -21,7 +21,7 @@ std::vector<Figure> MeasureStart(std::int64_t spawnNs) {
     const long glKb = CurrentResidentKb();
     ConfigManager::Load(ShippedData());  // the executable checks the data before it starts the game
     Pilot pilot;
-    std::unique_ptr<GameApp> game = MakeBenchGame({1, true, {}}, pilot);
+    std::unique_ptr<GameApp> game = MakeBenchGame({1, true, {}, {}}, pilot);
     FrameLoop loop(*game);
     InputFrame input;
     const auto start = Clock::now();

@@ -40,6 +40,9 @@ const std::vector<Part>& Parts() {
         {"memory", "memory over ten levels", [](std::int64_t) { return MeasureMemory(); }},
         {"save", "saving", [](std::int64_t) { return MeasureSave(); }},
         {"draws", "draw calls", [](std::int64_t) { return MeasureDraws(); }},
+        {"scale", "big maps", [](std::int64_t) { return MeasureScale(); }},
+        {"scale-draws", "big maps drawn", [](std::int64_t) { return MeasureScaleDraws(); }},
+        {"physics", "physics against bare Bullet", [](std::int64_t) { return MeasurePhysics(); }},
     };
     return parts;
 }

@@ -12,7 +12,7 @@ namespace sinkhole {
 class JsonFields;
 
 // Props a level may hold (a layout holds each level's props: the designed ones about 80).
-inline constexpr int kMaxPropsPerLevel = 2000;
+inline constexpr int kMaxPropsPerLevel = 10000;
 // Prices, incomes and price factors of a level record.
 inline constexpr double kMaxLevelAmount = 1e30;
 

@@ -75,7 +75,7 @@ Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex, const
     static constexpr const char* kTierNames[] = {"TIER1", "TIER2", "TIER3"};
     Json components = Json::array({
         Json{{"type", "Collider"}, {"shape", Json{{"kind", "compound"}, {"parts", colliderParts}}}},
-        Json{{"type", "Rigidbody"}, {"mass", prop.mass}},
+        Json{{"type", "Rigidbody"}, {"mass", prop.mass}, {"startsAsleep", true}},
         Json{{"type", behavior},
              {"itemTier", kTierNames[static_cast<int>(prop.tier)]},
              {"itemIndex", itemIndex},

@@ -2,6 +2,7 @@
 #include "platform/physics/CapsuleMover.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -33,6 +34,8 @@ public:
             WorldImpl::RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!other || other == &self_ || !other->inWorld || other->trigger) return false;
         if (other->type == BodyType::Dynamic) return false;
+        // A tiled ground is a floor: moving along it, the capsule never meets the faces between its tiles.
+        if (other->shape.Tiled() && std::abs(direction_.y()) < 1e-3f) return false;
         if (!world_.layers.Collides(self_.layer, other->layer)) return false;
         if (world_.ignored.Contains(self_.id.index, other->id.index)) return false;
         return !(passes_ && passes_(other->id));

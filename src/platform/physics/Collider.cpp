@@ -74,6 +74,7 @@ physics::BodyDesc Collider::Describe() const {
         d.drag = rb->Drag();
         d.angularDrag = rb->AngularDrag();
         d.freeze = rb->Constraints();
+        d.startAsleep = rb->StartsAsleep();
     }
     d.shape = shape_.Scaled(GetTransform().LossyScale());
     d.position = BodyPosition();
@@ -93,6 +94,7 @@ physics::BodyId Collider::MakeBody(PhysicsSystem& system) {
 void Collider::ReleaseBody(PhysicsSystem& system) {
     system.Physics().DestroyBody(body_);
     ForgetBody();
+    settledAsleep_ = false;
 }
 
 void Collider::OnEnable() {
@@ -106,9 +108,12 @@ void Collider::OnEnable() {
     }
     if (!body_.Valid()) {
         body_ = MakeBody(*system_);
+        bornStep_ = system_->Physics().StepCount();
+        const Rigidbody* rb = AttachedRigidbody();
+        settledAsleep_ = rb != nullptr && !rb->IsKinematic() && rb->StartsAsleep();
         bodyInWorld_ = true;
         bodyLayer_ = Object().Layer();
-        bodyTag_ = Object().Tag();
+        bodyTagChanges_ = Object().TagChanges();
         MarkSynced();
         return;
     }
@@ -151,17 +156,32 @@ void Collider::ApplyRigidbody() {
         world.SetFreeze(body_, rb->Constraints());
     }
     world.SetBodyType(body_, type);
+    // A body whose rigid body arrived after it was made (components enabled one by one) starts asleep now.
+    if (rb && rb->StartsAsleep() && type == BodyType::Dynamic && !settledAsleep_) {
+        settledAsleep_ = true;
+        world.SettleAsleep(body_);
+    }
 }
 
-void Collider::SyncFromTransform() {
+bool Collider::SyncFromTransform() {
     physics::PhysicsWorld& world = system_->Physics();
+    const Transform& t = GetTransform();
+    // A map moved or scaled as a whole carries its props with their ground: at rest before, at rest after.
+    const bool carried = settledAsleep_ && !syncedAsRoot_ && t.Parent() != nullptr &&
+                         t.LocalPosition() == syncedLocalPosition_ &&
+                         t.LocalRotation() == syncedLocalRotation_ && t.LocalScale() == syncedLocalScale_ &&
+                         world.IsSleeping(body_);
+    // Before its first step the body is still being placed: where it was made it never acted on anything.
+    const bool placing = world.StepCount() == bornStep_;
+    if (placing) world.PlaceBody(body_, BodyPosition(), BodyRotation());
     glm::vec3 scale = GetTransform().LossyScale();
     if (FollowsScale() && scale != syncedScale_) {
         world.SetShape(body_, shape_.Scaled(scale));
         ApplyRigidbody();
     }
-    world.SetPose(body_, BodyPosition(), BodyRotation());
+    if (!placing) world.SetPose(body_, BodyPosition(), BodyRotation());
     MarkSynced();
+    return settledAsleep_ && (carried || placing);
 }
 
 void Collider::MarkSynced() {

@@ -65,7 +65,9 @@ private:
     physics::BodyDesc Describe() const;
     // Type and settings from the rigid body on the object (static when there is none).
     void ApplyRigidbody();
-    void SyncFromTransform();
+    // Puts the body where the transform says. True when the body should stay asleep where it was put: it
+    // starts asleep and was either placed before its first step or carried, still asleep, by a parent.
+    bool SyncFromTransform();
     void LeaveWorld();
     // A mover sets its own size; plain colliders follow the object's scale.
     virtual bool FollowsScale() const { return true; }
@@ -81,8 +83,12 @@ private:
     std::size_t registryIndex_ = 0;
     // What the body was last given, kept here so the per-step checks read only this object and its own.
     bool bodyInWorld_ = false;
+    bool settledAsleep_ = false;  // a body that starts asleep was put to sleep once
+    // The physics world's step count when the body was made: until it steps, code that moves the object
+    // is placing it, and a body that starts asleep stays asleep where it is put.
+    std::uint64_t bornStep_ = 0;
     int bodyLayer_ = 0;
-    std::string bodyTag_;
+    std::uint32_t bodyTagChanges_ = 0;  // the object's TagChanges() when the body was given its tag
     glm::vec3 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedScale_{1.0f};

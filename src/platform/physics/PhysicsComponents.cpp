@@ -188,6 +188,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
                 Number<Rigidbody>([](Rigidbody& r, float v) { r.SetAngularDrag(v); }), false)
         .Custom("isKinematic", "a boolean",
                 Boolean<Rigidbody>([](Rigidbody& r, bool v) { r.SetKinematic(v); }), false)
+        .Custom("startsAsleep", "a boolean",
+                Boolean<Rigidbody>([](Rigidbody& r, bool v) { r.SetStartsAsleep(v); }), false)
         .Custom(
             "constraints", "an array of names such as \"FreezeRotationX\"",
             [](Rigidbody& r, const Json& j) {

@@ -92,12 +92,15 @@ void PhysicsSystem::PushTransforms() {
             c->bodyLayer_ = object.Layer();
             physics_.SetLayer(c->body_, c->bodyLayer_);
         }
-        if (c->bodyTag_ != object.Tag()) {
-            c->bodyTag_ = object.Tag();
-            physics_.SetTag(c->body_, c->bodyTag_);
+        if (c->bodyTagChanges_ != object.TagChanges()) {
+            c->bodyTagChanges_ = object.TagChanges();
+            physics_.SetTag(c->body_, object.Tag());
         }
-        if (c->TransformMoved()) c->SyncFromTransform();
+        if (c->TransformMoved() && c->SyncFromTransform()) settling_.push_back(c->body_);
     }
+    // Once every move is made (a moved ground wakes what stands on it), what was carried asleep sleeps on.
+    for (BodyId body : settling_) physics_.SettleAsleep(body);
+    settling_.clear();
 }
 
 void PhysicsSystem::PullTransforms() {

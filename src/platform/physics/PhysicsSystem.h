@@ -83,6 +83,7 @@ private:
     physics::PhysicsWorld physics_;
     std::vector<Collider*> colliders_;
     std::vector<physics::BodyId> found_;
+    std::vector<physics::BodyId> settling_;
 };
 
 // The physics system of the collider's world, or null when the world has none.

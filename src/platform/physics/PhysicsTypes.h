@@ -70,6 +70,7 @@ struct BodyDesc {
     std::uint8_t freeze = kFreezeNone;
     bool trigger = false;  // reports enter and exit, takes no part in contacts
     bool canSleep = true;  // dynamic bodies at rest go to sleep unless this is cleared
+    bool startAsleep = false;  // a dynamic body placed at rest: asleep from the start, until touched
     bool enabled = true;  // a disabled body is not in the world
     int layer = 0;  // 0..31, see the world's layer matrix
     std::string tag;

@@ -29,6 +29,7 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::Simulate() {
     impl_->movedBefore.swap(impl_->moved);
     impl_->moved.clear();
+    impl_->RouseNearMovers();
     // No sub-stepping and no interpolation: exactly one step of the fixed length.
     const auto start = std::chrono::steady_clock::now();
     impl_->Bullet().stepSimulation(kStepSeconds, 0, kStepSeconds);
@@ -38,6 +39,7 @@ void PhysicsWorld::Simulate() {
     ++impl_->steps;
     impl_->CollectChanged();
     impl_->CollectTriggerPairs();
+    impl_->LetSleepersGo();
 }
 
 void PhysicsWorld::SendTriggerEvents() {
@@ -96,12 +98,21 @@ bool PhysicsWorld::IsEnabled(BodyId body) const {
 }
 
 void PhysicsWorld::SetPose(BodyId body, glm::vec3 position, glm::quat rotation) {
+    Pose(body, position, rotation, true);
+}
+
+void PhysicsWorld::PlaceBody(BodyId body, glm::vec3 position, glm::quat rotation) {
+    Pose(body, position, rotation, false);
+}
+
+void PhysicsWorld::Pose(BodyId body, glm::vec3 position, glm::quat rotation, bool wakeWhereItWas) {
     BodyRecord* r = impl_->Find(body);
     if (!r) return;
     btTransform t = ToBt(position, rotation);
     // Bodies asleep against a static body would not notice it leave or arrive: wake them at both ends.
     bool wakeAround = r->inWorld && r->type == BodyType::Static;
-    if (wakeAround) impl_->WakeOverlapping(*r);
+    if (r->inWorld && r->type != BodyType::Dynamic) impl_->NoteMovedByCode(*r);
+    if (wakeAround && wakeWhereItWas) impl_->WakeOverlapping(*r);
     r->body->setWorldTransform(t);
     r->body->setInterpolationWorldTransform(t);
     if (r->inWorld) {
@@ -126,6 +137,7 @@ void PhysicsWorld::MoveKinematic(BodyId body, glm::vec3 position, glm::quat rota
         return;
     }
     // The step turns the distance from the last pose into the velocity that pushes what is in the way.
+    impl_->NoteMovedByCode(*r);
     r->body->setWorldTransform(ToBt(position, rotation));
     if (r->inWorld) impl_->Bullet().updateSingleAabb(r->body.get());
 }
@@ -144,6 +156,7 @@ void PhysicsWorld::SetBodyType(BodyId body, BodyType type) {
     BodyRecord* r = impl_->Find(body);
     if (!r || r->type == type) return;
     if (r->shape.IsMesh() && type != BodyType::Static) return;
+    impl_->Rouse(*r);
     // Bullet keeps moving bodies in lists of their own: the body goes out and in again, keeping its
     // ignored pairs (Bullet keeps them on the body) and its trigger pairs (found again in the next step).
     bool inWorld = r->inWorld;
@@ -168,6 +181,7 @@ BodyType PhysicsWorld::Type(BodyId body) const {
 void PhysicsWorld::SetShape(BodyId body, const Shape& shape) {
     BodyRecord* r = impl_->Find(body);
     if (!r) return;
+    impl_->Rouse(*r);
     bool inWorld = r->inWorld;
     if (inWorld) {
         impl_->Bullet().removeRigidBody(r->body.get());
@@ -284,6 +298,7 @@ glm::vec3 PhysicsWorld::LinearVelocity(BodyId body) const {
 void PhysicsWorld::SetLinearVelocity(BodyId body, glm::vec3 velocity) {
     BodyRecord* r = impl_->Find(body);
     if (!r || r->type != BodyType::Dynamic) return;
+    impl_->Rouse(*r);
     r->body->setLinearVelocity(ToBt(velocity) * r->body->getLinearFactor());
     impl_->Wake(*r);
 }
@@ -296,6 +311,7 @@ glm::vec3 PhysicsWorld::AngularVelocity(BodyId body) const {
 void PhysicsWorld::SetAngularVelocity(BodyId body, glm::vec3 velocity) {
     BodyRecord* r = impl_->Find(body);
     if (!r || r->type != BodyType::Dynamic) return;
+    impl_->Rouse(*r);
     r->body->setAngularVelocity(ToBt(velocity) * r->body->getAngularFactor());
     impl_->Wake(*r);
 }
@@ -303,6 +319,7 @@ void PhysicsWorld::SetAngularVelocity(BodyId body, glm::vec3 velocity) {
 void PhysicsWorld::AddForce(BodyId body, glm::vec3 force, ForceMode mode) {
     BodyRecord* r = impl_->Find(body);
     if (!r || r->type != BodyType::Dynamic) return;
+    impl_->Rouse(*r);
     btRigidBody& b = *r->body;
     btVector3 f = ToBt(force);
     switch (mode) {
@@ -325,6 +342,7 @@ void PhysicsWorld::AddForce(BodyId body, glm::vec3 force, ForceMode mode) {
 void PhysicsWorld::AddTorque(BodyId body, glm::vec3 torque, ForceMode mode) {
     BodyRecord* r = impl_->Find(body);
     if (!r || r->type != BodyType::Dynamic) return;
+    impl_->Rouse(*r);
     btRigidBody& b = *r->body;
     btVector3 t = ToBt(torque);
     switch (mode) {
@@ -350,7 +368,7 @@ void PhysicsWorld::WakeUp(BodyId body) {
 
 void PhysicsWorld::Sleep(BodyId body) {
     BodyRecord* r = impl_->Find(body);
-    if (!r || r->type != BodyType::Dynamic) return;
+    if (!r || r->type != BodyType::Dynamic || r->dormant) return;
     r->body->forceActivationState(ISLAND_SLEEPING);
     r->body->setLinearVelocity(btVector3(0, 0, 0));
     r->body->setAngularVelocity(btVector3(0, 0, 0));
@@ -358,7 +376,30 @@ void PhysicsWorld::Sleep(BodyId body) {
 
 bool PhysicsWorld::IsSleeping(BodyId body) const {
     const BodyRecord* r = impl_->Find(body);
-    return r && r->type == BodyType::Dynamic && r->body->getActivationState() == ISLAND_SLEEPING;
+    return r && r->type == BodyType::Dynamic &&
+           (r->dormant || r->body->getActivationState() == ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::SetDormancy(bool on) {
+    impl_->dormancy = on;
+    if (on) return;
+    for (auto& record : impl_->records) {
+        if (record->alive) impl_->Rouse(*record);
+    }
+    impl_->sleepers.clear();
+    for (auto& record : impl_->records) record->watched = false;
+}
+
+void PhysicsWorld::SettleAsleep(BodyId body) {
+    if (BodyRecord* r = impl_->Find(body)) impl_->Settle(*r);
+}
+
+bool PhysicsWorld::Dormancy() const {
+    return impl_->dormancy;
+}
+
+std::size_t PhysicsWorld::DormantCount() const {
+    return impl_->dormantCount;
 }
 
 void PhysicsWorld::SetCanSleep(BodyId body, bool canSleep) {

@@ -62,6 +62,9 @@ public:
     // MoveKinematic. Moving a static body wakes what it leaves and what it reaches, so sleeping bodies
     // notice.
     void SetPose(BodyId body, glm::vec3 position, glm::quat rotation);
+    // SetPose for a body that has not stepped since it was made: nothing around where it was made is woken,
+    // as it never acted there.
+    void PlaceBody(BodyId body, glm::vec3 position, glm::quat rotation);
     void SetPosition(BodyId body, glm::vec3 position);
     void SetRotation(BodyId body, glm::quat rotation);
     // Kinematic bodies only: where the body is to be after the next step; bodies in its way are pushed.
@@ -102,6 +105,16 @@ public:
     void Sleep(BodyId body);
     bool IsSleeping(BodyId body) const;
     void SetCanSleep(BodyId body, bool canSleep);
+    // Dormancy (on by default): a sleeping body far from every kinematic and awake body is kept in Bullet as
+    // a static one, which costs nothing per step, and is made a sleeping dynamic body again before anything
+    // moving comes near. It answers as the sleeping body it is throughout; only the solver's order of
+    // bodies, and so the last bits of a run, can differ from a world without it. Bodies made with
+    // `startAsleep` start dormant. Turning it off rouses every dormant body.
+    void SetDormancy(bool on);
+    // The dynamic body stands at rest: asleep from now on (dormant while dormancy is on) until touched.
+    void SettleAsleep(BodyId body);
+    bool Dormancy() const;
+    std::size_t DormantCount() const;
 
     // Collision layers. Changing the matrix re-checks every pair.
     void SetLayersCollide(int layerA, int layerB, bool collide);
@@ -129,6 +142,7 @@ public:
     const WorldImpl& Impl() const { return *impl_; }
 
 private:
+    void Pose(BodyId body, glm::vec3 position, glm::quat rotation, bool wakeWhereItWas);
     std::unique_ptr<WorldImpl> impl_;
 };
 

@@ -36,6 +36,10 @@ public:
     void WakeUp();
     void Sleep();
     bool IsSleeping() const;
+    // A body placed at rest (a map's props) starts asleep and costs nothing until something reaches it.
+    // Read when the body is made.
+    bool StartsAsleep() const { return startsAsleep_; }
+    void SetStartsAsleep(bool asleep) { startsAsleep_ = asleep; }
     // Kinematic bodies: where to be after the next step, pushing what is in the way. The object's
     // transform moves there at once.
     void MovePosition(glm::vec3 position);
@@ -53,6 +57,7 @@ private:
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     bool kinematic_ = false;
+    bool startsAsleep_ = false;
     std::uint8_t freeze_ = physics::kFreezeNone;
     bool gone_ = false;
     bool active_ = false;

@@ -2,6 +2,7 @@
 #include "platform/physics/ShapeBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <btBulletCollisionCommon.h>
 
@@ -25,12 +26,43 @@ float Positive(float v) {
 
 }  // namespace
 
+BuiltShape BuiltShape::Tiled(glm::vec3 h) {
+    // Contacts against a box hundreds of units long are computed far from its centre and never settle,
+    // so the props resting on a long ground would never sleep: a wide box is built of tiles instead.
+    const int nx = static_cast<int>(std::ceil(h.x / kTileHalf));
+    const int nz = static_cast<int>(std::ceil(h.z / kTileHalf));
+    const glm::vec3 tile(h.x / static_cast<float>(nx), h.y, h.z / static_cast<float>(nz));
+    BuiltShape out;
+    auto compound = std::make_unique<btCompoundShape>(true, nx * nz);
+    out.parts_.reserve(static_cast<std::size_t>(nx * nz));
+    for (int i = 0; i < nx; ++i) {
+        for (int k = 0; k < nz; ++k) {
+            BuiltShape part;
+            part.shape_ = std::make_unique<btBoxShape>(ToBt(tile));
+            out.parts_.push_back(std::move(part));
+            const glm::vec3 at(-h.x + tile.x * static_cast<float>(2 * i + 1), 0.0f,
+                               -h.z + tile.z * static_cast<float>(2 * k + 1));
+            btTransform place;
+            place.setIdentity();
+            place.setOrigin(ToBt(at));
+            compound->addChildShape(place, out.parts_.back().Get());
+        }
+    }
+    out.shape_ = std::move(compound);
+    out.tiledHalf_ = h;
+    return out;
+}
+
 BuiltShape BuiltShape::Build(const Shape& shape) {
     BuiltShape out;
     switch (shape.kind) {
         case Shape::Kind::Box: {
             glm::vec3 h(Positive(shape.halfExtents.x), Positive(shape.halfExtents.y),
                         Positive(shape.halfExtents.z));
+            if (std::max(h.x, h.z) > kTileHalf && std::min(h.x, h.z) > kThinHalf) {
+                out = Tiled(h);
+                break;
+            }
             out.shape_ = std::make_unique<btBoxShape>(ToBt(h));
             break;
         }

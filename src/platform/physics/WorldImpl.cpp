@@ -89,8 +89,10 @@ const BodyRecord* WorldImpl::Find(BodyId id) const {
 
 bool WorldImpl::PairAllowed(const BodyRecord& a, const BodyRecord& b) const {
     if (!layers.Collides(a.layer, b.layer)) return false;
-    if (a.trigger || b.trigger) return a.type != BodyType::Static || b.type != BodyType::Static;
-    return a.type == BodyType::Dynamic || b.type == BodyType::Dynamic;
+    const BodyType ta = Effective(a);
+    const BodyType tb = Effective(b);
+    if (a.trigger || b.trigger) return ta != BodyType::Static || tb != BodyType::Static;
+    return ta == BodyType::Dynamic || tb == BodyType::Dynamic;
 }
 
 bool WorldImpl::QueryAccepts(const BodyRecord* record, const QueryFilter& filter) const {
@@ -119,6 +121,10 @@ BodyId WorldImpl::Create(const BodyDesc& desc) {
     r.type = desc.type;
     r.trigger = desc.trigger;
     r.canSleep = desc.canSleep;
+    r.dormant = false;
+    r.watched = false;
+    r.rousing = false;
+    r.movedAtStep = ~std::uint64_t{0};
     r.layer = std::clamp(desc.layer, 0, kLayerCount - 1);
     r.mass = desc.mass;
     r.drag = desc.drag;
@@ -140,10 +146,53 @@ BodyId WorldImpl::Create(const BodyDesc& desc) {
     r.body->setUserPointer(&r);
     r.notice.world = this;
     r.notice.record = &r;
+    const bool asleep = desc.startAsleep && r.type == BodyType::Dynamic && r.canSleep && !r.trigger &&
+                        r.enabled && Supported(r);
+    // Made at rest far from anything: straight into Bullet as a static body. The next step rouses it if
+    // something moving is near.
+    if (asleep && dormancy) {
+        r.dormant = true;
+        ++dormantCount;
+    }
     ApplySettings(r);
     ++liveCount;
     if (r.enabled) AddToWorld(r);
+    if (asleep && !r.dormant && r.inWorld) {
+        r.body->forceActivationState(ISLAND_SLEEPING);
+        Watch(r);
+    }
     return r.id;
+}
+
+bool WorldImpl::Supported(const BodyRecord& r) {
+    btVector3 min;
+    btVector3 max;
+    r.body->getCollisionShape()->getAabb(r.body->getWorldTransform(), min, max);
+    const btScalar reach = kSupportReach;
+    scratch_.clear();
+    ProxyCollector collector(scratch_);
+    broadphase_->aabbTest(btVector3(min.x(), min.y() - reach, min.z()),
+                          btVector3(max.x(), min.y() + reach, max.z()), collector);
+    for (btBroadphaseProxy* proxy : scratch_) {
+        const BodyRecord* other = RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (other == nullptr || other == &r || other->trigger) continue;
+        if (Effective(*other) == BodyType::Static || other->body->getActivationState() == ISLAND_SLEEPING)
+            return true;
+    }
+    return false;
+}
+
+void WorldImpl::Settle(BodyRecord& r) {
+    if (r.type != BodyType::Dynamic || !r.canSleep || r.trigger || !r.inWorld || r.dormant) return;
+    if (!Supported(r)) return;  // placed in the air: it falls first, and sleeps where it lands
+    r.body->setLinearVelocity(btVector3(0, 0, 0));
+    r.body->setAngularVelocity(btVector3(0, 0, 0));
+    if (dormancy) {
+        MakeDormant(r);
+    } else {
+        r.body->forceActivationState(ISLAND_SLEEPING);
+        Watch(r);
+    }
 }
 
 void WorldImpl::Destroy(BodyRecord& record) {
@@ -162,9 +211,9 @@ void WorldImpl::AddToWorld(BodyRecord& record) {
     record.inWorld = true;
     if (record.trigger) ++triggerBodies;
     // Bullet files mass-less bodies as asleep; kinematic ones must stay awake to be moved.
-    if (record.type == BodyType::Kinematic) {
+    if (Effective(record) == BodyType::Kinematic) {
         record.body->forceActivationState(DISABLE_DEACTIVATION);
-    } else if (record.type == BodyType::Dynamic) {
+    } else if (Effective(record) == BodyType::Dynamic) {
         record.body->forceActivationState(record.canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
         record.body->setDeactivationTime(0.0f);
     }
@@ -176,7 +225,7 @@ void WorldImpl::LeaveWorld(BodyRecord& record) {
         BodyRecord& other = *records[partner];
         self->setIgnoreCollisionCheck(other.body.get(), false);
         other.body->setIgnoreCollisionCheck(self, false);
-        if (other.inWorld) Wake(other);
+        if (other.inWorld) WakeUnlessApart(other, record);
     }
     triggers.Forget(record.id.index);
     if (!record.inWorld) return;
@@ -192,6 +241,12 @@ void WorldImpl::LeaveWorld(BodyRecord& record) {
     world_->removeRigidBody(self);
     record.inWorld = false;
     if (record.trigger) --triggerBodies;
+    // Out of the world a body is only what it was made as; back in, it is awake.
+    if (record.dormant) {
+        record.dormant = false;
+        --dormantCount;
+        ApplySettings(record);
+    }
 }
 
 void WorldImpl::ApplySettings(BodyRecord& r) {
@@ -199,13 +254,14 @@ void WorldImpl::ApplySettings(BodyRecord& r) {
     int flags = body.getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    const BodyType type = Effective(r);
     if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (r.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
 
     // Only dynamic bodies report moves; a kinematic body's motion state would override where code puts it.
-    body.setMotionState(r.type == BodyType::Dynamic ? &r.notice : nullptr);
-    if (r.type == BodyType::Dynamic) {
+    body.setMotionState(type == BodyType::Dynamic ? &r.notice : nullptr);
+    if (type == BodyType::Dynamic) {
         float mass = std::max(r.mass, 1e-4f);
         btVector3 inertia(0, 0, 0);
         r.shape.Get()->calculateLocalInertia(mass, inertia);
@@ -233,13 +289,16 @@ void WorldImpl::RefreshPairs(BodyRecord& record) {
     scratch_.clear();
     ProxyCollector collector(scratch_);
     broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collector);
+    // A dormant body stands where nothing moves: a change of its layer or trigger flag leaves it and the
+    // dormant bodies around it as they are; anything else around it wakes.
+    const bool still = record.dormant;
     for (btBroadphaseProxy* other : scratch_) {
         if (other == proxy) continue;
         if (Overlaps(proxy, other)) cache->addOverlappingPair(proxy, other);
         BodyRecord* otherRecord = RecordOf(static_cast<btCollisionObject*>(other->m_clientObject));
-        if (otherRecord) Wake(*otherRecord);
+        if (otherRecord && !(still && otherRecord->dormant)) Wake(*otherRecord);
     }
-    Wake(record);
+    if (!still) Wake(record);
 }
 
 void WorldImpl::ResetPair(BodyRecord& a, BodyRecord& b, bool readd) {
@@ -250,12 +309,24 @@ void WorldImpl::ResetPair(BodyRecord& a, BodyRecord& b, bool readd) {
         cache->removeOverlappingPair(pa, pb, dispatcher_.get());
         if (readd && Overlaps(pa, pb)) cache->addOverlappingPair(pa, pb);
     }
-    if (a.inWorld) Wake(a);
-    if (b.inWorld) Wake(b);
+    if (a.inWorld) WakeUnlessApart(a, b);
+    if (b.inWorld) WakeUnlessApart(b, a);
+}
+
+void WorldImpl::WakeUnlessApart(BodyRecord& record, const BodyRecord& other) {
+    // A dormant body has nothing moving near it: a pair change with a body whose box it does not touch
+    // cannot move it, so it stays dormant (every prop ignores the hole's rim, wherever it stands).
+    if (record.dormant) {
+        const bool touching = record.inWorld && other.inWorld &&
+                              Overlaps(record.body->getBroadphaseHandle(), other.body->getBroadphaseHandle());
+        if (!touching) return;
+    }
+    Wake(record);
 }
 
 void WorldImpl::Wake(BodyRecord& record) {
     if (record.type != BodyType::Dynamic) return;
+    if (record.dormant) Rouse(record);
     record.body->forceActivationState(record.canSleep ? ACTIVE_TAG : DISABLE_DEACTIVATION);
     record.body->setDeactivationTime(0.0f);
 }
@@ -263,11 +334,145 @@ void WorldImpl::Wake(BodyRecord& record) {
 void WorldImpl::CollectChanged() {
     changed.assign(moved.begin(), moved.end());
     for (BodyId id : movedBefore) {
-        const BodyRecord* r = Find(id);
-        if (r && r->inWorld && r->type == BodyType::Dynamic &&
-            r->body->getActivationState() == ISLAND_SLEEPING)
+        BodyRecord* r = Find(id);
+        if (r && r->inWorld && r->type == BodyType::Dynamic && !r->dormant &&
+            r->body->getActivationState() == ISLAND_SLEEPING) {
             changed.push_back(id);
+            Watch(*r);
+        }
     }
+}
+
+void WorldImpl::Watch(BodyRecord& record) {
+    if (record.watched || !dormancy) return;
+    record.watched = true;
+    sleepers.push_back(record.id);
+}
+
+void WorldImpl::Rouse(BodyRecord& record) {
+    if (!record.dormant) return;
+    btRigidBody* body = record.body.get();
+    const bool inWorld = record.inWorld;
+    if (inWorld) world_->removeRigidBody(body);
+    record.dormant = false;
+    --dormantCount;
+    ApplySettings(record);
+    if (inWorld) {
+        world_->addRigidBody(body, 1, kAllGroups);
+        // Still asleep: the first body to touch it wakes it as it would have woken a sleeping one.
+        body->forceActivationState(ISLAND_SLEEPING);
+        body->setDeactivationTime(0.0f);
+        Watch(record);
+    }
+}
+
+void WorldImpl::MakeDormant(BodyRecord& record) {
+    btRigidBody* body = record.body.get();
+    world_->removeRigidBody(body);
+    record.dormant = true;
+    ++dormantCount;
+    ApplySettings(record);
+    world_->addRigidBody(body, 1, kAllGroups);
+}
+
+void WorldImpl::NoteMovedByCode(BodyRecord& record) {
+    if (!dormancy || record.movedAtStep == steps) return;
+    record.movedAtStep = steps;
+    codeMoved.push_back(record.id);
+}
+
+bool WorldImpl::MoverWithin(const btVector3& min, const btVector3& max, float margin,
+                            const BodyRecord* self) {
+    const btVector3 m(margin, margin, margin);
+    const btVector3 lo = min - m;
+    const btVector3 hi = max + m;
+    for (BodyId id : codeMovers) {
+        const BodyRecord* r = Find(id);
+        if (r == nullptr || r == self || !r->inWorld) continue;
+        const btBroadphaseProxy* proxy = r->body->getBroadphaseHandle();
+        if (TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) return true;
+    }
+    scratch_.clear();
+    ProxyCollector collector(scratch_);
+    broadphase_->aabbTest(lo, hi, collector);
+    for (btBroadphaseProxy* other : scratch_) {
+        const auto* object = static_cast<const btCollisionObject*>(other->m_clientObject);
+        if (self != nullptr && object == self->body.get()) continue;
+        if (object->isKinematicObject() || (!object->isStaticObject() && object->isActive())) return true;
+    }
+    return false;
+}
+
+void WorldImpl::RouseNearMovers() {
+    codeMovers.swap(codeMoved);
+    codeMoved.clear();
+    if (dormantCount == 0) return;
+    rousing_.clear();
+    const btAlignedObjectArray<btRigidBody*>& moving = world_->getNonStaticRigidBodies();
+    const btVector3 margin(kRouseMargin, kRouseMargin, kRouseMargin);
+    for (int i = 0; i < moving.size(); ++i) {
+        const btRigidBody* body = moving[i];
+        if (!body->isKinematicObject() && !body->isActive()) continue;
+        const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
+        if (proxy == nullptr) continue;
+        scratch_.clear();
+        ProxyCollector collector(scratch_);
+        broadphase_->aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, collector);
+        for (btBroadphaseProxy* other : scratch_) {
+            BodyRecord* r = RecordOf(static_cast<btCollisionObject*>(other->m_clientObject));
+            if (r == nullptr || !r->dormant || r->rousing) continue;
+            r->rousing = true;
+            rousing_.push_back(r);
+        }
+    }
+    for (BodyId id : codeMovers) {
+        const BodyRecord* mover = Find(id);
+        if (mover == nullptr || !mover->inWorld) continue;
+        const btBroadphaseProxy* proxy = mover->body->getBroadphaseHandle();
+        scratch_.clear();
+        ProxyCollector collector(scratch_);
+        broadphase_->aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, collector);
+        for (btBroadphaseProxy* other : scratch_) {
+            BodyRecord* r = RecordOf(static_cast<btCollisionObject*>(other->m_clientObject));
+            if (r == nullptr || !r->dormant || r->rousing) continue;
+            r->rousing = true;
+            rousing_.push_back(r);
+        }
+    }
+    for (BodyRecord* r : rousing_) {
+        r->rousing = false;
+        Rouse(*r);
+    }
+}
+
+bool WorldImpl::CanGoDormant(const BodyRecord& r) {
+    if (!r.canSleep || r.trigger || r.body->getActivationState() != ISLAND_SLEEPING) return false;
+    for (const BodyPair& pair : triggers.Overlapping()) {
+        if (pair.first.index == r.id.index || pair.second.index == r.id.index) return false;
+    }
+    const btBroadphaseProxy* proxy = r.body->getBroadphaseHandle();
+    if (proxy == nullptr) return false;
+    return !MoverWithin(proxy->m_aabbMin, proxy->m_aabbMax, kRouseMargin + kDormantSlack, &r);
+}
+
+void WorldImpl::LetSleepersGo() {
+    if (sleepers.empty() || steps % kDormantCheckSteps != 0) return;
+    keptSleepers_.clear();
+    for (BodyId id : sleepers) {
+        BodyRecord* r = Find(id);
+        if (r == nullptr) continue;
+        const bool sleeping = r->inWorld && r->type == BodyType::Dynamic && !r->dormant &&
+                              r->body->getActivationState() == ISLAND_SLEEPING;
+        if (sleeping && CanGoDormant(*r)) {
+            r->watched = false;
+            MakeDormant(*r);
+        } else if (sleeping) {
+            keptSleepers_.push_back(id);
+        } else {
+            r->watched = false;  // awake (watched again when it falls asleep) or no longer dynamic
+        }
+    }
+    sleepers.swap(keptSleepers_);
 }
 
 void WorldImpl::WakeOverlapping(BodyRecord& record) {

@@ -41,6 +41,12 @@ struct BodyRecord {
     BodyType type = BodyType::Dynamic;
     bool trigger = false;
     bool canSleep = true;
+    // Asleep and far from everything that moves: filed in Bullet as a static body, which costs nothing per
+    // step, while the world still answers for it as the sleeping dynamic body it is.
+    bool dormant = false;
+    bool watched = false;  // listed among the sleepers that may turn dormant
+    bool rousing = false;  // picked in this step's search for dormant bodies to rouse
+    std::uint64_t movedAtStep = ~std::uint64_t{0};  // a static body moved by code: the step count then
     int layer = 0;
     float mass = 1.0f;
     float drag = 0.0f;
@@ -75,6 +81,8 @@ public:
         return object ? static_cast<BodyRecord*>(object->getUserPointer()) : nullptr;
     }
 
+    // The type Bullet sees: a dormant dynamic body is static there.
+    static BodyType Effective(const BodyRecord& r) { return r.dormant ? BodyType::Static : r.type; }
     bool PairAllowed(const BodyRecord& a, const BodyRecord& b) const;
     bool QueryAccepts(const BodyRecord* record, const QueryFilter& filter) const;
 
@@ -89,7 +97,30 @@ public:
     void RefreshPairs(BodyRecord& record);
     // Drops the cached pair of two bodies (and its contacts); re-adds it when `readd` and they overlap.
     void ResetPair(BodyRecord& a, BodyRecord& b, bool readd);
+    // Wakes a dynamic body (rousing it first when dormant).
     void Wake(BodyRecord& record);
+    // Wakes the body after a change to its pair with `other`, unless it is dormant and apart from it.
+    void WakeUnlessApart(BodyRecord& record, const BodyRecord& other);
+    // Dormancy. Before a step, dormant bodies within kRouseMargin of an awake body or one moved by code
+    // become sleeping dynamic bodies again, so whatever reaches them finds them as they were; after it,
+    // sleepers with nothing moving within kRouseMargin + kDormantSlack that touch no trigger turn dormant.
+    // Bodies made asleep start dormant.
+    void RouseNearMovers();
+    void LetSleepersGo();
+    void Rouse(BodyRecord& record);
+    void MakeDormant(BodyRecord& record);
+    bool CanGoDormant(const BodyRecord& record);
+    void Watch(BodyRecord& record);
+    // A kinematic or static body moved by code (the hole's rim and mover) is a mover until the next step.
+    void NoteMovedByCode(BodyRecord& record);
+    // Whether any body that moves (awake, or kinematic or static and moved by code since the last step)
+    // has its box within `margin` of this box.
+    bool MoverWithin(const btVector3& min, const btVector3& max, float margin, const BodyRecord* self);
+    // A dynamic body at rest where it stands: asleep (dormant while dormancy is on). A body with nothing
+    // solid within kSupportReach under its box is not at rest and stays awake.
+    void Settle(BodyRecord& record);
+    bool Supported(const BodyRecord& record);
+    static constexpr float kSupportReach = 0.06f;
     // Wakes the dynamic bodies whose boxes touch this body's box (a static body moved by code).
     void WakeOverlapping(BodyRecord& record);
     void CollectTriggerPairs();
@@ -114,6 +145,14 @@ public:
     std::vector<BodyId> moved;  // filled by the motion states during a step
     std::vector<BodyId> movedBefore;  // the same for the step before
     std::vector<BodyId> changed;  // what the last step changed, for callers to copy poses from
+    bool dormancy = true;
+    std::size_t dormantCount = 0;
+    std::vector<BodyId> sleepers;  // dynamic bodies that were asleep when last seen and may turn dormant
+    std::vector<BodyId> codeMoved;  // kinematic and static bodies moved by code since the last step
+    std::vector<BodyId> codeMovers;  // those of the step being made
+    static constexpr float kRouseMargin = 1.5f;
+    static constexpr float kDormantSlack = 1.0f;
+    static constexpr std::uint64_t kDormantCheckSteps = 5;
 
 private:
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -124,6 +163,8 @@ private:
     PairFilter filter_;
     std::vector<BodyPair> pending_;  // reused buffer for events being delivered
     std::vector<btBroadphaseProxy*> scratch_;  // reused buffer for broadphase box queries
+    std::vector<BodyRecord*> rousing_;  // reused buffer for bodies to rouse
+    std::vector<BodyId> keptSleepers_;  // reused buffer while the sleepers are looked at
 };
 
 // Damping as Bullet applies it, (1 - d)^dt per step, chosen so a step keeps 1 - drag * dt of the velocity.

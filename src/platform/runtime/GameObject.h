@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +32,13 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++tagChanges_;
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // Grows with every SetTag: what copies the tag compares this instead of the text.
+    std::uint32_t TagChanges() const { return tagChanges_; }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -92,6 +98,7 @@ private:
     Transform transform_;
     std::string name_;
     std::string tag_ = "Untagged";
+    std::uint32_t tagChanges_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -1,11 +1,13 @@
 // MapContentGen.cpp: writes the designed maps and their prop layouts as JSON (data/maps, data/layouts).
 // Run: sinkhole_map_content <data-dir>. The output is committed; run it again after changing a design.
+// `--help` lists the options; `--scale` writes one map of a chosen length and prop count instead.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -484,18 +486,22 @@ struct Placed {
 
 class Layouter {
 public:
-    Layouter(const fs::path& propFolder, float length, std::uint64_t seed)
-        : propFolder_(propFolder), length_(length), random_(seed) {}
+    // `slack` widens every footprint while placing, so positions written to a hundredth still keep the rules.
+    Layouter(const fs::path& propFolder, float length, std::uint64_t seed, float slack = 0.0f)
+        : propFolder_(propFolder), length_(length), random_(seed), slack_(slack) {}
 
     float Radius(const std::string& prop) {
-        const PropDescription d = PropDescription::Load(propFolder_, prop);
-        return map::FootprintRadius(d);
+        auto known = radii_.find(prop);
+        if (known != radii_.end()) return known->second;
+        const float r = map::FootprintRadius(PropDescription::Load(propFolder_, prop));
+        radii_.emplace(prop, r);
+        return r;
     }
 
     bool Place(const std::vector<std::string>& props, int count, float zFrom, float zTo) {
         for (int i = 0; i < count; ++i) {
             const std::string& prop = props[static_cast<std::size_t>(i) % props.size()];
-            const float r = Radius(prop);
+            const float r = Radius(prop) + slack_;
             bool done = false;
             float zEnd = zTo;
             for (int attempt = 0; attempt < 4000 && !done; ++attempt) {
@@ -506,14 +512,8 @@ public:
                 if (!map::ClearOfPads(x, z, r) || !map::ClearOfExit(x, z, r, length_) ||
                     z - r < map::kWallClearance || z + r > length_ - map::kWallClearance)
                     continue;
-                bool free = true;
-                for (const Placed& p : placed_) {
-                    if (std::hypot(p.x - x, p.z - z) < p.radius + r + map::kPropGap) {
-                        free = false;
-                        break;
-                    }
-                }
-                if (!free) continue;
+                if (!Free(x, z, r)) continue;
+                File(placed_.size(), z, r);
                 placed_.push_back({prop, x, z, 15.0f * static_cast<float>(random_.Range(0, 24)), r});
                 done = true;
             }
@@ -542,10 +542,37 @@ public:
     }
 
 private:
+    // Placed props are filed in bands of z, so a dense layout of thousands checks only its neighbours.
+    static constexpr float kBand = 4.0f;
+    int BandOf(float z) const { return std::max(0, static_cast<int>(z / kBand)); }
+    void File(std::size_t index, float z, float r) {
+        const auto band = static_cast<std::size_t>(BandOf(z));
+        if (bands_.size() <= band) bands_.resize(band + 1);
+        bands_[band].push_back(index);
+        maxRadius_ = std::max(maxRadius_, r);
+    }
+    bool Free(float x, float z, float r) {
+        // Any placed footprint that could reach this one lies within the widest radius plus the gap.
+        const float reach = r + maxRadius_ + map::kPropGap;
+        const int from = BandOf(z - reach);
+        const int to = BandOf(z + reach);
+        for (int band = from; band <= to && band < static_cast<int>(bands_.size()); ++band) {
+            for (std::size_t i : bands_[static_cast<std::size_t>(band)]) {
+                const Placed& p = placed_[i];
+                if (std::hypot(p.x - x, p.z - z) < p.radius + r + map::kPropGap) return false;
+            }
+        }
+        return true;
+    }
+
     fs::path propFolder_;
     float length_;
     Random random_;
+    float slack_;
     std::vector<Placed> placed_;
+    std::map<std::string, float> radii_;
+    std::vector<std::vector<std::size_t>> bands_;
+    float maxRadius_ = 0.0f;
 };
 
 bool MakeLayout(const fs::path& propFolder, const Look& look, float length, std::uint64_t seed, int t1,
@@ -910,16 +937,112 @@ int Run(const fs::path& data) {
     return 0;
 }
 
+// Half the hundredth positions are written to.
+constexpr float kRoundingSlack = 0.005f;
+
+// The kinds a scale map mixes: mostly small props, as a dense late level holds, and a few larger ones.
+const std::vector<std::string>& ScaleKinds() {
+    static const std::vector<std::string> kinds = {
+        "traffic_cone", "wooden_crate", "fire_hydrant", "trash_bin",    "mailbox", "barrel",
+        "potted_plant", "park_bench",   "street_lamp",  "picnic_table", "car",     "kiosk"};
+    return kinds;
+}
+
+struct ScaleMap {
+    float length = 60.0f;
+    int props = 300;
+    std::string map = "map_01";
+    std::string layout = "layout_01";
+    std::uint64_t seed = 1;
+};
+
+// One map of the town street's look and a layout of `props` props of the scale kinds spread along it,
+// written over the named map and layout in the data folder.
+int RunScale(const fs::path& data, const ScaleMap& scale) {
+    const fs::path props = data / ConfigManager::kPropFolder;
+    const std::vector<Look> looks = Looks();
+    Look look = looks[0];
+    fs::create_directories(data / "maps");
+    fs::create_directories(data / "layouts");
+    Write(data / "maps" / (scale.map + ".json"),
+          MapTemplate(scale.map, look, scale.length, false, "Scale map"));
+    Layouter layouter(props, scale.length, scale.seed, kRoundingSlack);
+    if (!layouter.Place(ScaleKinds(), scale.props, map::kFirstPropZ,
+                        scale.length - map::kExitInset - map::kExitClearRadius)) {
+        std::cerr << "could not fit " << scale.props << " props on a map " << scale.length
+                  << " long: make it longer\n";
+        return 1;
+    }
+    Write(data / "layouts" / (scale.layout + ".json"), layouter.ToJson(scale.layout, "", "Scale layout"));
+    std::cout << "wrote " << scale.map << " (" << scale.length << " long) and " << scale.layout << " ("
+              << scale.props << " props of " << ScaleKinds().size() << " kinds) under " << data.string()
+              << "\n";
+    return 0;
+}
+
+constexpr const char* kUsage =
+    "usage: sinkhole_map_content DATA_DIR\n"
+    "       sinkhole_map_content --scale DATA_DIR [--length L] [--props N] [--map NAME] [--layout NAME]\n"
+    "                            [--seed S]\n"
+    "\n"
+    "Writes the designed maps and layouts under DATA_DIR/maps and DATA_DIR/layouts.\n"
+    "With --scale it writes one map instead: the town street's look, L long (default 60), and a layout of\n"
+    "N props (default 300) of twelve kinds spread along it, over the map and layout named (default\n"
+    "map_01 and layout_01, the first level's), for measuring big maps.\n";
+
+// The value after option `i`, or an error when it is missing.
+bool Value(int argc, char** argv, int& i, std::string& out) {
+    if (i + 1 >= argc) {
+        std::cerr << argv[i] << " needs a value\n" << kUsage;
+        return false;
+    }
+    out = argv[++i];
+    return true;
+}
+
 }  // namespace
 }  // namespace sinkhole
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: sinkhole_map_content <data-dir>\n";
+    using sinkhole::kUsage;
+    std::vector<std::string> folders;
+    bool scaleMode = false;
+    sinkhole::ScaleMap scale;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            std::string value;
+            if (arg == "--help" || arg == "-h") {
+                std::cout << kUsage;
+                return 0;
+            } else if (arg == "--scale") {
+                scaleMode = true;
+            } else if (arg == "--length" || arg == "--props" || arg == "--map" || arg == "--layout" ||
+                       arg == "--seed") {
+                if (!sinkhole::Value(argc, argv, i, value)) return 2;
+                if (arg == "--length") scale.length = std::stof(value);
+                if (arg == "--props") scale.props = std::stoi(value);
+                if (arg == "--map") scale.map = value;
+                if (arg == "--layout") scale.layout = value;
+                if (arg == "--seed") scale.seed = std::stoull(value);
+            } else if (!arg.empty() && arg[0] == '-') {
+                std::cerr << "unknown option " << arg << "\n" << kUsage;
+                return 2;
+            } else {
+                folders.push_back(arg);
+            }
+        }
+    } catch (const std::exception&) {
+        std::cerr << "a number was expected\n" << kUsage;
+        return 2;
+    }
+    const bool sizesGiven = scale.length > 0.0f && scale.props > 0;
+    if (folders.size() != 1 || !sizesGiven) {
+        std::cerr << (sizesGiven ? "" : "the length and the prop count must be above 0\n") << kUsage;
         return 2;
     }
     try {
-        return sinkhole::Run(argv[1]);
+        return scaleMode ? sinkhole::RunScale(folders[0], scale) : sinkhole::Run(folders[0]);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -1,0 +1,105 @@
+// ScaleFigures.cpp: the big maps headless: how long level 1 takes to load with hundreds or thousands of props,
+// and the frame cost while the autopilot plays it, over the whole run and over its first seconds; the biggest
+// map once more with every body kept dynamic, to show what dormancy saves.
+#include <algorithm>
+#include <string>
+
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/runtime/World.h"
+#include "suite/BenchGame.h"
+#include "suite/Parts.h"
+#include "suite/ScaleMaps.h"
+
+namespace sinkhole::bench {
+namespace {
+
+constexpr double kPlayedSeconds = 60.0;
+constexpr double kFirstSeconds = 5.0;
+constexpr double kMedianGoalMs = 0.3;
+constexpr double kP99GoalMs = 2.0;
+constexpr double kLoadGoalMs = 300.0;
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+// Median and p99 as a row, checked against the goals when `goal`.
+Figure FrameRow(std::string name, const std::vector<double>& frames, bool goal) {
+    const double median = Percentile(frames, 0.5) * 1e3;
+    const double p99 = Percentile(frames, 0.99) * 1e3;
+    Figure row{std::move(name), Format(median, 3) + " / " + Format(p99, 3) + " ms", "-", Verdict::Info};
+    if (goal) {
+        row.target = "<= " + Format(kMedianGoalMs, 1) + " / <= " + Format(kP99GoalMs, 1) + " ms";
+        row.verdict = median <= kMedianGoalMs && p99 <= kP99GoalMs ? Verdict::Pass : Verdict::Miss;
+    }
+    return row;
+}
+
+struct Run {
+    bool ok = false;
+    double load = 0;  // the longest frame before play
+    std::vector<double> all;
+    std::vector<double> first;
+};
+
+Run Play(const std::filesystem::path& data, bool dormancy) {
+    Run run;
+    Pilot pilot;
+    BenchGameOptions options;
+    options.assetsDir = data;
+    std::unique_ptr<GameApp> game = MakeBenchGame(options, pilot);
+    if (!dormancy) PhysicsOf(game->GetWorld())->Physics().SetDormancy(false);
+    FrameTimer timer(*game);
+    // The map is built in one frame behind the loading cover: the longest frame before play is the load.
+    while (!Playing(*game) && timer.GameSeconds() < 60.0) run.load = std::max(run.load, timer.RunFrame());
+    if (!Playing(*game)) return run;
+    const double start = timer.GameSeconds();
+    while (timer.GameSeconds() - start < kPlayedSeconds) {
+        // The game's own cost: the autopilot's choice of moves (it looks over every prop) is left out.
+        const double bot = pilot.Seconds();
+        const double cost = timer.RunFrame() - (pilot.Seconds() - bot);
+        run.all.push_back(cost);
+        if (timer.GameSeconds() - start <= kFirstSeconds) run.first.push_back(cost);
+    }
+    run.ok = true;
+    return run;
+}
+
+}  // namespace
+
+std::vector<Figure> MeasureScale() {
+    std::vector<Figure> figures;
+    for (const ScaleMap& map : ScaleMaps()) {
+        const std::string name = std::to_string(map.props) + " props (" + Format(map.length, 0) + " long): ";
+        std::string error;
+        const auto data = ScaleData(map, error);
+        if (data.empty()) {
+            figures.push_back(Failed(name, error));
+            continue;
+        }
+        const bool biggest = map.props == ScaleMaps().back().props;
+        for (const bool dormancy : {true, false}) {
+            if (!dormancy && !biggest) continue;
+            const Run run = Play(data, dormancy);
+            const std::string label = name + (dormancy ? "" : "every body dynamic (dormancy off): ");
+            if (!run.ok) {
+                figures.push_back(Failed(label + "frame cost", "the level never started"));
+                continue;
+            }
+            const bool goal = biggest && dormancy;
+            figures.push_back(FrameRow(
+                label + "update + physics per frame, median / p99, " + Format(kPlayedSeconds, 0) + " s of play",
+                run.all, goal));
+            figures.push_back(FrameRow(label + "the same over the first " + Format(kFirstSeconds, 0) + " s",
+                                       run.first, goal));
+            const std::string load = label + "level load (its longest frame)";
+            figures.push_back(goal ? AtMost(load, run.load * 1e3, kLoadGoalMs, "ms", 1)
+                                   : JustShown(load, Format(run.load * 1e3, 1) + " ms"));
+        }
+    }
+    return figures;
+}
+
+}  // namespace sinkhole::bench
