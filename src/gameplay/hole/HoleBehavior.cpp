@@ -129,6 +129,10 @@ void HoleBehavior::OnDestroy() {
 
 void HoleBehavior::RecalculateHoleScaleWithRuntimeData() {
     if (!isPlaying_ || runtimeData_ == nullptr) return;
+    if (bonusScale_ > 0.0f) {
+        ScaleHoleForBonusLevel(bonusScale_);
+        return;
+    }
     float s = gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()) *
               (1.0f + WornSkinBonus().increaseScale);
     if (runtimeData_->ScaleBuffCounter.Value() > 0) s *= 2.0f;
@@ -180,6 +184,7 @@ void HoleBehavior::CheckCapacity() {
 }
 
 void HoleBehavior::ScaleHoleForBonusLevel(float scale) {
+    bonusScale_ = scale;
     scale_ = scale;
     ScaleHole(scale);
 }
@@ -243,6 +248,7 @@ void HoleBehavior::ResetForNewMap(Transform& start) {
     StartRoutine(EnableMovementRoutine());
     if (holeDetection != nullptr) holeDetection->Forget();
     if (consumedObstacleHolder != nullptr) consumedObstacleHolder->ResetForNewLevel();
+    bonusScale_ = 0.0f;
     if (runtimeData_ != nullptr)
         ScaleHole(gameConfig_->GetPlayerScaleByLevel(runtimeData_->ScaleLevel.Value()) *
               (1.0f + WornSkinBonus().increaseScale));

@@ -92,7 +92,8 @@ public:
     void RecalculateHoleCapacityWithRuntimeData();
     void CheckCapacity();
     void ShowUpgradeFX(HoleEffect::FXType type) override;
-    // Sets Scale to the factor and applies it (the bonus level grows the hole this way).
+    // Sets Scale to the factor and applies it (the bonus level grows the hole this way). It holds until the
+    // next map: a recompute meanwhile (an upgrade bought on the bonus map, a buff) keeps it.
     void ScaleHoleForBonusLevel(float scale);
     // The visual size: scaler, mover radius and camera distance; Scale itself is unchanged.
     void ScaleHole(float factor);
@@ -176,6 +177,7 @@ private:
     int capacity_ = 20;
     float speed_ = 1.0f;
     float scale_ = 1.0f;
+    float bonusScale_ = 0.0f;  // above 0: the bonus level's size, which recomputes keep
     bool isFull_ = false;
     bool isPlaying_ = false;
     std::deque<MoneyTicket> moneyList_;

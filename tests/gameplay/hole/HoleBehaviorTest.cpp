@@ -51,6 +51,23 @@ TEST(HoleBehavior, StatisticsFollowTheirCurvesAndBuffs) {
     }
 }
 
+// The bonus level's growth holds through a recompute (an upgrade bought on the bonus map, a buff), and the
+// next map's size comes from the curve again.
+TEST(HoleBehavior, TheBonusLevelsSizeOutlastsARecomputeUntilTheNextMap) {
+    testing::HoleWorld w;
+    w.hole.behavior->ResetForPlaying();
+    w.hole.behavior->ScaleHoleForBonusLevel(2.5f);
+    w.runtime.ScaleLevel.Set(3);
+    w.runtime.ScaleBuffCounter.Set(30);
+    w.hole.behavior->RecalculateHoleScaleWithRuntimeData();
+    EXPECT_FLOAT_EQ(w.hole.behavior->Scale(), 2.5f);
+    EXPECT_EQ(w.hole.behavior->holeScaler->LocalScale(), glm::vec3(2.5f));
+    w.runtime.ScaleBuffCounter.Set(0);
+    w.hole.behavior->ResetForNewMap(*w.map->levelTransitionStartPoint);
+    w.hole.behavior->ResetForPlaying();
+    EXPECT_FLOAT_EQ(w.hole.behavior->Scale(), Config().GetPlayerScaleByLevel(3));
+}
+
 TEST(HoleBehavior, CapacityTruncatesTheCurveValue) {
     GameConfig config = Config();
     config.playerCapacityCurve = tween::Curve::Linear(0, 24.9f, 10, 24.9f);
