@@ -37,5 +37,9 @@ struct LevelSceneParts {
 LevelSceneParts BuildLevelScene(World& world, GameManager& game, const ConfigManager& config,
                                 const std::filesystem::path& dataDir, ILevelHole* hole = nullptr,
                                 ILevelFlowServices* services = nullptr);
+// As BuildLevelScene, with the seasonal maps, loader and manager over the seasonal snapshot.
+LevelSceneParts BuildHalloweenLevelScene(World& world, GameManager& game, const ConfigManager& config,
+                                         const std::filesystem::path& dataDir, ILevelHole* hole = nullptr,
+                                         ILevelFlowServices* services = nullptr);
 
 }  // namespace sinkhole

@@ -9,7 +9,6 @@
 #include "gameplay/hole/HoleGuide.h"
 #include "gameplay/hole/Movement.h"
 #include "gameplay/hole/PropKeeper.h"
-#include "level/HalloweenLevelScene.h"
 #include "level/LevelManager.h"
 #include "platform/core/DataFileError.h"
 #include "platform/log/Log.h"
