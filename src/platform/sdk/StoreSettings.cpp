@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/core/DataFile.h"
 #include "platform/core/DataFileError.h"
 #include "platform/log/Log.h"
+#include "platform/sdk/SettingsFile.h"
 
 namespace sinkhole {
 namespace {
@@ -74,15 +74,9 @@ struct Reader {
 };
 
 void ApplyFile(const std::filesystem::path& path, StoreSettings& settings) {
-    std::string error;
-    const std::optional<std::string> text = ReadOptionalDataFile(path, error);
-    if (!text) {
-        if (error.empty()) return;
-        throw DataFileError(path.string(), "", error);
-    }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded()) throw DataFileError(path.string(), "", "is not valid JSON");
-    Reader{path.string()}.Apply(j, settings);
+    const std::optional<Json> j = ReadSettingsFile(path);
+    if (!j) return;
+    Reader{path.string()}.Apply(*j, settings);
     log::Info("store", "store settings from ", path.string());
 }
 
