@@ -44,6 +44,19 @@ Json ShapeJson(const PropShape& shape) {
     }
     return json;
 }
+// Every drawn part in one mesh, coloured per vertex: each kind of prop is one instance of one shared mesh.
+Json MergedParts(const PropDescription& prop) {
+    Json parts = Json::array();
+    for (const PropShape& part : prop.parts) {
+        Json json = ShapeJson(part);
+        json["position"] = Vec(part.position);
+        json["rotation"] = Vec(part.rotation);
+        json["color"] = Linear(part.color);
+        parts.push_back(std::move(json));
+    }
+    return Json{{"kind", "parts"}, {"name", "prop " + prop.name}, {"parts", std::move(parts)}};
+}
+
 // The soft dark disc under the prop where there is no shadow map: a unit plane scaled to a little more than
 // the collider's footprint, at the collider's foot.
 Json ContactShadow(const PropDescription& prop) {
@@ -80,19 +93,9 @@ Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex, const
              {"itemTier", kTierNames[static_cast<int>(prop.tier)]},
              {"itemIndex", itemIndex},
              {"color", Linear(prop.color)}},
+        Json{{"type", "MeshRenderer"}, {"mesh", MergedParts(prop)}},
     });
     Json children = Json::array();
-    for (std::size_t i = 0; i < prop.parts.size(); ++i) {
-        const PropShape& part = prop.parts[i];
-        children.push_back(Json{
-            {"name", "Part" + std::to_string(i)},
-            {"position", Vec(part.position)},
-            {"rotation", Vec(part.rotation)},
-            {"components",
-             Json::array(
-                 {Json{{"type", "MeshRenderer"}, {"mesh", ShapeJson(part)}, {"color", Linear(part.color)}}})},
-        });
-    }
     children.push_back(ContactShadow(prop));
     return Json{{"name", prop.name}, {"tag", prop.tag}, {"components", components}, {"children", children}};
 }

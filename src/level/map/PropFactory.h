@@ -13,9 +13,10 @@ class ObstacleConfig;
 class TemplateLibrary;
 
 // A prop template: the root carries the tag, a compound Collider of the description's collider list,
-// a Rigidbody of its mass and an ObstacleBehavior with its tier, template index and sale colour; one
-// child per drawn part, each with a MeshRenderer of the part's primitive and colour; and last a child
-// "ContactShadow", the soft disc under the prop that a frame without a shadow map draws (the low preset).
+// a Rigidbody of its mass, an ObstacleBehavior with its tier, template index and sale colour, and one
+// MeshRenderer of the drawn parts merged into one mesh (each part placed, turned and coloured in its
+// vertices; shared by every prop of the kind); its one child "ContactShadow" is the soft disc under the
+// prop that a frame without a shadow map draws (the low preset).
 class PropFactory {
 public:
     static constexpr const char* kContactShadowName = "ContactShadow";

@@ -1,4 +1,5 @@
 // DrawList.h: the visible instances of a frame, culled and grouped into batches of one mesh and material.
+// Every vector is kept between frames, so a frame allocates nothing once the lists have grown.
 #pragma once
 
 #include <cstdint>
@@ -37,18 +38,33 @@ public:
     // sun's view draws: a prop just outside the view may throw its shadow into it).
     void Build(const RenderWorld& world, const Frustum& frustum, bool castersOnly = false,
                float reach = 0.0f);
+    // A frame's two lists from one walk over the instances: `view` as Build(world, frustum) makes it and,
+    // when given, `casters` as Build(world, frustum, true, reach) does.
+    static void BuildFrame(const RenderWorld& world, const Frustum& frustum, DrawList& view,
+                           DrawList* casters, float reach);
 
     std::span<const InstanceGpu> Instances() const { return instances_; }
     std::span<const Batch> Batches() const { return batches_; }
     // Shadow-casting instance runs: neighbouring caster batches of one mesh merged (depth needs no material).
     std::span<const Batch> ShadowRuns() const { return shadowRuns_; }
     int Culled() const { return culled_; }
+    // Whether ground patch `index` of the world is visible and in view (camera lists only).
+    bool GroundInView(std::size_t index) const {
+        return index < groundsInView_.size() && groundsInView_[index] != 0;
+    }
 
 private:
+    static void Collect(const RenderWorld& world, const Frustum& frustum, DrawList* view, DrawList* casters,
+                        float reach);
+    void Clear();
+    void Key(const RenderWorld& world, std::uint32_t slot);
+    void Sort(const RenderWorld& world);
+
     std::vector<std::uint64_t> keys_;
     std::vector<InstanceGpu> instances_;
     std::vector<Batch> batches_;
     std::vector<Batch> shadowRuns_;
+    std::vector<std::uint8_t> groundsInView_;
     int culled_ = 0;
 };
 

@@ -34,11 +34,11 @@ FrameStats PlanFrame(const DrawList& list, const DrawList* casters, const Render
     stats.particles = world.ParticleCount();
     stats.debugLines = world.Debug().LineCount();
     int main = stats.batches - skipped + 1;  // the batches drawn and the present of the finished scene
-    if (stats.holeDrawn) main += 2;
-    for (const Ground& g : world.grounds) {
-        if (!g.visible) continue;
+    if (stats.holeDrawn) main += 1;  // the pit and its rim
+    for (std::size_t i = 0; i < world.grounds.size(); ++i) {
+        if (!list.GroundInView(i)) continue;
         main += 1;
-        if (stats.holeDrawn && HoleCutTouches(g, world.hole)) main += 1;
+        if (stats.holeDrawn && HoleCutTouches(world.grounds[i], world.hole)) main += 1;
     }
     if (stats.particles > 0) main += 1;
     if (stats.debugLines > 0) main += 1;

@@ -18,8 +18,8 @@ public:
     GlMesh& operator=(GlMesh&& other) noexcept;
     ~GlMesh() { Release(); }
 
-    // Uploads the mesh; the vertex array binds position (0) and normal (1), and for instanced meshes
-    // reads the model matrix (2..5) and colour (6) once per instance.
+    // Uploads the mesh; the vertex array binds position (0), normal (1), colour (7) and rim (8), and for
+    // instanced meshes reads the model matrix (2..5) and colour (6) once per instance.
     void Upload(const MeshData& mesh, bool instanced = true);
     // Points the instance attributes (model matrix 2..5, colour 6) at `buffer` from instance `first` on.
     void BindInstances(GLuint buffer, std::uint32_t first) const;

@@ -1,6 +1,6 @@
 // GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (opaque props, ground, contact
-// shadows when there is no shadow map, pit, rim, blended props, particles, lines) and present. Every pass
-// sets the GL state it needs; nothing is read back during the frame.
+// shadows when there is no shadow map, the pit with its rim, blended props, particles, lines) and present.
+// Every pass sets the GL state it needs; nothing is read back during the frame.
 #include "platform/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
@@ -88,7 +88,7 @@ struct GlRenderer::State {
     int maxSamples = 1;
 
     GlProgram lit, depth, ground, groundCut, pit, particle, line, present, contact;
-    LightingUniforms litLight{}, groundLight{}, groundCutLight{};
+    LightingUniforms litLight{}, groundLight{}, groundCutLight{}, pitLight{};
     GLint litBase = -1, litEmissive = -1, litUnlit = -1, litRim = -1, litRimColour = -1, litCamera = -1,
           litSinkFade = -1, litHoleCut = -1;
     GLint depthLightViewProj = -1;
@@ -105,14 +105,14 @@ struct GlRenderer::State {
             cut = p.Uniform("uCut");
         }
     } groundUniforms{}, groundCutUniforms{};
-    GLint pitViewProj = -1, pitPlace = -1, pitColour = -1, pitLightDir = -1;
+    GLint pitPlace = -1, pitColour = -1, pitRimAlbedo = -1, pitSinkFade = -1;
     GLint particleViewProj = -1, particleRight = -1, particleUp = -1;
     GLint lineViewProj = -1;
     GLint contactViewProj = -1, contactLiftFade = -1;
 
     const RenderWorld* world = nullptr;
     std::vector<GlMesh> meshes;
-    GlMesh groundMesh, groundCutMesh, pitMesh, rimMesh;
+    GlMesh groundMesh, groundCutMesh, openingMesh;  // the opening: the pit and its rim in one mesh
     float rimWidth = -1.0f;
     GLuint instanceBuffer = 0;
     GLuint particleVao = 0, particleCorners = 0, particleBuffer = 0;
@@ -137,7 +137,8 @@ struct GlRenderer::State {
     void DrawGround(const Ground& g, const HoleOpening& h);
     // Opaque batches, or the blended ones (drawn after the ground and the hole, without writing depth).
     void DrawProps(const RenderWorld& w, const Camera& camera, bool blended);
-    void DrawHole(const RenderWorld& w, const glm::mat4& viewProj);
+    // The pit and the rim round its edge, in one call.
+    void DrawHole(const RenderWorld& w);
     // The soft dark discs under props, for frames without a shadow map: after the ground, before the pit
     // (which then draws over whatever of them lies over the opening).
     void DrawContactShadows(const glm::mat4& viewProj);
@@ -157,6 +158,7 @@ bool GlRenderer::State::Build() {
     litLight.Find(lit);
     groundLight.Find(ground);
     groundCutLight.Find(groundCut);
+    pitLight.Find(pit);
     groundUniforms.Find(ground);
     groundCutUniforms.Find(groundCut);
     litBase = lit.Uniform("uBase");
@@ -168,17 +170,17 @@ bool GlRenderer::State::Build() {
     litSinkFade = lit.Uniform("uSinkFade");
     litHoleCut = lit.Uniform("uHoleCut");
     depthLightViewProj = depth.Uniform("uLightViewProj");
-    pitViewProj = pit.Uniform("uViewProj");
     pitPlace = pit.Uniform("uPlace");
     pitColour = pit.Uniform("uPitColour");
-    pitLightDir = pit.Uniform("uLightDir");
+    pitRimAlbedo = pit.Uniform("uRimAlbedo");
+    pitSinkFade = pit.Uniform("uSinkFade");
     particleViewProj = particle.Uniform("uViewProj");
     particleRight = particle.Uniform("uCameraRight");
     particleUp = particle.Uniform("uCameraUp");
     lineViewProj = line.Uniform("uViewProj");
     contactViewProj = contact.Uniform("uViewProj");
     contactLiftFade = contact.Uniform("uLiftFade");
-    for (const GlProgram* p : {&lit, &ground, &groundCut}) {
+    for (const GlProgram* p : {&lit, &ground, &groundCut, &pit}) {
         glUseProgram(p->Id());
         glUniform1i(p->Uniform("uShadowMap"), 0);
     }
@@ -186,7 +188,6 @@ bool GlRenderer::State::Build() {
 
     groundMesh.Upload(GroundFrame(), false);
     groundCutMesh.Upload(GroundCutSquare(), false);
-    pitMesh.Upload(primitives::PitWalls(48), false);
     glGenBuffers(1, &instanceBuffer);
 
     glGenVertexArrays(1, &particleVao);
@@ -342,30 +343,25 @@ void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera, bo
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::State::DrawHole(const RenderWorld& w, const glm::mat4& viewProj) {
+void GlRenderer::State::DrawHole(const RenderWorld& w) {
     const HoleOpening& h = w.hole;
-    const glm::vec3 towardsSun = -glm::normalize(w.lighting.direction);
+    if (rimWidth != h.rimWidth) {
+        // The pit's vertices black, the rim's (a torus on the edge) red: the shader tells them apart so.
+        rimWidth = h.rimWidth;
+        MeshData opening = primitives::PitWalls(48);
+        for (Vertex& v : opening.vertices) v.colour = glm::vec4(0.0f);
+        const MeshData rim = primitives::Torus(1.0f + h.rimWidth * 0.5f, h.rimWidth * 0.5f, 64, 10);
+        const auto base = static_cast<std::uint32_t>(opening.vertices.size());
+        for (const Vertex& v : rim.vertices) opening.Add(v.position, v.normal, {1.0f, 0.0f, 0.0f, 1.0f});
+        for (const std::uint32_t i : rim.indices) opening.indices.push_back(base + i);
+        openingMesh.Upload(opening, false);
+    }
     glUseProgram(pit.Id());
-    glUniformMatrix4fv(pitViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform4f(pitPlace, h.centre.x, h.centre.y, h.radius, h.radius * h.depth);
     glUniform3fv(pitColour, 1, glm::value_ptr(h.pitColour));
-    glUniform3fv(pitLightDir, 1, glm::value_ptr(towardsSun));
-    pitMesh.Draw();
-    ++calls;
-
-    // The rim: a flattened torus on the edge, in the lit program with its own instance after the props.
-    if (rimWidth != h.rimWidth) {
-        rimWidth = h.rimWidth;
-        rimMesh.Upload(primitives::Torus(1.0f + h.rimWidth * 0.5f, h.rimWidth * 0.5f, 64, 10));
-    }
-    glUseProgram(lit.Id());
-    glUniform4f(litBase, 1.0f, 1.0f, 1.0f, 1.0f);
-    glUniform3f(litEmissive, 0.0f, 0.0f, 0.0f);
-    glUniform1f(litUnlit, 0.0f);
-    glUniform1f(litRim, 0.0f);
-    glUniform4f(litHoleCut, 0.0f, 0.0f, 0.0f, -1e9f);
-    rimMesh.BindInstances(instanceBuffer, static_cast<std::uint32_t>(list.Instances().size()));
-    rimMesh.DrawInstanced(1);
+    glUniform3fv(pitRimAlbedo, 1, glm::value_ptr(h.rimColour));
+    glUniform1f(pitSinkFade, 0.9f / std::max(h.radius, 0.25f));
+    openingMesh.Draw();
     ++calls;
 }
 
@@ -487,28 +483,18 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     if (!s.ready || viewport.width <= 0 || viewport.height <= 0) return {};
     s.calls = 0;
 
-    // Upload: new or changed meshes, then this frame's visible instances, the rim's and the sun's casters in
-    // one buffer.
+    // Upload: new or changed meshes, then this frame's visible instances and the sun's casters in one buffer.
     s.SyncMeshes(world);
     const float aspect = viewport.Aspect();
     const glm::mat4 viewProj = camera.ViewProjection(aspect);
-    s.list.Build(world, Frustum(viewProj));
     const bool shadows = s.quality.shadows && s.quality.shadowMapSize > 0;
+    // The camera's list and the sun's casters from one walk over the instances.
+    DrawList::BuildFrame(world, Frustum(viewProj), s.list, shadows ? &s.casters : nullptr,
+                         world.lighting.shadowReach);
     ShadowView shadowView;
-    if (shadows) {
-        shadowView = FitShadow(camera, aspect, world.lighting.direction, s.quality.shadowMapSize);
-        s.casters.Build(world, Frustum(viewProj), true, world.lighting.shadowReach);
-    }
+    if (shadows) shadowView = FitShadow(camera, aspect, world.lighting.direction, s.quality.shadowMapSize);
     const bool holeOpen = world.hole.open && world.hole.radius > 0.0f;
     s.upload.assign(s.list.Instances().begin(), s.list.Instances().end());
-    if (holeOpen) {
-        const HoleOpening& h = world.hole;
-        InstanceGpu rim;
-        rim.model = glm::mat4(h.radius, 0, 0, 0, 0, h.radius * 0.6f, 0, 0, 0, 0, h.radius, 0, h.centre.x,
-                              0.0f, h.centre.y, 1);
-        rim.colour = glm::vec4(h.rimColour, 1.0f);
-        s.upload.push_back(rim);
-    }
     s.castersFirst = static_cast<std::uint32_t>(s.upload.size());
     if (shadows) s.upload.insert(s.upload.end(), s.casters.Instances().begin(), s.casters.Instances().end());
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
@@ -545,6 +531,8 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     s.SetLighting(s.groundLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
     glUseProgram(s.groundCut.Id());
     s.SetLighting(s.groundCutLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
+    glUseProgram(s.pit.Id());
+    s.SetLighting(s.pitLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
     glUseProgram(s.lit.Id());
     s.SetLighting(s.litLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
 
@@ -555,7 +543,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     // the two fighting over the same depth.
     for (std::size_t i = 0; i < world.grounds.size(); ++i) {
         const Ground& g = world.grounds[i];
-        if (!g.visible) continue;
+        if (!s.list.GroundInView(i)) continue;
         if (i > 0) {
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(1.0f, 4.0f * static_cast<float>(i));
@@ -564,7 +552,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     if (!shadows) s.DrawContactShadows(viewProj);
-    if (holeOpen) s.DrawHole(world, viewProj);
+    if (holeOpen) s.DrawHole(world);
     s.DrawProps(world, camera, true);
     s.DrawParticles(world, camera, viewProj);
     s.DrawLines(world, viewProj);

@@ -8,9 +8,8 @@ namespace sinkhole::render {
 
 FrameStats NullRenderer::Render(const RenderWorld& world, const Camera& camera, const Viewport& viewport) {
     const Frustum view(camera.ViewProjection(viewport.Aspect()));
-    list_.Build(world, view);
     const bool shadows = quality_.shadows && quality_.shadowMapSize > 0;
-    if (shadows) casters_.Build(world, view, true, world.lighting.shadowReach);
+    DrawList::BuildFrame(world, view, list_, shadows ? &casters_ : nullptr, world.lighting.shadowReach);
     last_ = PlanFrame(list_, shadows ? &casters_ : nullptr, world, quality_);
     ++frames_;
     return last_;

@@ -79,11 +79,14 @@ layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColour;
+layout(location = 7) in vec4 aVertexColour;
+layout(location = 8) in float aRim;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColour;
+out float vRim;
 out vec4 vShadowPos;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -92,7 +95,8 @@ void main() {
     // Cofactor columns: the normal matrix up to scale, right for any scaled or sheared prop.
     vNormal = cross(m[1], m[2]) * aNormal.x + cross(m[2], m[0]) * aNormal.y + cross(m[0], m[1]) * aNormal.z;
     vWorld = world.xyz;
-    vColour = aColour;
+    vColour = aColour * aVertexColour;
+    vRim = aRim;
     vShadowPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
@@ -102,6 +106,7 @@ const std::string_view kLitFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColour;
+in float vRim;
 uniform vec4 uBase;
 uniform vec3 uEmissive;
 uniform float uUnlit;
@@ -123,7 +128,7 @@ void main() {
     vec3 c = Light(albedo.rgb, n, Shadow(n));
     vec3 v = normalize(uCameraPos - vWorld);
     float edge = 1.0 - clamp(dot(n, v), 0.0, 1.0);
-    float rim = edge * edge * edge * uRim;
+    float rim = edge * edge * edge * uRim * vRim;
     c += uRimColour * rim * albedo.rgb * 1.5 + uRimColour * rim * 0.25;
     c += uEmissive;
     // Whatever has sunk below the ground fades into the darkness of the pit.
@@ -199,25 +204,48 @@ void main() {
 const std::string_view kPitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 7) in vec4 aVertexColour; // red 1 on the rim's vertices, 0 on the pit's
 uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
 uniform vec4 uPlace; // centre x, centre z, radius, depth in world units
 out vec3 vNormal;
+out vec3 vWorld;
 out float vDepth;
+out float vRim;
+out vec4 vShadowPos;
 void main() {
-    vec3 world = vec3(uPlace.x + aPosition.x * uPlace.z, aPosition.y * uPlace.w, uPlace.y + aPosition.z * uPlace.z);
-    vNormal = aNormal;
+    // The pit goes `depth` down; the rim, a torus round the edge, is flattened to 0.6 of the radius (and
+    // its normals with it, as a lit instance of that scale would have them).
+    float rim = aVertexColour.r;
+    float up = mix(uPlace.w, uPlace.z * 0.6, rim);
+    vec3 world = vec3(uPlace.x + aPosition.x * uPlace.z, aPosition.y * up, uPlace.y + aPosition.z * uPlace.z);
+    vNormal = mix(aNormal, vec3(0.6 * aNormal.x, aNormal.y, 0.6 * aNormal.z), rim);
+    vWorld = world;
     vDepth = -aPosition.y;
+    vRim = rim;
+    vShadowPos = uLightViewProj * vec4(world, 1.0);
     gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
 
 const std::string_view kPitFragment = R"(
 in vec3 vNormal;
+in vec3 vWorld;
 in float vDepth;
+in float vRim;
 uniform vec3 uPitColour;
-uniform vec3 uLightDir;
+uniform vec3 uRimAlbedo;
+uniform float uSinkFade;
 out vec4 fragColour;
 void main() {
+    if (vRim > 0.5) {
+        // Lit as a prop is, and fading as it sinks into the pit.
+        vec3 n = normalize(vNormal);
+        vec3 c = Light(uRimAlbedo, n, Shadow(n));
+        c *= 1.0 - clamp(-vWorld.y * uSinkFade, 0.0, 0.9);
+        fragColour = Display(c, 1.0);
+        return;
+    }
     float fade = 1.0 - clamp(vDepth * 1.6, 0.0, 1.0);
     float facing = 0.6 + 0.4 * max(dot(normalize(vNormal), uLightDir), 0.0);
     vec3 c = uPitColour * facing * fade * fade;
@@ -341,7 +369,7 @@ const ProgramSource kAll[9] = {
     {"depth", kDepthVertex, kDepthFragment, false, {}},
     {"ground", kGroundVertex, kGroundFragment, true, {}},
     {"ground cut", kGroundVertex, kGroundFragment, true, "#define CUT_HOLE 1\n"},
-    {"pit", kPitVertex, kPitFragment, false, {}},
+    {"pit", kPitVertex, kPitFragment, true, {}},
     {"particle", kParticleVertex, kParticleFragment, false, {}},
     {"line", kLineVertex, kLineFragment, false, {}},
     {"present", kPresentVertex, kPresentFragment, false, {}},

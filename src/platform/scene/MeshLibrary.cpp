@@ -1,38 +1,10 @@
 // MeshLibrary.cpp: primitive meshes built once per shape, and the named material table.
 #include "platform/scene/MeshLibrary.h"
 
-#include "platform/render/Primitives.h"
 #include "platform/render/RenderWorld.h"
 
 namespace sinkhole::scene {
 
-namespace {
-render::MeshData Build(const MeshShape& s) {
-    namespace p = render::primitives;
-    const int n = s.segments;
-    switch (s.kind) {
-        case MeshShape::Kind::Box:
-            return p::Box(s.size);
-        case MeshShape::Kind::RoundedBox:
-            return p::RoundedBox(s.size, s.innerRadius);
-        case MeshShape::Kind::Cylinder:
-            return n > 0 ? p::Cylinder(s.radius, s.height, n) : p::Cylinder(s.radius, s.height);
-        case MeshShape::Kind::Cone:
-            return n > 0 ? p::Cone(s.radius, s.height, n) : p::Cone(s.radius, s.height);
-        case MeshShape::Kind::Sphere:
-            return n > 0 ? p::Sphere(s.radius, n) : p::Sphere(s.radius);
-        case MeshShape::Kind::Capsule:
-            return n > 0 ? p::Capsule(s.radius, s.height, n) : p::Capsule(s.radius, s.height);
-        case MeshShape::Kind::Torus:
-            return n > 0 ? p::Torus(s.radius, s.innerRadius, n) : p::Torus(s.radius, s.innerRadius);
-        case MeshShape::Kind::Plane:
-            return p::Plane(s.size.x, s.size.z);
-        case MeshShape::Kind::Ring:
-            return n > 0 ? p::Ring(s.innerRadius, s.radius, n) : p::Ring(s.innerRadius, s.radius);
-    }
-    return p::Box(s.size);
-}
-}  // namespace
 
 MeshLibrary::MeshLibrary(render::RenderWorld& target) : target_(target) {
     SetMaterial("default", render::Material{});
@@ -40,6 +12,9 @@ MeshLibrary::MeshLibrary(render::RenderWorld& target) : target_(target) {
     flat.rim = false;
     flat.cutByHole = true;
     SetMaterial("flat", flat);
+    render::Material scenery;
+    scenery.cutByHole = true;
+    SetMaterial("scenery", scenery);
     render::Material unlit;
     unlit.unlit = true;
     unlit.castShadow = false;
@@ -77,11 +52,25 @@ render::MeshId MeshLibrary::Named(std::string_view name, const std::function<ren
     return id;
 }
 
+render::MeshId MeshLibrary::Merged(const MeshParts& parts) {
+    for (const Merge& known : merged_) {
+        if (known.name == parts.name && known.parts == parts.parts) return known.id;
+    }
+    // Another name for parts already built shares their mesh.
+    render::MeshId id;
+    for (const Merge& known : merged_) {
+        if (known.parts == parts.parts) id = known.id;
+    }
+    if (!id) id = target_.AddMesh(MergeParts(parts.parts));
+    merged_.push_back({parts.name, parts.parts, id});
+    return id;
+}
+
 render::MeshId MeshLibrary::Get(const MeshShape& shape) {
     for (const auto& [known, id] : meshes_) {
         if (known == shape) return id;
     }
-    const render::MeshId id = target_.AddMesh(Build(shape));
+    const render::MeshId id = target_.AddMesh(BuildMesh(shape));
     meshes_.emplace_back(shape, id);
     return id;
 }

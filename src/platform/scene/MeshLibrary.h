@@ -9,6 +9,7 @@
 
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/scene/MeshParts.h"
 #include "platform/scene/MeshShape.h"
 
 namespace sinkhole::render {
@@ -18,7 +19,8 @@ class RenderWorld;
 namespace sinkhole::scene {
 
 // Materials every library starts with: "default" (lit, casts shadows), "flat" (lit, no rim: pads,
-// markings), "unlit" (colour as is), "glass" (blended), "glow" (lit with a warm light of its own: what must
+// markings), "scenery" (lit, casts shadows, cut by the hole's opening near the ground: a map's fixed pieces,
+// markings among them), "unlit" (colour as is), "glass" (blended), "glow" (lit with a warm light of its own: what must
 // stand out), "beam" (blended and unlit: shafts of light) and "contact shadow" (the soft dark disc under a
 // prop, drawn only where the renderer has no shadow map). Instance colours tint the material's base colour.
 class MeshLibrary {
@@ -28,6 +30,8 @@ public:
     // The shared mesh of a shape, built and added on first use.
     render::MeshId Get(const MeshShape& shape);
     int BuiltCount() const { return static_cast<int>(meshes_.size()); }
+    // The one mesh of a part list, merged on first use and shared by every list of the same parts.
+    render::MeshId Merged(const MeshParts& parts);
     // A mesh made by code, built by `build` the first time its name is asked for and shared after that.
     render::MeshId Named(std::string_view name, const std::function<render::MeshData()>& build);
 
@@ -43,6 +47,12 @@ private:
     render::RenderWorld& target_;
     std::vector<std::pair<MeshShape, render::MeshId>> meshes_;
     std::vector<std::pair<std::string, render::MeshId>> named_;
+    struct Merge {
+        std::string name;
+        std::vector<MeshPart> parts;
+        render::MeshId id;
+    };
+    std::vector<Merge> merged_;
     std::vector<std::pair<std::string, render::MaterialId>> materials_;
 };
 

@@ -13,10 +13,21 @@ MeshRenderer::~MeshRenderer() {
 
 void MeshRenderer::SetShape(const MeshShape& shape) {
     shape_ = shape;
+    parts_.reset();
     ownMesh_ = false;
     if (sync_ == nullptr) return;
     mesh_ = sync_->Meshes().Get(shape_);
     // The render world has no mesh swap for an instance: make it again.
+    const bool had = static_cast<bool>(instance_);
+    DropInstance();
+    if (had) MakeInstance();
+}
+
+void MeshRenderer::SetParts(std::shared_ptr<const MeshParts> parts) {
+    parts_ = std::move(parts);
+    ownMesh_ = false;
+    if (sync_ == nullptr || parts_ == nullptr) return;
+    mesh_ = sync_->Meshes().Merged(*parts_);
     const bool had = static_cast<bool>(instance_);
     DropInstance();
     if (had) MakeInstance();
@@ -76,7 +87,7 @@ void MeshRenderer::OnDestroy() {
 void MeshRenderer::MakeInstance() {
     RenderSync* sync = sync_ != nullptr ? sync_ : GetWorld().GetService<RenderSync>();
     if (sync == nullptr) return;
-    if (!ownMesh_) mesh_ = sync->Meshes().Get(shape_);
+    if (!ownMesh_) mesh_ = parts_ ? sync->Meshes().Merged(*parts_) : sync->Meshes().Get(shape_);
     if (!materialById_) material_ = sync->Meshes().Material(materialName_);
     const glm::mat4 world = GetTransform().LocalToWorld();
     instance_ = sync->Target().AddInstance(mesh_, material_, world, colour_);

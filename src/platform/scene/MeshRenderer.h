@@ -2,22 +2,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/Component.h"
+#include "platform/scene/MeshParts.h"
 #include "platform/scene/MeshShape.h"
 
 namespace sinkhole::scene {
 
 class RenderSync;
 
-// The mesh is a primitive shape (shared through the mesh library) or a mesh id made by code. The
+// The mesh is a primitive shape or a part list (both shared through the mesh library), or a mesh id made by
+// code. The
 // instance is made when the component is first enabled in a world with a RenderSync, is hidden while
 // the component or its object is disabled, and goes with the component. Without a RenderSync (plain
 // headless tests) the component keeps its settings and draws nothing.
 // Template form: {"type": "MeshRenderer", "mesh": {"kind": "box", "size": [1, 1, 1]},
 //                 "material": "default", "color": "#ff8800", "visible": true}
+// or with "mesh": {"kind": "parts", "name": ..., "parts": [...]} (MeshParts.h).
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
@@ -28,6 +32,10 @@ public:
 
     const MeshShape& Shape() const { return shape_; }
     void SetShape(const MeshShape& shape);
+    // A mesh merged from parts; replaces the shape until SetShape is called again. Copies of one template
+    // share the list.
+    void SetParts(std::shared_ptr<const MeshParts> parts);
+    const MeshParts* Parts() const { return parts_.get(); }
     // A mesh made by code (a generated mesh); replaces the shape until SetShape is called again.
     void SetMesh(render::MeshId mesh);
     render::MeshId Mesh() const { return mesh_; }
@@ -61,6 +69,7 @@ private:
     void ApplyVisibility();
 
     MeshShape shape_;
+    std::shared_ptr<const MeshParts> parts_;
     bool ownMesh_ = false;  // the mesh came from SetMesh, not from the shape
     render::MeshId mesh_{};
     glm::vec4 colour_{1.0f};

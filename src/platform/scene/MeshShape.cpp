@@ -1,4 +1,4 @@
-// MeshShape.cpp: reading primitive shapes and colours from template JSON.
+// MeshShape.cpp: reading primitive shapes and colours from template JSON, and a shape's mesh.
 #include "platform/scene/MeshShape.h"
 
 #include <array>
@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/HexColour.h"
+#include "platform/render/Primitives.h"
 
 namespace sinkhole::scene {
 
@@ -111,6 +112,32 @@ Json MeshShapeToJson(const MeshShape& shape) {
     }
     if (shape.segments != 0) json["segments"] = shape.segments;
     return json;
+}
+
+render::MeshData BuildMesh(const MeshShape& s) {
+    namespace p = render::primitives;
+    const int n = s.segments;
+    switch (s.kind) {
+        case MeshShape::Kind::Box:
+            return p::Box(s.size);
+        case MeshShape::Kind::RoundedBox:
+            return p::RoundedBox(s.size, s.innerRadius);
+        case MeshShape::Kind::Cylinder:
+            return n > 0 ? p::Cylinder(s.radius, s.height, n) : p::Cylinder(s.radius, s.height);
+        case MeshShape::Kind::Cone:
+            return n > 0 ? p::Cone(s.radius, s.height, n) : p::Cone(s.radius, s.height);
+        case MeshShape::Kind::Sphere:
+            return n > 0 ? p::Sphere(s.radius, n) : p::Sphere(s.radius);
+        case MeshShape::Kind::Capsule:
+            return n > 0 ? p::Capsule(s.radius, s.height, n) : p::Capsule(s.radius, s.height);
+        case MeshShape::Kind::Torus:
+            return n > 0 ? p::Torus(s.radius, s.innerRadius, n) : p::Torus(s.radius, s.innerRadius);
+        case MeshShape::Kind::Plane:
+            return p::Plane(s.size.x, s.size.z);
+        case MeshShape::Kind::Ring:
+            return n > 0 ? p::Ring(s.innerRadius, s.radius, n) : p::Ring(s.innerRadius, s.radius);
+    }
+    return p::Box(s.size);
 }
 
 float SrgbToLinear(float c) {

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "platform/render/MeshData.h"
 #include "platform/runtime/FieldCodec.h"
 
 namespace sinkhole::scene {
@@ -28,6 +29,8 @@ const char* KindName(MeshShape::Kind kind);
 // False (with `error` set) when the JSON is not a shape.
 bool ReadMeshShape(const Json& json, MeshShape& out, std::string& error);
 Json MeshShapeToJson(const MeshShape& shape);
+// The primitive's mesh (render/Primitives.h), centred as the primitive is.
+render::MeshData BuildMesh(const MeshShape& shape);
 
 // Colours in templates: "#rrggbb" / "#rrggbbaa" are display colours (converted to linear light),
 // [r, g, b] / [r, g, b, a] are linear already. False when it is neither.

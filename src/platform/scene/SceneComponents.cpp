@@ -15,10 +15,18 @@ constexpr const char* kColourText = "a colour: \"#rrggbb\", \"#rrggbbaa\" or an 
 
 void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
-        .Custom("mesh", "a shape: {\"kind\": \"box\", \"size\": [x, y, z]} or another primitive",
+        .Custom("mesh",
+                "a shape: {\"kind\": \"box\", \"size\": [x, y, z]} or another primitive, or a part list: "
+                "{\"kind\": \"parts\", \"name\": ..., \"parts\": [shapes with position, rotation, color]}",
                 [](MeshRenderer& r, const Json& j) {
-                    MeshShape shape;
                     std::string error;
+                    if (IsMeshParts(j)) {
+                        auto parts = std::make_shared<MeshParts>();
+                        if (!ReadMeshParts(j, *parts, error)) return false;
+                        r.SetParts(std::move(parts));
+                        return true;
+                    }
+                    MeshShape shape;
                     if (!ReadMeshShape(j, shape, error)) return false;
                     r.SetShape(shape);
                     return true;

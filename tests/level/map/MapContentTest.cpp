@@ -84,14 +84,25 @@ TEST(MapContent, EveryMapHoldsWhatALevelNeeds) {
         for (GameObject* o : w.world.FindAllWithTag("Wall"))
             walls += o->GetTransform().IsChildOf(map.GetTransform()) ? 1 : 0;
         EXPECT_EQ(walls, 6) << "two side walls and a start and an end wall either side of the gate";
-        // The pads are drawn and are trigger volumes.
+        // The pads are trigger volumes; what never moves (walls, the pads' markings, the decoration) is one
+        // renderer of merged parts, cut by the hole's opening near the ground as the pads' markings must be.
         for (const char* pad : {"SellingSite", "UpgradingSite", "ShopSite"}) {
             Transform* t = map.GetTransform().Find(pad);
             ASSERT_NE(t, nullptr) << pad;
             EXPECT_TRUE(t->Object().GetComponent<Collider>()->IsTrigger()) << pad;
-            EXPECT_GE(t->Object().GetComponentsInChildren<scene::MeshRenderer>().size(), 3u) << pad;
         }
-        EXPECT_GT(map.GetTransform().Find("Decorations")->ChildCount(), 10);
+        Transform* scenery = map.GetTransform().Find("Scenery");
+        ASSERT_NE(scenery, nullptr);
+        const auto* drawn = scenery->Object().GetComponent<scene::MeshRenderer>();
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_NE(drawn->Parts(), nullptr);
+        EXPECT_GT(drawn->Parts()->parts.size(), 30u);
+        EXPECT_EQ(drawn->MaterialName(), "scenery");
+        for (const char* fixed : {"Walls", "SellingSite", "UpgradingSite", "ShopSite"}) {
+            EXPECT_EQ(map.GetTransform().Find(fixed)->Object().GetComponentInChildren<scene::MeshRenderer>(),
+                      nullptr)
+                << fixed << " is drawn with the scenery";
+        }
         w.world.Destroy(map.Object());
         w.world.FlushDestroyed();
     }
@@ -209,9 +220,12 @@ TEST(MapContent, TheBundleAndTheEndOfLevelPropsAreSwallowableBodies) {
 // piece of a pad reaching above it would float in the open hole (the selling coin's mark did).
 TEST(MapContent, EveryFlatPieceOfAPadLiesLowEnoughForTheOpeningToCut) {
     MapWorld w;
-    const auto top = [](const scene::MeshRenderer& r) {
-        const scene::MeshShape& shape = r.Shape();
-        const float y = r.GetTransform().Position().y;
+    render::RenderWorld target;
+    scene::MeshLibrary library(target);
+    EXPECT_TRUE(target.GetMaterial(library.Material("scenery")).cutByHole);
+    const auto top = [](const scene::MeshPart& part) {
+        const scene::MeshShape& shape = part.shape;
+        const float y = part.position.y;
         switch (shape.kind) {
             case scene::MeshShape::Kind::Box:
                 return y + shape.size.y * 0.5f;
@@ -226,17 +240,19 @@ TEST(MapContent, EveryFlatPieceOfAPadLiesLowEnoughForTheOpeningToCut) {
     for (const std::string& name : AllMaps()) {
         SCOPED_TRACE(name);
         MapController& map = w.builder.BuildMap(name);
-        for (const char* pad : {"SellingSite", "UpgradingSite", "ShopSite"}) {
-            Transform* t = map.GetTransform().Find(pad);
-            ASSERT_NE(t, nullptr) << pad;
-            int flat = 0;
-            for (const scene::MeshRenderer* piece :
-                 t->Object().GetComponentsInChildren<scene::MeshRenderer>()) {
-                if (piece->MaterialName() != "flat") continue;
-                ++flat;
-                EXPECT_LT(top(*piece), render::kGroundMarkingHeight) << pad << "/" << piece->Object().Name();
+        const auto* scenery =
+            map.GetTransform().Find("Scenery")->Object().GetComponent<scene::MeshRenderer>();
+        ASSERT_NE(scenery, nullptr);
+        ASSERT_NE(scenery->Parts(), nullptr);
+        for (const map::Pad& pad : map::Pads()) {
+            int onPad = 0;
+            for (const scene::MeshPart& part : scenery->Parts()->parts) {
+                const glm::vec2 offset(part.position.x - pad.x, part.position.z - pad.z);
+                if (glm::length(offset) > pad.radius) continue;
+                ++onPad;
+                EXPECT_LT(top(part), render::kGroundMarkingHeight) << pad.x << ", " << pad.z;
             }
-            EXPECT_GE(flat, 3) << pad;
+            EXPECT_GE(onPad, 3) << pad.x << ", " << pad.z;
         }
         w.world.Destroy(map.Object());
         w.world.FlushDestroyed();

@@ -1,13 +1,18 @@
 // PropFactoryTest.cpp: a prop template carries its body, its look and its gameplay data from its description.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gameplay/ObstacleBehavior.h"
 #include "level/map/MapFixture.h"
 #include "level/map/PropFactory.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/runtime/TemplateLibrary.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/RenderSync.h"
 
 namespace sinkhole {
 namespace {
@@ -43,12 +48,16 @@ TEST(PropFactory, EveryListedPropBecomesATemplateWithItsIndexTierBodyAndParts) {
         EXPECT_FLOAT_EQ(prop.GetComponent<Rigidbody>()->Mass(), description.mass);
         ASSERT_NE(prop.GetComponent<Collider>(), nullptr);
         EXPECT_EQ(prop.GetComponent<Collider>()->GetShape().kind, physics::Shape::Kind::Compound);
-        // One renderer per part, and the contact shadow under them, last.
-        EXPECT_EQ(prop.GetComponentsInChildren<scene::MeshRenderer>().size(), description.parts.size() + 1);
-        EXPECT_EQ(prop.GetTransform().ChildCount(), static_cast<int>(description.parts.size()) + 1);
+        // The parts drawn by one renderer on the prop itself; the contact shadow under them its only child.
+        const auto* drawn = prop.GetComponent<scene::MeshRenderer>();
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_NE(drawn->Parts(), nullptr);
+        EXPECT_EQ(drawn->Parts()->parts.size(), description.parts.size());
+        EXPECT_EQ(drawn->MaterialName(), "default");
+        EXPECT_EQ(prop.GetComponentsInChildren<scene::MeshRenderer>().size(), 2u);
+        EXPECT_EQ(prop.GetTransform().ChildCount(), 1);
         Transform* shadow = prop.GetTransform().Find(PropFactory::kContactShadowName);
         ASSERT_NE(shadow, nullptr);
-        EXPECT_EQ(shadow->SiblingIndex(), static_cast<int>(description.parts.size()));
         EXPECT_EQ(shadow->Object().GetComponent<scene::MeshRenderer>()->MaterialName(), "contact shadow");
         glm::vec3 lo, hi;
         description.ColliderBounds(lo, hi);
@@ -68,21 +77,70 @@ TEST(PropFactory, PartsKeepTheirPlaceTurnAndColour) {
     post.height = 2.0f;
     post.position = {0, 1, 0};
     post.rotation = {0, 0, 90};
-    post.color = {1, 1, 1, 1};
+    post.color = {1, 0.5f, 0, 1};
     prop.parts = {post};
     prop.collider = {post};
     const Json json = PropFactory::TemplateJson(prop, 4);
     EXPECT_EQ(json["name"], "sign");
     EXPECT_EQ(json["components"][2]["itemTier"], "TIER2");
     EXPECT_EQ(json["components"][2]["itemIndex"], 4);
-    const Json& part = json["children"][0];
+    const Json& part = json["components"][3]["mesh"]["parts"][0];
     EXPECT_EQ(part["position"], Json::array({0.0f, 1.0f, 0.0f}));
     EXPECT_EQ(part["rotation"], Json::array({0.0f, 0.0f, 90.0f}));
-    EXPECT_EQ(part["components"][0]["mesh"]["kind"], "cylinder");
-    EXPECT_EQ(part["components"][0]["mesh"]["height"], 2.0f);
+    EXPECT_EQ(part["kind"], "cylinder");
+    EXPECT_EQ(part["height"], 2.0f);
+    // Display colours become linear ones, as the lit shader wants them.
+    EXPECT_NEAR(part["color"][1].get<float>(), scene::SrgbToLinear(0.5f), 1e-6f);
     const Json& collider = json["components"][0]["shape"]["parts"][0];
     EXPECT_EQ(collider["rotation"], Json::array({0.0f, 0.0f, 90.0f}));
     EXPECT_EQ(collider["radius"], 0.1f);
+}
+
+// Drawn, every prop of a kind is one instance of the kind's one mesh, its parts' colours in the vertices;
+// so a crowded map costs a call per kind in each pass, not one per part.
+TEST(PropFactory, PropsOfAKindShareOneMeshColouredByItsParts) {
+    testing::MapWorld w;
+    render::RenderWorld target;
+    scene::RenderSync sync(w.world, target);
+    const std::vector<std::string>& kinds = testing::ShippedConfig().Obstacle.obstacleTemplates;
+    ASSERT_GE(kinds.size(), 12u);
+    std::vector<render::MeshId> meshOfKind(12);
+    for (int i = 0; i < 1000; ++i) {
+        const std::size_t kind = static_cast<std::size_t>(i % 12);
+        const glm::vec3 at(static_cast<float>(i % 40 - 20), 0.0f, static_cast<float>(i / 40 - 12));
+        GameObject& prop =
+            w.world.Instantiate(*w.world.Templates().Find(kinds[kind]), at, glm::quat(1, 0, 0, 0));
+        const render::MeshId mesh = prop.GetComponent<scene::MeshRenderer>()->Mesh();
+        if (i < 12) {
+            meshOfKind[kind] = mesh;
+            SCOPED_TRACE(kinds[kind]);
+            const PropDescription description =
+                PropDescription::Load(testing::DataDir() / "props", kinds[kind]);
+            const render::MeshData& data = target.Mesh(mesh)->data;
+            for (const PropShape& part : description.parts) {
+                const glm::vec4 linear(scene::SrgbToLinear(part.color.r), scene::SrgbToLinear(part.color.g),
+                                       scene::SrgbToLinear(part.color.b), part.color.a);
+                EXPECT_TRUE(std::any_of(data.vertices.begin(), data.vertices.end(),
+                                        [&](const render::Vertex& v) { return v.colour == linear; }));
+            }
+        } else {
+            EXPECT_EQ(mesh, meshOfKind[kind]);
+        }
+    }
+    for (std::size_t a = 0; a < 12; ++a) {
+        for (std::size_t b = a + 1; b < 12; ++b) EXPECT_NE(meshOfKind[a], meshOfKind[b]);
+    }
+    // A prop and its contact shadow: two instances each.
+    EXPECT_EQ(target.InstanceCount(), 2000);
+
+    // With shadows, a call per kind in each pass and a few for the ground and the present.
+    render::Camera camera;
+    camera.position = {0, 40, 30};
+    camera.LookAt({0, 0, 0});
+    render::NullRenderer null(render::RenderQuality::High());
+    const render::FrameStats stats = null.Render(target, camera, {0, 0, 540, 960});
+    EXPECT_EQ(stats.shadowDrawCalls, 12);
+    EXPECT_LE(stats.drawCalls, 30);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // DrawListTest.cpp: instance handles, culling, batching by mesh and material, and the null renderer's counts.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/log/Log.h"
@@ -121,6 +123,55 @@ TEST(DrawList, MaterialsOfOneMeshMergeInTheShadowPass) {
     EXPECT_EQ(list.ShadowRuns()[0].count, 4u);
 }
 
+// The camera's list and the sun's casters come from one walk over the instances: each must hold what it
+// would hold built on its own, whatever the reach of the shadows.
+TEST(DrawList, OneWalkMakesTheSameListsAsTwo) {
+    RenderWorld world;
+    const MeshId box = world.AddMesh(primitives::Box({1, 1, 1}));
+    const MeshId ball = world.AddMesh(primitives::Sphere(0.5f));
+    const MaterialId lit = world.AddMaterial({});
+    Material glassy;
+    glassy.transparent = true;
+    const MaterialId glass = world.AddMaterial(glassy);
+    // A row running from well inside the view to far outside it, every fourth one blended.
+    for (int i = 0; i < 200; ++i) {
+        world.AddInstance(i % 3 == 0 ? ball : box, i % 4 == 0 ? glass : lit,
+                          At({static_cast<float>(i) - 20, 0, 0}));
+    }
+    const Frustum view(Overhead().ViewProjection(0.5625f));
+    for (const float reach : {0.0f, 4.0f, 40.0f}) {
+        SCOPED_TRACE(reach);
+        DrawList alone, castersAlone, together, casters;
+        alone.Build(world, view);
+        castersAlone.Build(world, view, true, reach);
+        DrawList::BuildFrame(world, view, together, &casters, reach);
+        for (const auto& [a, b] : {std::pair{&alone, &together}, std::pair{&castersAlone, &casters}}) {
+            ASSERT_EQ(a->Instances().size(), b->Instances().size());
+            EXPECT_EQ(a->Culled(), b->Culled());
+            ASSERT_EQ(a->Batches().size(), b->Batches().size());
+            ASSERT_EQ(a->ShadowRuns().size(), b->ShadowRuns().size());
+            for (std::size_t i = 0; i < a->Batches().size(); ++i) {
+                EXPECT_EQ(a->Batches()[i].mesh, b->Batches()[i].mesh);
+                EXPECT_EQ(a->Batches()[i].count, b->Batches()[i].count);
+            }
+        }
+        EXPECT_GT(together.Culled(), 0);
+    }
+}
+
+// A ground patch out of view (the next map's, far ahead) is not drawn, in the plan as on the GPU.
+TEST(NullRenderer, CountsOnlyTheGroundPatchesInView) {
+    RenderWorld world;
+    world.grounds.resize(2);
+    world.grounds[0].halfSize = {20, 20};
+    world.grounds[1].halfSize = {20, 20};
+    NullRenderer null;
+    for (const auto& [z, calls] : {std::pair{30.0f, 3}, std::pair{500.0f, 2}}) {
+        world.grounds[1].centre = {0, z};
+        EXPECT_EQ(null.Render(world, Overhead(), {0, 0, 540, 960}).drawCalls, calls) << z;
+    }
+}
+
 TEST(NullRenderer, CountsTheExtrasOfAFrame) {
     RenderWorld world;
     const Camera camera = Overhead();
@@ -130,8 +181,8 @@ TEST(NullRenderer, CountsTheExtrasOfAFrame) {
     };
     const Case cases[] = {
         {false, false, false, false, true, 2},  // ground and present
-        {true, false, false, false, true, 5},  // pit, rim and the cut square of ground around the opening
-        {true, true, true, true, true, 7},  // no casters: no shadow calls; one for particles, one for lines
+        {true, false, false, false, true, 4},  // the pit with its rim, the cut square around the opening
+        {true, true, true, true, true, 6},  // no casters: no shadow calls; one for particles, one for lines
         {false, false, false, false, false, 1},  // nothing but the clear colour presented
     };
     for (const Case& c : cases) {

@@ -77,13 +77,60 @@ Json Flat(const std::string& name, float x, float z, float w, float d, const std
     return Piece(name, BoxMesh(w, 0.02f, d), colour, x, lift, z, 0.0f, "flat");
 }
 
+// The pieces of a map that never move nor change colour (walls, pads' markings, decoration), gathered as the
+// parts of one merged mesh in the "scenery" material (lit, casting shadows, cut by the hole's opening near
+// the ground, as the pads' flat markings must be; the flat pieces keep out of the rim light, as in the "flat"
+// material): one instance, one call in each pass, for the whole map.
+// Round pieces repeated many times over (a farm's crops, a market's fruit) stay pieces of their own: they
+// make one batch of one shared mesh anyway, and the camera's view leaves out the ones it does not reach,
+// where merged they would all be drawn.
+constexpr int kRepeatsKeptApart = 16;
+
 struct Decor {
-    Json children = Json::array();
-    int count = 0;
-    void Add(Json node) {
-        node["name"] = node["name"].get<std::string>() + " (" + std::to_string(count++) + ")";
-        children.push_back(std::move(node));
+    struct Placed {
+        Json piece;
+        float dx, dz;
+    };
+    std::vector<Placed> pieces;
+    // A piece made by Piece(), moved by (dx, dz) into the map's space.
+    void Add(Json piece, float dx = 0.0f, float dz = 0.0f) { pieces.push_back({std::move(piece), dx, dz}); }
+    void AddAll(const Json& list, float dx, float dz) {
+        for (const Json& piece : list) Add(piece, dx, dz);
     }
+    // The node "Scenery": the merged mesh, and the repeated round pieces as its children.
+    Json Node(const std::string& map) const {
+        std::map<std::string, int> repeats;
+        for (const Placed& p : pieces) ++repeats[Mesh(p).dump()];
+        Json parts = Json::array();
+        Json apart = Json::array();
+        for (const Placed& p : pieces) {
+            const Json& renderer = p.piece["components"][0];
+            const Json& at = p.piece["position"];
+            const Json position = V(at[0].get<float>() + p.dx, at[1].get<float>(), at[2].get<float>() + p.dz);
+            if (Mesh(p)["kind"] == "sphere" && repeats[Mesh(p).dump()] >= kRepeatsKeptApart) {
+                Json node = p.piece;
+                node["name"] = node["name"].get<std::string>() + " (" + std::to_string(apart.size()) + ")";
+                node["position"] = position;
+                apart.push_back(std::move(node));
+                continue;
+            }
+            Json part = renderer["mesh"];
+            part["position"] = position;
+            if (p.piece.contains("rotation")) part["rotation"] = p.piece["rotation"];
+            part["color"] = renderer["color"];
+            if (renderer["material"] == "flat") part["rim"] = false;
+            parts.push_back(std::move(part));
+        }
+        Json node{{"name", "Scenery"},
+                  {"components", Json::array({Json{{"type", "MeshRenderer"},
+                                                   {"mesh", Json{{"kind", "parts"},
+                                                                 {"name", map + " scenery"},
+                                                                 {"parts", std::move(parts)}}},
+                                                   {"material", "scenery"}}})}};
+        if (!apart.empty()) node["children"] = std::move(apart);
+        return node;
+    }
+    static const Json& Mesh(const Placed& p) { return p.piece["components"][0]["mesh"]; }
 };
 
 void Tree(Decor& d, float x, float z, float s, const std::string& leaf) {
@@ -123,36 +170,36 @@ Json Collider(Json shape, Json center = V(0, 0, 0), bool trigger = false) {
     return c;
 }
 
-Json Wall(const std::string& name, float x, float z, float w, float d, const Look& look) {
+// A wall: its collider, and its body and cap drawn with the map's fixed pieces.
+Json Wall(const std::string& name, float x, float z, float w, float d, const Look& look, Decor& drawn) {
     const float h = map::kWallHeight;
+    drawn.Add(Piece("Body", BoxMesh(w, h, d), look.wall, 0, h * 0.5f, 0), x, z);
+    drawn.Add(Piece("Cap", BoxMesh(w + 0.1f, 0.12f, d + 0.1f), look.wallTop, 0, h + 0.06f, 0), x, z);
     return Json{
         {"name", name},
         {"position", V(x, 0, z)},
         {"tag", "Wall"},
         {"components",
-         Json::array({Collider(Json{{"kind", "box"}, {"size", V(w, h, d)}}, V(0, h * 0.5f, 0))})},
-        {"children",
-         Json::array({Piece("Body", BoxMesh(w, h, d), look.wall, 0, h * 0.5f, 0),
-                      Piece("Cap", BoxMesh(w + 0.1f, 0.12f, d + 0.1f), look.wallTop, 0, h + 0.06f, 0)})}};
+         Json::array({Collider(Json{{"kind", "box"}, {"size", V(w, h, d)}}, V(0, h * 0.5f, 0))})}};
 }
 
-// A pad: a coloured disc with a white rim, an icon of flat shapes, and a trigger volume.
+// A pad: a trigger volume, and its markings drawn with the map's fixed pieces: a coloured disc with a white
+// rim and an icon of flat shapes.
 Json Pad(const std::string& name, const map::Pad& pad, const std::string& colour, Json behaviour, Json icon,
-         Json extraChildren = Json::array()) {
-    Json children = Json::array({
-        Piece("Rim", CylMesh(pad.radius, 0.05f, 40), "#ffffff", 0, 0.025f, 0, 0, "flat"),
-        Piece("Disc", CylMesh(pad.radius - 0.22f, 0.07f, 40), colour, 0, 0.035f, 0, 0, "flat"),
-    });
-    for (auto& piece : icon) children.push_back(std::move(piece));
-    for (auto& piece : extraChildren) children.push_back(std::move(piece));
-    return Json{{"name", name},
-                {"position", V(pad.x, 0, pad.z)},
-                {"tag", "Pad"},
-                {"components",
-                 Json::array({Collider(Json{{"kind", "cylinder"}, {"radius", pad.radius}, {"height", 1.0f}},
-                                       V(0, 0.5f, 0), true),
-                              std::move(behaviour)})},
-                {"children", std::move(children)}};
+         Decor& drawn, Json children = Json::array()) {
+    drawn.Add(Piece("Rim", CylMesh(pad.radius, 0.05f, 40), "#ffffff", 0, 0.025f, 0, 0, "flat"), pad.x, pad.z);
+    drawn.Add(Piece("Disc", CylMesh(pad.radius - 0.22f, 0.07f, 40), colour, 0, 0.035f, 0, 0, "flat"), pad.x,
+              pad.z);
+    drawn.AddAll(icon, pad.x, pad.z);
+    Json node{{"name", name},
+              {"position", V(pad.x, 0, pad.z)},
+              {"tag", "Pad"},
+              {"components",
+               Json::array({Collider(Json{{"kind", "cylinder"}, {"radius", pad.radius}, {"height", 1.0f}},
+                                     V(0, 0.5f, 0), true),
+                            std::move(behaviour)})}};
+    if (!children.empty()) node["children"] = std::move(children);
+    return node;
 }
 
 Json SellingIcon() {
@@ -181,18 +228,17 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
     const float half = map::kHalfWidth;
     const float gap = map::kGateHalfWidth;
     const float t = map::kWallThickness;
+    Decor decor;
     Json walls = Json::array({
-        Wall("WallLeft", -half - t * 0.5f, length * 0.5f, t, length + 2 * t, look),
-        Wall("WallRight", half + t * 0.5f, length * 0.5f, t, length + 2 * t, look),
+        Wall("WallLeft", -half - t * 0.5f, length * 0.5f, t, length + 2 * t, look, decor),
+        Wall("WallRight", half + t * 0.5f, length * 0.5f, t, length + 2 * t, look, decor),
     });
     const float segment = half + t - gap;
     for (const float z : {-t * 0.5f, length + t * 0.5f}) {
         const std::string side = z < 0 ? "Start" : "End";
-        walls.push_back(Wall("Wall" + side + "L", -gap - segment * 0.5f, z, segment, t, look));
-        walls.push_back(Wall("Wall" + side + "R", gap + segment * 0.5f, z, segment, t, look));
+        walls.push_back(Wall("Wall" + side + "L", -gap - segment * 0.5f, z, segment, t, look, decor));
+        walls.push_back(Wall("Wall" + side + "R", gap + segment * 0.5f, z, segment, t, look, decor));
     }
-    Decor decor;
-    look.decorate(decor, length);
 
     // Six piles in two rows, listed so that piles taken one after the other stand apart.
     Json stacks = Json::array();
@@ -240,16 +286,17 @@ Json MapTemplate(const std::string& name, const Look& look, float length, bool s
                                               {"colorB", look.groundB},
                                               {"tileSize", look.tile}}})}},
         Json{{"name", "Walls"}, {"children", walls}},
-        Pad("SellingSite", pads[0], "#2b8a3e", selling, SellingIcon(), stacks),
-        Pad("UpgradingSite", pads[1], "#1971c2", upgrade, UpgradeIcon()),
-        Pad("ShopSite", pads[2], "#ae3ec9", Json{{"type", "ShoppingSiteBehavior"}}, ShopIcon()),
+        Pad("SellingSite", pads[0], "#2b8a3e", selling, SellingIcon(), decor, stacks),
+        Pad("UpgradingSite", pads[1], "#1971c2", upgrade, UpgradeIcon(), decor),
+        Pad("ShopSite", pads[2], "#ae3ec9", Json{{"type", "ShoppingSiteBehavior"}}, ShopIcon(), decor),
         Json{{"name", "StartPoint"}, {"position", V(0, 0, 0)}},
         Json{{"name", "EndPoint"}, {"position", V(0, 0, length)}},
         Json{{"name", "LevelStartPoint"}, {"position", V(map::kStart.x, 0, map::kStart.y)}},
         Json{{"name", "LevelEndPoint"}, {"position", V(0, 0, length - map::kExitInset)}},
         Json{{"name", "ObstacleHolder"}},
-        Json{{"name", "Decorations"}, {"children", decor.children}},
     });
+    look.decorate(decor, length);
+    children.push_back(decor.Node(name));
     Json controller{{"type", "MapController"},
                     {"obstacleHolderTransform", "ObstacleHolder"},
                     {"bridgePiece", "bridge_piece"},
