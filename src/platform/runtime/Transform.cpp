@@ -195,8 +195,6 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
-        // The new parent's subtree has this one's watches now, perhaps unlisted.
-        parent_->ClearListedUp();
     } else {
         // A new root stays in the scene its old root was in.
         owner_->sceneIndex_ = oldRoot.sceneIndex_;
@@ -211,6 +209,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
                                 parentScale.y != 0.0F ? scale.y / parentScale.y : scale.y,
                                 parentScale.z != 0.0F ? scale.z / parentScale.z : scale.z);
     }
+    // A re-parent is a change: the whole subtree ends listed, so the new parent's chain may read as listed.
     if (!subtreeListed_) ListSubtree();
     World& world = owner_->GetWorld();
     // Under a dying parent the object dies with it, as if it had been there all along.

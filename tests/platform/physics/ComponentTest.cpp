@@ -369,14 +369,18 @@ TEST_F(Scene, AmongThousandsAtRestEveryChangeReachesBullet) {
     GameObject& movedThenDestroyed = *posts[1200];
     GameObject& relayeredWhileOff = *posts[1500];
     const physics::BodyId gone = body(movedThenDestroyed);
+    const physics::BodyId destroyedOnly = body(*posts[1300]);
+    // Re-layered while out of the world, and a step taken before it comes back.
+    relayeredWhileOff.SetActive(false);
+    relayeredWhileOff.SetLayer(6);
+    Steps(1);
     moved.GetTransform().Translate(glm::vec3(0.0f, 2.0f, 0.0f));
     parent.GetTransform().SetPosition(glm::vec3(-7.0f, 0.0f, 0.0f));
     retagged.SetTag("Obstacles");
     relayered.SetLayer(5);
     movedThenDestroyed.GetTransform().Translate(glm::vec3(0.0f, 3.0f, 0.0f));
     world.Destroy(movedThenDestroyed);
-    relayeredWhileOff.SetActive(false);
-    relayeredWhileOff.SetLayer(6);
+    world.Destroy(*posts[1300]);
     relayeredWhileOff.SetActive(true);
     prop.GetTransform().SetPosition(glm::vec3(3.0f, 0.5f, -3.0f));
     EXPECT_LT(physics.ListedCount(), 10u);
@@ -387,6 +391,7 @@ TEST_F(Scene, AmongThousandsAtRestEveryChangeReachesBullet) {
     EXPECT_FALSE(bullet.IsEnabled(gone));
     Steps(1);
 
+    EXPECT_FALSE(bullet.IsEnabled(destroyedOnly)) << "gone in the step after it was destroyed";
     EXPECT_NEAR(bullet.Position(body(moved)).y, 2.1f, 1e-4f);
     EXPECT_NEAR(bullet.Position(body(child)).x, -7.0f, 1e-4f) << "a child follows its moved parent";
     EXPECT_EQ(bullet.Tag(body(retagged)), "Obstacles");
@@ -394,7 +399,7 @@ TEST_F(Scene, AmongThousandsAtRestEveryChangeReachesBullet) {
     EXPECT_EQ(bullet.Layer(body(relayeredWhileOff)), 6) << "re-layered while out of the world";
     EXPECT_NEAR(bullet.Position(body(prop)).z, -3.0f, 1e-3f);
     for (std::size_t i = 0; i < posts.size(); i += 97) {
-        if (posts[i] == &moved || posts[i] == &movedThenDestroyed) continue;
+        if (posts[i] == &moved || posts[i] == &movedThenDestroyed || i == 1300) continue;
         EXPECT_EQ(bullet.Position(body(*posts[i])), posts[i]->GetTransform().Position()) << i;
     }
 }
