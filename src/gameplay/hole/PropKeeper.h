@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -9,6 +10,7 @@
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/TransformWatch.h"
 
 namespace sinkhole {
 
@@ -17,8 +19,9 @@ class HoleDetection;
 // A prop that overhung the rim when the hole moved away can be pushed out under the ground. Each fixed
 // step this watches the tracked props: one standing on the ground remembers where it stands; one found
 // below `lostBelow` that the mouth did not swallow is put back there, at rest, and counted for the
-// run's report. A prop whose transform chain has not changed since the last look (a sleeping prop) costs
-// one counter read; props gone with their map are dropped. The step allocates nothing.
+// run's report. Each prop's watch lists it when its transform chain changes or it is destroyed, and a step
+// looks only at listed props (a sleeping prop costs nothing); props gone with their map are dropped.
+// The step allocates nothing.
 class PropKeeper : public Component {
 public:
     HoleDetection* mouth = nullptr;
@@ -35,14 +38,19 @@ public:
 
 private:
     struct Entry {
+        explicit Entry(GameObject& object);
         Ref<GameObject> prop;
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        std::uint64_t seenVersion = 0;  // the chain's change counter at the last look
+        std::size_t index = 0;  // in tracked_
+        TransformWatch watch{this, kPoseChange | kDestroyChange};
     };
     void PutBack(Entry& entry, GameObject& prop);
+    void Drop(Entry& entry);
 
-    std::vector<Entry> tracked_;
+    ChangeList moved_;  // before the entries, whose watches stop when they go
+    std::vector<std::unique_ptr<Entry>> tracked_;
+    std::vector<Entry*> looking_;  // reused by each step
     int rescued_ = 0;
 };
 

@@ -15,6 +15,7 @@ namespace sinkhole {
 using physics::BodyType;
 
 Collider::~Collider() {
+    watch_.Stop();
     if (system_) {
         ReleaseBody(*system_);
         system_->Unregister(*this);
@@ -105,6 +106,7 @@ void Collider::OnEnable() {
             return;
         }
         system_->Register(*this);
+        watch_.Start(GetTransform(), system_->Changes());
     }
     if (!body_.Valid()) {
         body_ = MakeBody(*system_);
@@ -117,7 +119,9 @@ void Collider::OnEnable() {
         MarkSynced();
         return;
     }
-    // Back from a pool or a deactivation: wherever the object was put meanwhile, at rest.
+    // Back from a pool or a deactivation: wherever the object was put meanwhile, at rest. What changed on
+    // the object meanwhile (its layer or tag) the next step looks at.
+    watch_.List();
     physics::PhysicsWorld& world = system_->Physics();
     world.SetEnabled(body_, true);
     bodyInWorld_ = true;
@@ -138,6 +142,7 @@ void Collider::LeaveWorld() {
 
 void Collider::OnDestroy() {
     if (!system_) return;
+    watch_.Stop();
     ReleaseBody(*system_);
     system_->Unregister(*this);
     system_ = nullptr;
@@ -215,6 +220,7 @@ bool Collider::TransformMoved() const {
 }
 
 void Collider::Detach() {
+    watch_.Stop();
     if (system_) ReleaseBody(*system_);
     system_ = nullptr;
     ForgetBody();

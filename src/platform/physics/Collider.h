@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Shape.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/TransformWatch.h"
 
 namespace sinkhole {
 
@@ -81,6 +82,9 @@ private:
     PhysicsSystem* system_ = nullptr;
     physics::BodyId body_{};
     std::size_t registryIndex_ = 0;
+    // Lists the collider for the system's next step when its object moves, is re-tagged, re-layered or
+    // destroyed (or a component of it is, this one perhaps): the step looks only at listed colliders.
+    TransformWatch watch_{this, kPoseChange | kObjectChange | kDestroyChange | kComponentDestroyChange};
     // What the body was last given, kept here so the per-step checks read only this object and its own.
     bool bodyInWorld_ = false;
     bool settledAsleep_ = false;  // a body that starts asleep was put to sleep once

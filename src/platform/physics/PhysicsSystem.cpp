@@ -2,6 +2,7 @@
 // to components.
 #include "platform/physics/PhysicsSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/log/Log.h"
@@ -74,13 +75,29 @@ void PhysicsSystem::OnFixedStep(double dt) {
 }
 
 void PhysicsSystem::DropDestroyed() {
-    for (Collider* c : colliders_) {
-        if (c->Destroyed() && c->bodyInWorld_) c->LeaveWorld();
-    }
+    // Only a listed collider can have been destroyed since the last step; it stays listed for the step.
+    pushing_.clear();
+    changes_.ForEach<Collider>([this](Collider* c) {
+        if (c->Destroyed() && c->bodyInWorld_) pushing_.push_back(c);
+    });
+    if (pushing_.empty()) return;
+    std::sort(pushing_.begin(), pushing_.end(),
+              [](const Collider* a, const Collider* b) { return a->registryIndex_ < b->registryIndex_; });
+    for (Collider* c : pushing_) c->LeaveWorld();
+    pushing_.clear();
+}
+
+void PhysicsSystem::TakeListed() {
+    changes_.Take(pushing_);
+    // Registration order, as a walk over every collider would meet them: the order bodies are moved in
+    // decides which are roused first.
+    std::sort(pushing_.begin(), pushing_.end(),
+              [](const Collider* a, const Collider* b) { return a->registryIndex_ < b->registryIndex_; });
 }
 
 void PhysicsSystem::PushTransforms() {
-    for (Collider* c : colliders_) {
+    TakeListed();
+    for (Collider* c : pushing_) {
         if (!c->bodyInWorld_) continue;
         // A destroyed object leaves now; its components hear OnDisable only at the end of the frame.
         if (c->Destroyed()) {
@@ -98,6 +115,7 @@ void PhysicsSystem::PushTransforms() {
         }
         if (c->TransformMoved() && c->SyncFromTransform()) settling_.push_back(c->body_);
     }
+    pushing_.clear();
     // Once every move is made (a moved ground wakes what stands on it), what was carried asleep sleeps on.
     for (BodyId body : settling_) physics_.SettleAsleep(body);
     settling_.clear();
@@ -115,8 +133,12 @@ void PhysicsSystem::PullTransforms() {
         glm::vec3 position = physics::ToGlm(pose.getOrigin());
         Transform& t = c->GetTransform();
         if (c->center_ != glm::vec3(0.0f)) position -= rotation * (c->center_ * t.LossyScale());
+        // The body put its own pose on the object: that move needs no push back next step (what hangs
+        // below the object does hear it).
+        const bool listed = c->watch_.Listed();
         t.SetPositionAndRotation(position, rotation);
         c->MarkSynced();
+        if (!listed) c->watch_.Unlist();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/TransformWatch.h"
 #include "platform/runtime/WorldSystem.h"
 
 namespace sinkhole {
@@ -30,7 +31,9 @@ struct ColliderHit {
 //
 // Each fixed step: colliders whose objects moved by code are moved (static colliders that move become
 // kinematic), colliders of destroyed objects leave, the world steps, dynamic bodies write their pose
-// back to their transforms, then trigger events reach every component of both objects.
+// back to their transforms, then trigger events reach every component of both objects. Only colliders
+// whose objects changed since the last step are looked at (each collider's watch lists it), in the
+// order they registered, so a map of props at rest costs nothing per step.
 class PhysicsSystem : public IWorldSystem, public physics::TriggerListener {
 public:
     // After the components' own fixed steps, before anything that reads the new poses.
@@ -66,6 +69,10 @@ public:
     // Called by colliders.
     void Register(Collider& collider);
     void Unregister(Collider& collider);
+    ChangeList& Changes() { return changes_; }
+    // Colliders registered, and those listed for the next step.
+    std::size_t ColliderCount() const { return colliders_.size(); }
+    std::size_t ListedCount() const { return changes_.Size(); }
 
     void OnTriggerEnter(physics::BodyId trigger, physics::BodyId other) override;
     void OnTriggerExit(physics::BodyId trigger, physics::BodyId other) override;
@@ -74,6 +81,8 @@ private:
     void PushTransforms();
     void PullTransforms();
     void DropDestroyed();
+    // Takes the listed colliders into `pushing_` in registration order.
+    void TakeListed();
     void Deliver(physics::BodyId trigger, physics::BodyId other, bool enter);
 
     World& world_;
@@ -82,6 +91,8 @@ private:
     HandleTable::Id worldToken_;
     physics::PhysicsWorld physics_;
     std::vector<Collider*> colliders_;
+    ChangeList changes_;
+    std::vector<Collider*> pushing_;  // reused by each step
     std::vector<physics::BodyId> found_;
     std::vector<physics::BodyId> settling_;
 };

@@ -9,6 +9,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PairIgnoreSet.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -159,7 +160,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<DynamicsWorld> world_;
     PairFilter filter_;
     std::vector<BodyPair> pending_;  // reused buffer for events being delivered
     std::vector<btBroadphaseProxy*> scratch_;  // reused buffer for broadphase box queries

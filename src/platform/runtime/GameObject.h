@@ -11,6 +11,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Transform.h"
+#include "platform/runtime/TransformWatch.h"
 
 namespace sinkhole {
 
@@ -35,12 +36,16 @@ public:
     void SetTag(std::string tag) {
         tag_ = std::move(tag);
         ++tagChanges_;
+        transform_.NoteObjectChange(kObjectChange);
     }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     // Grows with every SetTag: what copies the tag compares this instead of the text.
     std::uint32_t TagChanges() const { return tagChanges_; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        layer_ = layer;
+        transform_.NoteObjectChange(kObjectChange);
+    }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }

@@ -7,6 +7,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/TransformWatch.h"
 #include "platform/runtime/World.h"
 
 namespace sinkhole {
@@ -48,10 +49,37 @@ glm::vec3 Transform::QuatToEuler(glm::quat rotation) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
+Transform::~Transform() {
+    // Watches kept by others (not by this object's components, which went first) let go of the
+    // transform and stay listed: their owners hear of the object's end from its handle.
+    while (watches_ != nullptr) {
+        TransformWatch* watch = watches_;
+        watches_ = watch->next_;
+        watch->transform_ = nullptr;
+        watch->next_ = nullptr;
+    }
+}
+
+void Transform::ListSubtree() {
+    for (TransformWatch* watch = watches_; watch != nullptr; watch = watch->next_) watch->Hear(kPoseChange);
+    for (Transform* child : children_) {
+        if (!child->subtreeListed_) child->ListSubtree();
+    }
+    subtreeListed_ = true;
+}
+
+void Transform::ClearListedUp() {
+    for (Transform* t = this; t != nullptr && t->subtreeListed_; t = t->parent_) t->subtreeListed_ = false;
+}
+
+void Transform::NoteObjectChange(std::uint8_t kind) {
+    for (TransformWatch* watch = watches_; watch != nullptr; watch = watch->next_) watch->Hear(kind);
+}
+
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
     localRotation_ = EulerToQuat(degrees);
-    ++version_;
+    Moved();
 }
 
 std::uint64_t Transform::ChainVersion() const {
@@ -81,7 +109,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(glm::vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
-    ++version_;
+    Moved();
 }
 
 glm::quat Transform::Rotation() const {
@@ -93,7 +121,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(glm::quat world) {
     const glm::quat parentRotation = parent_ == nullptr ? glm::quat(1.0F, 0.0F, 0.0F, 0.0F) : parent_->Rotation();
     localRotation_ = glm::normalize(glm::inverse(parentRotation) * glm::normalize(world));
-    ++version_;
+    Moved();
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -181,6 +209,8 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose) {
                                 parentScale.y != 0.0F ? scale.y / parentScale.y : scale.y,
                                 parentScale.z != 0.0F ? scale.z / parentScale.z : scale.z);
     }
+    // A re-parent is a change: the whole subtree ends listed, so the new parent's chain may read as listed.
+    if (!subtreeListed_) ListSubtree();
     World& world = owner_->GetWorld();
     // Under a dying parent the object dies with it, as if it had been there all along.
     if (parent_ != nullptr && parent_->Object().Destroyed()) {

@@ -10,12 +10,14 @@
 namespace sinkhole {
 
 class GameObject;
+class TransformWatch;
 
 // Axes: +X right, +Y up, +Z forward. Euler angles are degrees, applied Z first, then X, then Y
 // (rotation = Ry * Rx * Rz), and read back in [0, 360).
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -25,19 +27,19 @@ public:
     glm::vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(glm::vec3 p) {
         localPosition_ = p;
-        ++version_;
+        Moved();
     }
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(glm::quat q) {
         localRotation_ = glm::normalize(q);
-        ++version_;
+        Moved();
     }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(glm::vec3 s) {
         localScale_ = s;
-        ++version_;
+        Moved();
     }
 
     // World pose.
@@ -73,6 +75,8 @@ public:
     // can never add up to an old reading. Compare it with a reading kept from before.
     std::uint64_t Version() const { return version_; }
     std::uint64_t ChainVersion() const;
+    // Tells this transform's watches (TransformWatch) of a change to its object (tag, layer, destroyed).
+    void NoteObjectChange(std::uint8_t kind);
 
     // Hierarchy.
     Transform* Parent() const { return parent_; }
@@ -97,6 +101,17 @@ public:
 
 private:
     friend class World;
+    friend class TransformWatch;
+    friend class ChangeList;
+    void Moved() {
+        ++version_;
+        if (!subtreeListed_) ListSubtree();
+    }
+    // Lists every watch at and under this transform that hears pose changes and is not listed yet.
+    void ListSubtree();
+    // A watch at or under this transform may be unlisted now.
+    void ClearListedUp();
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -104,6 +119,10 @@ private:
     glm::quat localRotation_{1.0F, 0.0F, 0.0F, 0.0F};
     glm::vec3 localScale_{1.0F};
     std::uint64_t version_ = 0;
+    TransformWatch* watches_ = nullptr;
+    // Every watch at and under this transform that hears pose changes is listed: a move need not look
+    // further. Never set above a transform where it is clear.
+    bool subtreeListed_ = false;
 };
 
 }  // namespace sinkhole

@@ -81,6 +81,7 @@ void World::Destroy(Component& component) {
     component.destroyed_ = true;
     handles_->Release(component.id_);
     routines_->StopAll(&component);
+    component.owner_->transform_.NoteObjectChange(kComponentDestroyChange);
     destroyComponentQueue_.push_back(&component);
 }
 

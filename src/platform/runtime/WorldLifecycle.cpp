@@ -64,6 +64,7 @@ void World::MarkDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
     handles_->Release(object.id_);
+    object.transform_.NoteObjectChange(kDestroyChange);
     for (const auto& c : object.components_) {
         if (!c->destroyed_) {
             c->destroyed_ = true;

@@ -9,6 +9,7 @@ namespace sinkhole::scene {
 
 MeshRenderer::~MeshRenderer() {
     DropInstance();
+    watch_.Stop();
 }
 
 void MeshRenderer::SetShape(const MeshShape& shape) {
@@ -63,6 +64,8 @@ void MeshRenderer::SetColour(glm::vec4 colour) {
 void MeshRenderer::SetVisible(bool visible) {
     visible_ = visible;
     ApplyVisibility();
+    // Moves made while hidden were passed over: the next sync looks again.
+    if (visible_) watch_.List();
 }
 
 bool MeshRenderer::Shown() const {
@@ -95,6 +98,7 @@ void MeshRenderer::MakeInstance() {
     if (sync_ == nullptr) {
         sync_ = sync;
         sync_->Add(*this);
+        watch_.Start(GetTransform(), sync_->Changes());
     }
     ApplyVisibility();
 }
@@ -103,6 +107,7 @@ void MeshRenderer::DropInstance() {
     if (sync_ == nullptr) return;
     sync_->Target().RemoveInstance(instance_);
     instance_ = {};
+    watch_.Stop();
     sync_->Remove(*this);
     sync_ = nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/TransformWatch.h"
 #include "platform/scene/MeshParts.h"
 #include "platform/scene/MeshShape.h"
 
@@ -82,6 +83,8 @@ private:
     render::InstanceId instance_{};
     std::uint64_t pushedVersion_ = 0;
     std::size_t syncIndex_ = 0;
+    // Lists the renderer for the next sync when its transform or one above it is set.
+    TransformWatch watch_{this, kPoseChange};
 };
 
 }  // namespace sinkhole::scene

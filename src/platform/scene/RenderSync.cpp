@@ -22,6 +22,7 @@ RenderSync::~RenderSync() {
     for (MeshRenderer* renderer : renderers_) {
         target_.RemoveInstance(renderer->instance_);
         renderer->instance_ = {};
+        renderer->watch_.Stop();
         renderer->sync_ = nullptr;
     }
     for (GroundPatch* patch : patches_) {
@@ -43,12 +44,15 @@ void RenderSync::OnFrame(double dt, double /*unscaledDt*/) {
 
 void RenderSync::Sync() {
     int pushed = 0;
-    for (MeshRenderer* renderer : renderers_) {
+    changes_.Take(pushing_);
+    for (MeshRenderer* renderer : pushing_) {
+        // A hidden renderer is pushed when shown again (OnEnable, SetVisible).
         if (!renderer->visible_ || !renderer->IsActiveAndEnabled()) continue;
         if (renderer->GetTransform().ChainVersion() == renderer->pushedVersion_) continue;
         renderer->Push();
         ++pushed;
     }
+    pushing_.clear();
     for (GroundPatch* patch : patches_) {
         if (patch->GetTransform().ChainVersion() != patch->pushedVersion_) patch->Apply();
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/runtime/TransformWatch.h"
 #include "platform/runtime/WorldSystem.h"
 #include "platform/scene/MeshLibrary.h"
 
@@ -27,7 +28,8 @@ class GroundPatch;
 // It empties the render world's ground list: ground patches of the maps fill it.
 // Each frame, after everything else has moved things, it pushes the world matrix of each shown
 // renderer whose transform chain changed since its last push and the place of each ground patch, and
-// moves the render world's particles on.
+// moves the render world's particles on. Renderers are listed by their watches as their chains change,
+// so the sync looks only at what moved.
 class RenderSync : public IWorldSystem {
 public:
     static constexpr int kPriority = 1000;
@@ -43,6 +45,9 @@ public:
     // Matrices pushed by the last Sync.
     int PushedLastSync() const { return pushedLast_; }
     int RendererCount() const { return static_cast<int>(renderers_.size()); }
+    // Renderers listed for the next sync.
+    int ListedCount() const { return static_cast<int>(changes_.Size()); }
+    ChangeList& Changes() { return changes_; }
 
     MeshLibrary& Meshes() { return meshes_; }
     render::RenderWorld& Target() { return target_; }
@@ -61,6 +66,8 @@ private:
     render::RenderWorld& target_;
     MeshLibrary meshes_;
     std::vector<MeshRenderer*> renderers_;
+    ChangeList changes_;
+    std::vector<MeshRenderer*> pushing_;  // reused by each sync
     std::vector<GroundPatch*> patches_;
     std::vector<bool> groundTaken_;
     int pushedLast_ = 0;

@@ -128,6 +128,32 @@ TEST(PropKeeper, PutsBackWhatFellBelowTheMapButNotWhatTheMouthSwallowed) {
 }
 
 
+// The keeper looks only at props that moved: one the physics alone carries under the map (no code moved its
+// object) among many asleep is still found and put back.
+TEST(PropKeeper, APropThePhysicsCarriesUnderTheMapAmongSleepingOnesIsPutBack) {
+    testing::HoleWorld w;
+    w.hole.behavior->ResetForPlaying();
+    PropKeeper& keeper = w.map->Object().AddComponent<PropKeeper>();
+    keeper.mouth = w.hole.mouth;
+    std::vector<GameObject*> props;
+    for (int i = 0; i < 48; ++i) {
+        const glm::vec3 at = w.HolePosition() + glm::vec3(4.0f + 1.5f * static_cast<float>(i % 8), 0.0f,
+                                                         4.0f + 1.5f * static_cast<float>(i / 8));
+        props.push_back(&w.Prop("traffic_cone", at));
+    }
+    keeper.Track(w.map->obstacleHolderTransform->Object());
+    w.Steps(100);
+    GameObject& knocked = *props[27];
+    const glm::vec3 standing = knocked.GetTransform().Position();
+    PhysicsSystem& physics = *PhysicsOf(w.world);
+    const physics::BodyId body = knocked.GetComponent<Collider>()->Body();
+    physics.Physics().SetPosition(body, standing + glm::vec3(0.0f, -3.0f, 0.0f));
+    physics.Physics().WakeUp(body);
+    w.Steps(100);
+    EXPECT_EQ(keeper.Rescued(), 1);
+    EXPECT_NEAR(glm::distance(knocked.GetTransform().Position(), standing), 0.0f, 0.05f);
+}
+
 // A bundle that has dipped under the ground when the mouth moves off it has gone in (a prop that deep may
 // only overhang the rim); one gone in that falls past the catch volume uncaught is handed to the holder,
 // rather than falling under the map for ever with its money.

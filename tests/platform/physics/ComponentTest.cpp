@@ -340,6 +340,70 @@ TEST_F(Scene, RigidbodyForcesAndSleepReachTheBody) {
     EXPECT_FALSE(body.IsSleeping());
 }
 
+// A step looks only at colliders whose objects changed: among thousands at rest, each kind of change still
+// reaches Bullet, in the step it was made, and a map at rest lists nothing.
+TEST_F(Scene, AmongThousandsAtRestEveryChangeReachesBullet) {
+    MakeFloor();
+    std::vector<GameObject*> posts;
+    for (int i = 0; i < 2000; ++i) {
+        GameObject& post = world.CreateObject("post" + std::to_string(i));
+        post.GetTransform().SetPosition(glm::vec3(-19.0f + 0.4f * static_cast<float>(i % 96), 0.1f,
+                                                  -19.0f + 1.8f * static_cast<float>(i / 96)));
+        post.AddComponent<Collider>(Shape::Box(glm::vec3(0.1f)));
+        posts.push_back(&post);
+    }
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent.GetTransform());
+    child.GetTransform().SetLocalPosition(glm::vec3(0.0f, 5.0f, 0.0f));
+    child.AddComponent<Collider>(Shape::Box(glm::vec3(0.1f)));
+    GameObject& prop = MakeProp("prop", glm::vec3(3.0f, 0.5f, 3.0f));
+    Steps(150);
+    ASSERT_TRUE(prop.GetComponent<Rigidbody>()->IsSleeping());
+    EXPECT_EQ(physics.ListedCount(), 0u) << "nothing moved: the next step has nothing to look at";
+
+    auto body = [](GameObject& o) { return o.GetComponent<Collider>()->Body(); };
+    physics::PhysicsWorld& bullet = physics.Physics();
+    GameObject& moved = *posts[10];
+    GameObject& retagged = *posts[500];
+    GameObject& relayered = *posts[900];
+    GameObject& movedThenDestroyed = *posts[1200];
+    GameObject& relayeredWhileOff = *posts[1500];
+    const physics::BodyId gone = body(movedThenDestroyed);
+    const physics::BodyId destroyedOnly = body(*posts[1300]);
+    // Re-layered while out of the world, and a step taken before it comes back.
+    relayeredWhileOff.SetActive(false);
+    relayeredWhileOff.SetLayer(6);
+    Steps(1);
+    moved.GetTransform().Translate(glm::vec3(0.0f, 2.0f, 0.0f));
+    parent.GetTransform().SetPosition(glm::vec3(-7.0f, 0.0f, 0.0f));
+    retagged.SetTag("Obstacles");
+    relayered.SetLayer(5);
+    movedThenDestroyed.GetTransform().Translate(glm::vec3(0.0f, 3.0f, 0.0f));
+    world.Destroy(movedThenDestroyed);
+    world.Destroy(*posts[1300]);
+    relayeredWhileOff.SetActive(true);
+    prop.GetTransform().SetPosition(glm::vec3(3.0f, 0.5f, -3.0f));
+    EXPECT_LT(physics.ListedCount(), 10u);
+    // A query before the step already misses the destroyed one.
+    const auto hit = physics.Raycast(glm::vec3(-19.0f + 0.4f * 48, 10.0f, -19.0f + 1.8f * 12), glm::vec3(0, -1, 0), 20);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NE(hit->collider, movedThenDestroyed.GetComponent<Collider>());
+    EXPECT_FALSE(bullet.IsEnabled(gone));
+    Steps(1);
+
+    EXPECT_FALSE(bullet.IsEnabled(destroyedOnly)) << "gone in the step after it was destroyed";
+    EXPECT_NEAR(bullet.Position(body(moved)).y, 2.1f, 1e-4f);
+    EXPECT_NEAR(bullet.Position(body(child)).x, -7.0f, 1e-4f) << "a child follows its moved parent";
+    EXPECT_EQ(bullet.Tag(body(retagged)), "Obstacles");
+    EXPECT_EQ(bullet.Layer(body(relayered)), 5);
+    EXPECT_EQ(bullet.Layer(body(relayeredWhileOff)), 6) << "re-layered while out of the world";
+    EXPECT_NEAR(bullet.Position(body(prop)).z, -3.0f, 1e-3f);
+    for (std::size_t i = 0; i < posts.size(); i += 97) {
+        if (posts[i] == &moved || posts[i] == &movedThenDestroyed || i == 1300) continue;
+        EXPECT_EQ(bullet.Position(body(*posts[i])), posts[i]->GetTransform().Position()) << i;
+    }
+}
+
 // The hole is a scaled root that moves every step: its shape keeps its scale as it moves and follows a new
 // one.
 TEST_F(Scene, AScaledColliderKeepsItsSizeWhileItMovesAndTakesANewScale) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -145,6 +146,40 @@ TEST_F(RenderSyncTest, HiddenWhileDisabledOrInvisibleAndGoneWithTheComponent) {
     world.FlushDestroyed();
     EXPECT_FALSE(scene.Contains(id));
     EXPECT_EQ(sync.RendererCount(), 0);
+}
+
+// The sync looks only at renderers whose chains changed: among thousands at rest, a moved parent's child, a
+// renderer moved while invisible and shown again, and one re-parented under a moving parent all arrive.
+TEST_F(RenderSyncTest, AmongThousandsAtRestOnlyWhatMovedIsLookedAtAndNothingIsMissed) {
+    for (int i = 0; i < 2000; ++i) Add(world.CreateObject("still" + std::to_string(i)));
+    GameObject& parent = world.CreateObject("parent");
+    const MeshRenderer& child = Add(world.CreateObject("child", &parent.GetTransform()));
+    GameObject& hidden = world.CreateObject("hidden");
+    MeshRenderer& hiddenRenderer = Add(hidden);
+    GameObject& adopted = world.CreateObject("adopted");
+    const MeshRenderer& adoptedRenderer = Add(adopted);
+    world.Update(0.016, 0.016);
+    EXPECT_EQ(sync.ListedCount(), 0);
+
+    parent.GetTransform().SetPosition({1, 0, 0});
+    hiddenRenderer.SetVisible(false);
+    hidden.GetTransform().SetPosition({0, 0, 7});
+    EXPECT_EQ(sync.ListedCount(), 2);
+    world.Update(0.016, 0.016);
+    EXPECT_EQ(sync.PushedLastSync(), 1);
+    EXPECT_EQ(glm::vec3(Record(child).world[3]), glm::vec3(1, 0, 0));
+
+    hiddenRenderer.SetVisible(true);
+    adopted.GetTransform().SetParent(&parent.GetTransform(), false);
+    world.Update(0.016, 0.016);
+    EXPECT_EQ(sync.PushedLastSync(), 2);
+    EXPECT_EQ(glm::vec3(Record(hiddenRenderer).world[3]), glm::vec3(0, 0, 7)) << "moved while hidden";
+    EXPECT_EQ(glm::vec3(Record(adoptedRenderer).world[3]), glm::vec3(1, 0, 0));
+
+    parent.GetTransform().SetPosition({2, 0, 0});
+    world.Update(0.016, 0.016);
+    EXPECT_EQ(sync.PushedLastSync(), 2) << "the parent's two children";
+    EXPECT_EQ(glm::vec3(Record(adoptedRenderer).world[3]), glm::vec3(2, 0, 0));
 }
 
 TEST_F(RenderSyncTest, ChangingTheShapeKeepsOneInstance) {
