@@ -204,5 +204,25 @@ TEST(Collectible, ThePushRoutineStopsOnceItsBodyIsGoneAndASwallowedPropIsNotPush
     w.Steps(30);
 }
 
+TEST(Collectible, ItsWakeDelaysDrawFromTheirOwnSourceNotFromTheDrawsThatDecidePlay) {
+    // How often a prop slides on and off the mouth is fine physics: it must not move the draws that pick
+    // buff kinds and creatures.
+    testing::HoleWorld w;
+    Random wake{11};
+    w.context.wakeRandom = &wake;
+    GameObject& cone = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(6, 0, 6));
+    w.Steps(1);
+    auto& prop = *cone.GetComponent<ObstacleBehavior>();
+    const Random::State play = w.random.GetState();
+    const Random::State wakeBefore = wake.GetState();
+    for (int i = 0; i < 3; ++i) {
+        prop.AddForceDownward(true);
+        w.Steps(2);
+        prop.AddForceDownward(false);
+    }
+    EXPECT_EQ(w.random.GetState(), play);
+    EXPECT_NE(wake.GetState(), wakeBefore);
+}
+
 }  // namespace
 }  // namespace sinkhole
