@@ -258,7 +258,8 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
 // Until the seasonal scene plays: the main screen's event button, then the event popup's way in.
 bool Autopilot::HandleSeason(GameApp& game, GUIManager& gui, double now) {
     const GameManager* manager = game.Manager();
-    if (manager == nullptr || manager->LevelManager == nullptr || manager->LevelManager->IsHalloween()) return false;
+    if (manager == nullptr || manager->LevelManager == nullptr || manager->LevelManager->IsHalloween())
+        return false;
     ui::WidgetSystem* widgets = ui::WidgetSystem::Of(game.GetWorld());
     if (tapper_.Busy(now)) return true;
     if (UIPanel* event = gui.GetPanel(UiPanelType::PopupHalloweenEvent); Showing(event)) {
@@ -272,7 +273,8 @@ bool Autopilot::HandleSeason(GameApp& game, GUIManager& gui, double now) {
         return false;
     }
     UIPanel* screen = gui.GetCurrentScreen();
-    if (gui.GetTopPopup() != nullptr || !Showing(screen) || screen->GetId() != UiPanelType::MainScreen) return false;
+    if (gui.GetTopPopup() != nullptr || !Showing(screen) || screen->GetId() != UiPanelType::MainScreen)
+        return false;
     if (ui::Button* button = BotTapper::FindButton(screen->Object(), "HalloweenEventButton")) {
         tapper_.TapButton(*widgets, *button, now);
         return true;
@@ -407,7 +409,8 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     const int number = manager != nullptr && manager->data ? manager->data->User.Level : 0;
     if (main == main_ && number == mainLevel_) return;
     // The seasonal props count their template indices in a list of their own.
-    const bool seasonal = manager != nullptr && manager->LevelManager != nullptr && manager->LevelManager->IsHalloween();
+    const bool seasonal =
+        manager != nullptr && manager->LevelManager != nullptr && manager->LevelManager->IsHalloween();
     if (seasonal != seasonal_) {
         seasonal_ = seasonal;
         fit_.Clear();
@@ -432,6 +435,7 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     priceLevels_ = {-1, -1, -1, -1};
     stuckLevel_ = 0;
     banned_.fill({});
+    roster_.Clear();  // the new map's props (and, between modes, footprints measured afresh)
     target_ = nullptr;
     errand_ = Errand::Idle;
     steering_.ClearGoal();
@@ -707,22 +711,22 @@ glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacl
 
 const GameObject* Autopilot::NearestProp(const MapController& map, glm::vec2 from, float scale, double now) {
     if (map.obstacleHolderTransform == nullptr) return nullptr;
+    roster_.Follow(*map.obstacleHolderTransform);
     const GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    ForEachUnder<ObstacleBehavior>(
-        *map.obstacleHolderTransform, [&](const GameObject& object, const ObstacleBehavior& prop) {
-            if (prop.IsCollected() || !fit_.Fits(fit_.Footprint(object, prop.itemIndex), scale)) return;
-            if (IsBanned(&object, now)) return;
-            // Against a wall, beyond where the opening can get over it.
-            const glm::vec2 ground = Ground(object.GetTransform());
-            const float over = kOverMouth * HoleShape::kMouthRadius * scale;
-            if (DistanceSquared(ground, Reachable(ground)) > over * over) return;
-            const float d = DistanceSquared(from, ground);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = &object;
-            }
-        });
+    const float over = kOverMouth * HoleShape::kMouthRadius * scale;
+    // In the holder's walk order, the first of equally near props wins; a prop no nearer than the best so far
+    // is passed over before the dearer checks.
+    for (PropRoster::Entry& entry : roster_.Entries()) {
+        if (!PropRoster::Standing(entry, fit_)) continue;
+        const float d = DistanceSquared(from, entry.ground);
+        if (!(d < bestDistance)) continue;
+        if (!fit_.Fits(entry.footprint, scale) || IsBanned(entry.object, now)) continue;
+        // Against a wall, beyond where the opening can get over it.
+        if (DistanceSquared(entry.ground, Reachable(entry.ground)) > over * over) continue;
+        bestDistance = d;
+        best = entry.object;
+    }
     return best;
 }
 
@@ -787,6 +791,7 @@ void Autopilot::AddToReport(const GameApp& game, nlohmann::json& report) const {
     tally_.AddToReport(bot);
     bot["taps"] = tapper_.Taps();
     bot["detours"] = steering_.Detours();
+    bot["prop_roster_builds"] = roster_.Builds();
     bot["errand"] = ErrandName(errand_);
     if (const LevelHole* hole = game.Hole(); hole != nullptr && hole->Keeper() != nullptr)
         bot["props_restored"] = hole->Keeper()->Rescued();

@@ -12,6 +12,7 @@
 #include "bot/BotTally.h"
 #include "bot/BotTapper.h"
 #include "bot/PropFit.h"
+#include "bot/PropRoster.h"
 #include "platform/runtime/Ref.h"
 
 namespace sinkhole {
@@ -125,6 +126,7 @@ private:
     BotSteering steering_;
     BotTally tally_;
     PropFit fit_;
+    PropRoster roster_;  // the map's props in walk order, their places kept until they move
 
     Errand errand_ = Errand::Idle;
     const GameObject* target_ = nullptr;  // compared only; read through targetRef_
