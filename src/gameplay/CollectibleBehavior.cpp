@@ -27,7 +27,7 @@ GameplayContext* CollectibleBehavior::Context() const {
 
 Random& CollectibleBehavior::WakeDraws() {
     GameplayContext* context = Context();
-    return context != nullptr && context->wakeRandom != nullptr ? *context->wakeRandom : ownRandom_;
+    return context != nullptr && context->incidentalRandom != nullptr ? *context->incidentalRandom : ownRandom_;
 }
 
 void CollectibleBehavior::IgnoreHoleBorder() {

@@ -46,7 +46,7 @@ protected:
     // The body, or null once it was destroyed.
     Rigidbody* Body() const { return body_.Get(); }
     GameplayContext* Context() const;
-    // The draws of the wake delays: the context's `wakeRandom`, or the component's own.
+    // The draws of the wake delays: the context's `incidentalRandom`, or the component's own.
     Random& WakeDraws();
     bool isCollected_ = false;
 

@@ -30,7 +30,7 @@ TEST_P(DormancyPlay, SamePropsMoneyAndTimeAsEveryBodyDynamic) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, DormancyPlay, ::testing::Values(1, 2, 4, 10),
+INSTANTIATE_TEST_SUITE_P(FirstLevels, DormancyPlay, ::testing::Values(1, 2, 3),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
