@@ -1,5 +1,5 @@
 // DormancyPlayTest.cpp: keeping props out of the dynamic world is invisible to play: on the first shipped
-// levels (and the bonus level after level 2) the autopilot swallows the same props with dormancy on as with
+// levels (and the bonus levels after levels 2 and 4) the autopilot swallows the same props with dormancy on as with
 // every body kept dynamic, earns the same money within 0.1 % and takes the same time within 5 %. The bench
 // suite's "dormancy" part does the same over every level.
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ TEST_P(DormancyPlay, SamePropsMoneyAndTimeAsEveryBodyDynamic) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, DormancyPlay, ::testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(FirstLevels, DormancyPlay, ::testing::Values(1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
