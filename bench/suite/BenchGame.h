@@ -31,9 +31,17 @@ public:
         return [this](GameApp& game, InputFrame& input) {
             const auto start = Clock::now();
             bot_.Drive(game, input);
-            seconds_ += SecondsSince(start);
+            const double turn = SecondsSince(start);
+            seconds_ += turn;
+            if (turns_.size() < turns_.capacity()) turns_.push_back(turn);
         };
     }
+    // Keeps the time of each turn from now on (up to `count` of them).
+    void RecordTurns(std::size_t count) {
+        turns_.clear();
+        turns_.reserve(count);
+    }
+    const std::vector<double>& Turns() const { return turns_; }
     const Autopilot& Bot() const { return bot_; }
     // Wall time spent choosing the autopilot's moves (inside the frames' input step).
     double Seconds() const { return seconds_; }
@@ -41,6 +49,7 @@ public:
 private:
     Autopilot bot_;
     double seconds_ = 0;
+    std::vector<double> turns_;
 };
 
 struct BenchGameOptions {

@@ -27,5 +27,7 @@ std::vector<Figure> MeasureScale();
 std::vector<Figure> MeasureScaleDraws();
 // The physics system's step against bare Bullet on the same bodies, awake and asleep.
 std::vector<Figure> MeasurePhysics();
+// Every shipped level played with dormancy on and off: the same props, money and level time.
+std::vector<Figure> MeasureDormancy();
 
 }  // namespace sinkhole::bench

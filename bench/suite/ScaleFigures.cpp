@@ -1,7 +1,8 @@
-// ScaleFigures.cpp: the big maps headless: how long level 1 takes to load with hundreds or thousands of props,
-// and the frame cost while the autopilot plays it, over the whole run and over its first seconds; the biggest
-// map once more with every body kept dynamic, to show what dormancy saves.
+// ScaleFigures.cpp: the big maps headless: how long level 1 takes to load with hundreds or thousands of
+// props, and the frame cost while the autopilot plays it, over the whole run and over its first seconds; the
+// biggest map once more with every body kept dynamic, to show what dormancy saves.
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "platform/physics/PhysicsSystem.h"
@@ -42,6 +43,7 @@ struct Run {
     double load = 0;  // the longest frame before play
     std::vector<double> all;
     std::vector<double> first;
+    std::vector<double> turns;  // the autopilot's turns over the played seconds
 };
 
 Run Play(const std::filesystem::path& data, bool dormancy) {
@@ -56,6 +58,7 @@ Run Play(const std::filesystem::path& data, bool dormancy) {
     while (!Playing(*game) && timer.GameSeconds() < 60.0) run.load = std::max(run.load, timer.RunFrame());
     if (!Playing(*game)) return run;
     const double start = timer.GameSeconds();
+    pilot.RecordTurns(static_cast<std::size_t>(kPlayedSeconds * 60.0) + 60);
     while (timer.GameSeconds() - start < kPlayedSeconds) {
         // The game's own cost: the autopilot's choice of moves (it looks over every prop) is left out.
         const double bot = pilot.Seconds();
@@ -63,6 +66,7 @@ Run Play(const std::filesystem::path& data, bool dormancy) {
         run.all.push_back(cost);
         if (timer.GameSeconds() - start <= kFirstSeconds) run.first.push_back(cost);
     }
+    run.turns = pilot.Turns();
     run.ok = true;
     return run;
 }
@@ -89,11 +93,22 @@ std::vector<Figure> MeasureScale() {
                 continue;
             }
             const bool goal = biggest && dormancy;
-            figures.push_back(FrameRow(
-                label + "update + physics per frame, median / p99, " + Format(kPlayedSeconds, 0) + " s of play",
-                run.all, goal));
+            figures.push_back(FrameRow(label + "update + physics per frame, median / p99, " +
+                                           Format(kPlayedSeconds, 0) + " s of play",
+                                       run.all, goal));
             figures.push_back(FrameRow(label + "the same over the first " + Format(kFirstSeconds, 0) + " s",
                                        run.first, goal));
+            if (dormancy) {
+                // It plans every 0.2 s (looking the props over) and steers in the frames between.
+                const double mean = run.turns.empty()
+                                        ? 0.0
+                                        : std::accumulate(run.turns.begin(), run.turns.end(), 0.0) /
+                                              static_cast<double>(run.turns.size());
+                figures.push_back(JustShown(label + "the autopilot's turn, mean / p99 / longest",
+                                            Format(mean * 1e6, 1) + " / " +
+                                                Format(Percentile(run.turns, 0.99) * 1e6, 1) + " / " +
+                                                Format(Percentile(run.turns, 1.0) * 1e6, 1) + " us"));
+            }
             const std::string load = label + "level load (its longest frame)";
             figures.push_back(goal ? AtMost(load, run.load * 1e3, kLoadGoalMs, "ms", 1)
                                    : JustShown(load, Format(run.load * 1e3, 1) + " ms"));

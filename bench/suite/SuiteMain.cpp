@@ -43,6 +43,7 @@ const std::vector<Part>& Parts() {
         {"scale", "big maps", [](std::int64_t) { return MeasureScale(); }},
         {"scale-draws", "big maps drawn", [](std::int64_t) { return MeasureScaleDraws(); }},
         {"physics", "physics against bare Bullet", [](std::int64_t) { return MeasurePhysics(); }},
+        {"dormancy", "dormancy against every body dynamic", [](std::int64_t) { return MeasureDormancy(); }},
     };
     return parts;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "base/config/ConfigManager.h"
@@ -258,7 +259,8 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
 // Until the seasonal scene plays: the main screen's event button, then the event popup's way in.
 bool Autopilot::HandleSeason(GameApp& game, GUIManager& gui, double now) {
     const GameManager* manager = game.Manager();
-    if (manager == nullptr || manager->LevelManager == nullptr || manager->LevelManager->IsHalloween()) return false;
+    if (manager == nullptr || manager->LevelManager == nullptr || manager->LevelManager->IsHalloween())
+        return false;
     ui::WidgetSystem* widgets = ui::WidgetSystem::Of(game.GetWorld());
     if (tapper_.Busy(now)) return true;
     if (UIPanel* event = gui.GetPanel(UiPanelType::PopupHalloweenEvent); Showing(event)) {
@@ -272,7 +274,8 @@ bool Autopilot::HandleSeason(GameApp& game, GUIManager& gui, double now) {
         return false;
     }
     UIPanel* screen = gui.GetCurrentScreen();
-    if (gui.GetTopPopup() != nullptr || !Showing(screen) || screen->GetId() != UiPanelType::MainScreen) return false;
+    if (gui.GetTopPopup() != nullptr || !Showing(screen) || screen->GetId() != UiPanelType::MainScreen)
+        return false;
     if (ui::Button* button = BotTapper::FindButton(screen->Object(), "HalloweenEventButton")) {
         tapper_.TapButton(*widgets, *button, now);
         return true;
@@ -407,7 +410,8 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     const int number = manager != nullptr && manager->data ? manager->data->User.Level : 0;
     if (main == main_ && number == mainLevel_) return;
     // The seasonal props count their template indices in a list of their own.
-    const bool seasonal = manager != nullptr && manager->LevelManager != nullptr && manager->LevelManager->IsHalloween();
+    const bool seasonal =
+        manager != nullptr && manager->LevelManager != nullptr && manager->LevelManager->IsHalloween();
     if (seasonal != seasonal_) {
         seasonal_ = seasonal;
         fit_.Clear();
@@ -432,6 +436,7 @@ void Autopilot::NoteNewLevel(GameApp& game, const MapFlow* main) {
     priceLevels_ = {-1, -1, -1, -1};
     stuckLevel_ = 0;
     banned_.fill({});
+    roster_.Clear();  // the new map's props (and, between modes, footprints measured afresh)
     target_ = nullptr;
     errand_ = Errand::Idle;
     steering_.ClearGoal();
@@ -656,9 +661,11 @@ const GameObject* Autopilot::NearestSpoutBundle(const MapFlow& main, glm::vec2 f
         ForEachUnder<MoneyBehavior>(spout->GetTransform(),
                                     [&](const GameObject& object, const MoneyBehavior& bundle) {
                                         if (bundle.IsCollected() || IsBanned(&object, now)) return;
-                                        // Still in the air: wait for it to land.
+                                        // Still in the air: wait for it to land. Below the ground
+                                        // it is in the hole already, or lost.
                                         const auto* body = object.GetComponent<Rigidbody>();
                                         if (body != nullptr && body->IsKinematic()) return;
+                                        if (object.GetTransform().Position().y < kBelowGround) return;
                                         const float d = DistanceSquared(from, Ground(object.GetTransform()));
                                         if (d < bestDistance) {
                                             bestDistance = d;
@@ -688,7 +695,6 @@ glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacl
     }
     sellHeld_ = held;
     if (now < stepOffUntil_) {
-        // Towards the middle of the map, away from the walls.
         // Clear of the pad's trigger with the whole mover (as wide as the drawn rim), and a little more.
         float reach = 3.0f;
         if (const Collider* trigger = map.sellingPad->Object().GetComponent<Collider>()) {
@@ -699,30 +705,60 @@ glm::vec2 Autopilot::SellingGoal(const MapController& map, const ConsumedObstacl
                                      : shape.radius;
             reach = extent * std::max(size.x, size.z);
         }
-        const glm::vec2 inward = pad.x > 0.0f ? glm::vec2(-1.0f, 0.0f) : glm::vec2(1.0f, 0.0f);
-        return pad + inward * (reach + HoleBehavior::kMoverRadiusPerScale * scale + kStepOffMargin);
+        // Towards the middle first; a hole too wide to clear the pad that way across the map steps off along
+        // it instead (up the map, then down), or as far as it can.
+        const float clear = reach + HoleBehavior::kMoverRadiusPerScale * scale + kStepOffMargin;
+        const std::array<glm::vec2, 3> ways = {pad.x > 0.0f ? glm::vec2(-1.0f, 0.0f) : glm::vec2(1.0f, 0.0f),
+                                               glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, -1.0f)};
+        glm::vec2 goal = pad + ways[0] * clear;
+        float room = -1.0f;
+        for (const glm::vec2 way : ways) {
+            const glm::vec2 away = pad + way * clear;
+            const float made = glm::length(Reachable(away) - pad);
+            if (made > room + 1e-3f) {
+                room = made;
+                goal = away;
+            }
+            if (made >= clear - 1e-3f) break;
+        }
+        // Off the pad (or as far off as the walls let it): back on, to sell what it holds.
+        const bool off = glm::length(at - pad) >= clear - kStepOffMargin * 0.5f;
+        const bool there = DistanceSquared(at, Reachable(goal)) <= kPadArrive * kPadArrive;
+        if (!off && !there) return goal;
+        stepOffUntil_ = -1.0;
     }
     return pad;
 }
 
 const GameObject* Autopilot::NearestProp(const MapController& map, glm::vec2 from, float scale, double now) {
     if (map.obstacleHolderTransform == nullptr) return nullptr;
+    roster_.Follow(*map.obstacleHolderTransform);
     const GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    ForEachUnder<ObstacleBehavior>(
-        *map.obstacleHolderTransform, [&](const GameObject& object, const ObstacleBehavior& prop) {
-            if (prop.IsCollected() || !fit_.Fits(fit_.Footprint(object, prop.itemIndex), scale)) return;
-            if (IsBanned(&object, now)) return;
-            // Against a wall, beyond where the opening can get over it.
-            const glm::vec2 ground = Ground(object.GetTransform());
-            const float over = kOverMouth * HoleShape::kMouthRadius * scale;
-            if (DistanceSquared(ground, Reachable(ground)) > over * over) return;
-            const float d = DistanceSquared(from, ground);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = &object;
-            }
-        });
+    float chasedDistance = -1.0f;  // the prop being chased, while it can still be chased
+    const GameObject* chased = errand_ == Errand::Prop ? target_ : nullptr;
+    const float over = kOverMouth * HoleShape::kMouthRadius * scale;
+    // In the holder's walk order, the first of equally near props wins; a prop no nearer than the best so far
+    // (other than the one being chased) is passed over before the dearer checks.
+    for (PropRoster::Entry& entry : roster_.Entries()) {
+        if (!PropRoster::Standing(entry, fit_)) continue;
+        const float d = DistanceSquared(from, entry.ground);
+        const bool isChased = entry.object == chased;
+        if (!(d < bestDistance) && !isChased) continue;
+        if (!fit_.Fits(entry.footprint, scale) || IsBanned(entry.object, now)) continue;
+        // Against a wall, beyond where the opening can get over it.
+        if (DistanceSquared(entry.ground, Reachable(entry.ground)) > over * over) continue;
+        if (isChased) chasedDistance = d;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = entry.object;
+        }
+    }
+    // The prop being chased stays the goal unless another is nearer by a clear margin: two props almost
+    // equally near must not swap with a hair's difference in where the hole stands.
+    if (chasedDistance >= 0.0f && best != chased &&
+        std::sqrt(chasedDistance) <= std::sqrt(bestDistance) + kKeepTargetMargin)
+        return chased;
     return best;
 }
 
@@ -758,9 +794,10 @@ const GameObject* Autopilot::NearestBundle(const MapController& map, glm::vec2 f
         if (object.Destroyed() || !object.ActiveInHierarchy() || IsBanned(&object, now)) continue;
         const auto* bundle = object.GetComponent<MoneyBehavior>();
         if (bundle == nullptr || bundle->IsCollected()) continue;
-        // Still flying to its pile: wait for it to land.
+        // Still flying to its pile: wait for it to land. Below the ground it is in the hole already, or lost.
         const auto* body = object.GetComponent<Rigidbody>();
         if (body != nullptr && body->IsKinematic()) continue;
+        if (object.GetTransform().Position().y < kBelowGround) continue;
         const float d = DistanceSquared(from, Ground(object.GetTransform()));
         if (d < bestDistance) {
             bestDistance = d;
@@ -787,6 +824,7 @@ void Autopilot::AddToReport(const GameApp& game, nlohmann::json& report) const {
     tally_.AddToReport(bot);
     bot["taps"] = tapper_.Taps();
     bot["detours"] = steering_.Detours();
+    bot["prop_roster_builds"] = roster_.Builds();
     bot["errand"] = ErrandName(errand_);
     if (const LevelHole* hole = game.Hole(); hole != nullptr && hole->Keeper() != nullptr)
         bot["props_restored"] = hole->Keeper()->Rescued();

@@ -12,6 +12,7 @@
 #include "bot/BotTally.h"
 #include "bot/BotTapper.h"
 #include "bot/PropFit.h"
+#include "bot/PropRoster.h"
 #include "platform/runtime/Ref.h"
 
 namespace sinkhole {
@@ -33,7 +34,8 @@ struct InputFrame;
 //   Bundle   money lies on the pad: sweep it up;
 //   Buff     a buff pick-up that can be taken lies near: drive onto it, and take the buff in its popup;
 //   Upgrade  an upgrade is affordable: to the upgrading pad, where the popup's buttons buy it;
-//   Prop     the nearest prop that fits the hole's opening;
+//   Prop     the nearest prop that fits the hole's opening (the one being chased kept unless another is
+//            clearly nearer);
 //   Creature on a bonus level: the nearest creature that can still be swallowed (then spout money, then
 //            the end-of-level props once the stage is over).
 // Screens come first: the victory screen's continue, any popup's close button, the tap that starts play.
@@ -54,14 +56,19 @@ public:
     static constexpr float kPadArrive = 0.4f;
     static constexpr double kSellStallSeconds =
         1.5;  // held props not leaving the hole on the pad for this long
-    static constexpr double kStepOffSeconds = 2.0;
+    // Stepping off the pad lasts until the hole is clear of it (or stands where the walls stop it), at most.
+    static constexpr double kStepOffSeconds = 6.0;
     static constexpr float kStepOffMargin = 1.0f;  // beyond the pad's trigger and the hole's mover
     static constexpr int kBlacklistSize = 32;
     static constexpr float kWallMargin = 0.05f;  // kept between the hole's mover and a wall
     // A prop is chased only if the opening can get this far over it (of its radius) where it stands.
     static constexpr float kOverMouth = 0.85f;
+    // The prop being chased is given up for another only if that one is this much nearer.
+    static constexpr float kKeepTargetMargin = 0.5f;
     // How long the autopilot waits by the pad for sold money still on its way before it calls a level stuck.
     static constexpr double kPadWaitSeconds = 5.0;
+    // A bundle this far below the ground is not one to chase: it fell through the mouth, or off the map.
+    static constexpr float kBelowGround = -2.0f;
     static constexpr float kBuffReach = 9.0f;  // how far (times the hole's scale) a pick-up is worth a detour
     static constexpr double kBuffPopupPatience = 6.0;  // then the popup is closed and play goes on
     static constexpr int kAdButtons = 4;  // speed, scale, capacity, money
@@ -125,6 +132,7 @@ private:
     BotSteering steering_;
     BotTally tally_;
     PropFit fit_;
+    PropRoster roster_;  // the map's props in walk order, their places kept until they move
 
     Errand errand_ = Errand::Idle;
     const GameObject* target_ = nullptr;  // compared only; read through targetRef_

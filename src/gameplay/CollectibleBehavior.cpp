@@ -25,9 +25,9 @@ GameplayContext* CollectibleBehavior::Context() const {
     return GameplayContext::Of(GetWorld());
 }
 
-Random& CollectibleBehavior::Draws() {
+Random& CollectibleBehavior::WakeDraws() {
     GameplayContext* context = Context();
-    return context != nullptr && context->random != nullptr ? *context->random : ownRandom_;
+    return context != nullptr && context->incidentalRandom != nullptr ? *context->incidentalRandom : ownRandom_;
 }
 
 void CollectibleBehavior::IgnoreHoleBorder() {
@@ -61,7 +61,7 @@ void CollectibleBehavior::AddForceDownward(bool addForce) {
 Routine CollectibleBehavior::PushRoutine() {
     if (Rigidbody* body = Body())
         body->AddForce(glm::vec3(0.0f, -kPushAcceleration, 0.0f), physics::ForceMode::Acceleration);
-    co_await WaitSeconds{Draws().Range(kFirstWakeMin, kFirstWakeMax)};
+    co_await WaitSeconds{WakeDraws().Range(kFirstWakeMin, kFirstWakeMax)};
     // The body may be gone by now (swallowed, or its map replaced): then there is nothing left to wake.
     while (Rigidbody* body = Body()) {
         body->WakeUp();

@@ -46,7 +46,8 @@ protected:
     // The body, or null once it was destroyed.
     Rigidbody* Body() const { return body_.Get(); }
     GameplayContext* Context() const;
-    Random& Draws();
+    // The draws of the wake delays: the context's `incidentalRandom`, or the component's own.
+    Random& WakeDraws();
     bool isCollected_ = false;
 
 private:

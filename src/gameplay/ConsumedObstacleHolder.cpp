@@ -48,6 +48,11 @@ Random& ConsumedObstacleHolder::Draws() {
     return context != nullptr && context->random != nullptr ? *context->random : ownRandom_;
 }
 
+Random& ConsumedObstacleHolder::IncidentalDraws() {
+    GameplayContext* context = Context();
+    return context != nullptr && context->incidentalRandom != nullptr ? *context->incidentalRandom : ownRandom_;
+}
+
 void ConsumedObstacleHolder::OnCreate() {
     if (consumedObstacleContainer == nullptr)
         consumedObstacleContainer = &GetWorld().CreateObject("ConsumedObstacles", &GetTransform());
@@ -249,7 +254,7 @@ void ConsumedObstacleHolder::Launch(ObstacleBehavior& prop, glm::vec3 target,
     }
     tween::Scale(*tweens, object, t.LocalScale() * kSellGrowth, kSellFlightSeconds)
         .Ease(tween::EasingType::Linear);
-    const glm::quat turn = Transform::EulerToQuat(Draws().InsideUnitSphere() * 360.0f);
+    const glm::quat turn = Transform::EulerToQuat(IncidentalDraws().InsideUnitSphere() * 360.0f);
     tween::Rotate(*tweens, object, turn, kSellFlightSeconds);
     const Ref<ConsumedObstacleHolder> self(this);
     const Ref<ObstacleBehavior> flyer(&prop);

@@ -68,7 +68,8 @@ private:
     void CreditAndDestroy(ObstacleBehavior& prop);
     void DropDeadFlights();
     GameplayContext* Context() const;
-    Random& Draws();
+    Random& Draws();  // what decides play (the seasonal tokens)
+    Random& IncidentalDraws();  // the spins of sold props' flights
 
     std::vector<Ref<ObstacleBehavior>> flying_;
     Random ownRandom_{0x401d};

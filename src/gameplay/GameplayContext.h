@@ -16,7 +16,7 @@ class World;
 // Set with World::SetService<GameplayContext> by whoever builds the level (the game, or a test). The holder
 // needs the context and its `runtime` (it checks them when it starts, with MissingCollaborator); the rest
 // are optional and say what happens without them: no `game` means unpriced props, no `ledger` no books, no
-// `random` the component's own draws, no `showLevelEnd` no screen when a level ends.
+// `random` (or `incidentalRandom`) the component's own draws, no `showLevelEnd` no screen when a level ends.
 struct GameplayContext {
     const GameConfig* game = nullptr;
     const GameConfig* halloweenGame = nullptr;
@@ -33,6 +33,11 @@ struct GameplayContext {
     std::function<void()> showHalloweenLevelEnd;
     GameLedger* ledger = nullptr;
     Random* random = nullptr;  // the game's seeded draws; components keep their own when null
+    // The draws whose number follows fine physics and timing, apart from `random`: the collectibles' wake
+    // delays over the mouth (how often a prop slides on and off it), the spin of a sold prop's flight (how
+    // many sales come before a progress point). They must not shift the draws that decide play (buff kinds,
+    // seasonal tokens). The components' own draws when null.
+    Random* incidentalRandom = nullptr;
 
     static GameplayContext* Of(World& world);
 };

@@ -47,7 +47,10 @@ public:
     bool consumed = false;
     bool timeup = false;
     Signal<> OnMobConsumed;
-    Random* random = nullptr;  // the controller's draws; the creature's own when null
+    Random* random = nullptr;  // draws from outside (a test); the creature's own when null
+    // Starts the creature's own draws (the controller gives each creature a seed from the game's draws, so
+    // one creature swallowed a frame sooner leaves the others' walks as they were).
+    void SeedOwnDraws(std::uint64_t seed) { ownDraws_ = seed; }
     // Asked before a touch swallows it: false once the stage is over, even in the frame it ends.
     std::function<bool()> canBeSwallowed;
 

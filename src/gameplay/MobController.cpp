@@ -116,7 +116,7 @@ void MobController::SpawnMob(Transform& at, bool activate) {
                 world.Destroy(made);
                 return;
             }
-            mob->random = &Draws();
+            mob->SeedOwnDraws(Draws().NextU64());
             mob->canBeSwallowed = [this] { return Accepting(); };
             mob->OnMobConsumed.AddListener(this, &MobController::MobKilled);
             mob->Init(wanderPoints);

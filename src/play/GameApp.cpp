@@ -213,6 +213,8 @@ GameApp::GameApp(GameAppSetup setup) : setup_(std::move(setup)), display_(setup_
     gameplayRandom_.Seed(setup_.seed);
     gameplay_.ledger = &ledger_;
     gameplay_.random = &gameplayRandom_;
+    incidentalRandom_.Seed(setup_.seed ^ 0x3a4e5eed0b0d1e5ULL);
+    gameplay_.incidentalRandom = &incidentalRandom_;
     gameplay_.isHalloween = [this] {
         GameManager* game = Manager();
         return game != nullptr && game->LevelManager != nullptr && game->LevelManager->IsHalloween();

@@ -185,6 +185,7 @@ private:
     render::Camera viewCamera_;  // the director's output of the last frame: drawn with, projected through
     GameLedger ledger_;  // props and money through the holder and the hole, over the whole run
     Random gameplayRandom_;
+    Random incidentalRandom_;  // wake delays and sold props' spins, apart from the gameplay draws
     GameplayContext gameplay_;  // what the map-side components read; its hole parts follow the scene
     FloatingJoystick joystick_;
     std::int64_t fixedSteps_ = 0;

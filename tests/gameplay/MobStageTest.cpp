@@ -256,10 +256,38 @@ TEST(MobStage, DegenerateTargetsLeaveAFinitePose) {
 }
 
 // A walk covers the ground at 1.5 units per second and ends facing the target.
+TEST(MobStage, EachCreatureWalksOnItsOwnDrawsWhateverElseDrawsFromTheGame) {
+    // One creature swallowed a frame sooner, or any other draw from the game's source mid-stage, leaves the
+    // others' walks as they were.
+    Random drawsA{5};
+    Random drawsB{5};
+    Stage a(4);
+    Stage b(4);
+    a.context.random = &drawsA;
+    b.context.random = &drawsB;
+    for (Stage* stage : {&a, &b}) {
+        stage->controller->InitialSpawnMob();
+        stage->Frames(70);
+    }
+    for (int i = 0; i < 10; ++i) drawsB.Value();
+    for (Stage* stage : {&a, &b}) {
+        stage->controller->ActiveMob();
+        stage->controller->StartSpawnMobRoutine();
+        stage->Frames(400);
+    }
+    const auto creaturesA = a.Creatures();
+    const auto creaturesB = b.Creatures();
+    ASSERT_EQ(creaturesA.size(), creaturesB.size());
+    for (std::size_t i = 0; i < creaturesA.size(); ++i)
+        EXPECT_EQ(creaturesA[i]->GetTransform().Position(), creaturesB[i]->GetTransform().Position()) << i;
+}
+
 TEST(MobStage, WalksToItsTargetAtWalkingSpeedFacingIt) {
     Stage stage(1);
     stage.Start();
     MobBehavior* mob = stage.Creatures().at(0);
+    // Once it stands idle, the only place left to walk to is a target beside it.
+    while (mob->Current() != MobBehavior::State::Idle) stage.Frames(1);
     GameObject& target = stage.world.CreateObject("Target");
     target.GetTransform().SetPosition(mob->GetTransform().Position() + glm::vec3(3.0f, 0.0f, 0.0f));
     mob->Init({&target.GetTransform()});

@@ -204,5 +204,32 @@ TEST(Collectible, ThePushRoutineStopsOnceItsBodyIsGoneAndASwallowedPropIsNotPush
     w.Steps(30);
 }
 
+TEST(Holder, WakeDelaysAndSalesDrawFromTheIncidentalSourceNotFromTheDrawsThatDecidePlay) {
+    // How often a prop slides on and off the mouth and how many props are sold before a progress point
+    // follow fine physics and timing: they must not move the draws that pick buff kinds.
+    testing::HoleWorld w;
+    Random incidental{11};
+    w.context.incidentalRandom = &incidental;
+    GameObject& cone = w.Prop("traffic_cone", w.HolePosition() + glm::vec3(6, 0, 6));
+    GameObject& car = w.Prop("car", w.HolePosition() + glm::vec3(-6, 0, 6));
+    w.Steps(1);
+    const Random::State play = w.random.GetState();
+    Random::State before = incidental.GetState();
+    auto& prop = *cone.GetComponent<ObstacleBehavior>();
+    for (int i = 0; i < 3; ++i) {
+        prop.AddForceDownward(true);
+        w.Steps(2);
+        prop.AddForceDownward(false);
+    }
+    EXPECT_NE(incidental.GetState(), before) << "the wake delays";
+    before = incidental.GetState();
+    ASSERT_TRUE(w.hole.holder->Catch(car));
+    w.hole.behavior->StartSellObstacleRoutine(w.HolePosition() + glm::vec3(3, 0, 0), nullptr);
+    w.Steps(5);
+    ASSERT_EQ(w.hole.holder->HeldCount(), 0);
+    EXPECT_NE(incidental.GetState(), before) << "the sale's spin";
+    EXPECT_EQ(w.random.GetState(), play);
+}
+
 }  // namespace
 }  // namespace sinkhole

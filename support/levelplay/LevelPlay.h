@@ -1,0 +1,57 @@
+// LevelPlay.h: a shipped level played by the autopilot from a fresh start, with dormancy on or off, and
+// what it gave: the props swallowed by name, the money earned and the time it took; and the comparison of
+// two such plays against the tolerances dormancy must stay within.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sinkhole::levelplay {
+
+// What one level gave the autopilot.
+struct LevelOutcome {
+    int level = 0;  // the level number (a bonus level carries the number of the level before it)
+    bool bonus = false;
+    bool finished = false;  // it ended and the next level began within the time allowed
+    std::vector<std::string> swallowed;  // props and end-of-level props, by name, sorted
+    int creatures = 0;  // a bonus level's creatures swallowed
+    double money = 0;  // money earned from the level's start to the next level's start
+    double seconds = 0;  // game time from the first tap to the level's end
+};
+
+struct PlayOptions {
+    int level = 1;
+    bool dormancy = true;
+    bool bonusAfter = true;  // play the bonus level after it too, when one follows
+    std::uint64_t seed = 1;
+    std::filesystem::path assets;  // empty: the shipped data
+    double maxSeconds = 900;  // game time allowed per level
+};
+
+// Plays `options.level` from a fresh start (then the bonus level after it) headless, with the autopilot at
+// the controls and advertisements watched as `--bot` does; one outcome per level played.
+std::vector<LevelOutcome> Play(const PlayOptions& options);
+
+// The tolerances dormancy is held to against a run with every body kept dynamic.
+struct Tolerance {
+    double money = 0.001;  // relative
+    double seconds = 0.05;  // relative
+};
+
+struct Gap {
+    std::vector<std::string> onlyOn;  // swallowed with dormancy on only
+    std::vector<std::string> onlyOff;
+    double money = 0;  // relative gap, |on - off| / off
+    double seconds = 0;
+    bool creaturesDiffer = false;
+    bool finishDiffers = false;
+    bool Within(const Tolerance& tolerance) const;
+    // One line: what differs, or "same props".
+    std::string Describe() const;
+};
+
+Gap Compare(const LevelOutcome& on, const LevelOutcome& off);
+
+}  // namespace sinkhole::levelplay
