@@ -7,14 +7,16 @@ namespace sinkhole {
 
 void HalloweenUpgradingSiteBehavior::OnTriggerEnter(Collider& other) {
     ISiteVisitor* hole = pads::HoleOf(other);
-    if (hole == nullptr) return;
+    if (hole == nullptr || !hole->IsPlaying()) return;
+    visited_ = true;
     pads::OpenPopup(UiPanelType::PopupUpgradeHalloween);
     hole->EnterUpgradingSite(true);
 }
 
 void HalloweenUpgradingSiteBehavior::OnTriggerExit(Collider& other) {
     ISiteVisitor* hole = pads::HoleOf(other);
-    if (hole == nullptr) return;
+    if (hole == nullptr || !visited_) return;
+    visited_ = false;
     pads::ClosePopup(UiPanelType::PopupUpgradeHalloween);
     hole->EnterUpgradingSite(false);
 }

@@ -16,6 +16,9 @@ public:
     using SoldCallback = std::function<void(ObstacleBehavior&)>;
 
     virtual ~ISiteVisitor() = default;
+    // Whether the hole is in play: the pads that open a popup leave a hole alone before the first tap and
+    // between maps (a restored, grown hole can stand on the shop pad under the start screen).
+    virtual bool IsPlaying() const { return true; }
     virtual void EnterSellingSite(bool enter) = 0;
     virtual void EnterShoppingSite(bool enter) = 0;
     virtual void EnterUpgradingSite(bool enter) = 0;

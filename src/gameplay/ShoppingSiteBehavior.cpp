@@ -8,14 +8,16 @@ namespace sinkhole {
 
 void ShoppingSiteBehavior::OnTriggerEnter(Collider& other) {
     ISiteVisitor* hole = pads::HoleOf(other);
-    if (hole == nullptr) return;
+    if (hole == nullptr || !hole->IsPlaying()) return;
+    visited_ = true;
     // The shop view only while the shop is really open.
     if (pads::OpenPopup(UiPanelType::PopupShop)) hole->EnterShoppingSite(true);
 }
 
 void ShoppingSiteBehavior::OnTriggerExit(Collider& other) {
     ISiteVisitor* hole = pads::HoleOf(other);
-    if (hole == nullptr) return;
+    if (hole == nullptr || !visited_) return;
+    visited_ = false;
     pads::ClosePopup(UiPanelType::PopupShop);
     hole->EnterShoppingSite(false);
 }

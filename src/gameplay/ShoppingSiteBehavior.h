@@ -8,12 +8,16 @@ namespace sinkhole {
 
 class Collider;
 
-// The hole enters: the shop popup opens and, only when it did, EnterShoppingSite(true); it leaves: the popup
-// closes (which takes the hole out of the shop view), then EnterShoppingSite(false) in any case.
+// The hole in play enters: the shop popup opens and, only when it did, EnterShoppingSite(true); it leaves: the
+// popup closes (which takes the hole out of the shop view), then EnterShoppingSite(false) in any case. A hole
+// that came onto the pad out of play is left alone until it drives off and comes back.
 class ShoppingSiteBehavior : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+private:
+    bool visited_ = false;  // the hole on the pad was let in
 };
 
 }  // namespace sinkhole

@@ -27,14 +27,16 @@ void pads::ClosePopup(UiPanelType id) {
 
 void UpgradingSiteBehavior::OnTriggerEnter(Collider& other) {
     ISiteVisitor* hole = pads::HoleOf(other);
-    if (hole == nullptr) return;
+    if (hole == nullptr || !hole->IsPlaying()) return;
+    visited_ = true;
     pads::OpenPopup(UiPanelType::PopupUpgrade);
     hole->EnterUpgradingSite(true);
 }
 
 void UpgradingSiteBehavior::OnTriggerExit(Collider& other) {
     ISiteVisitor* hole = pads::HoleOf(other);
-    if (hole == nullptr) return;
+    if (hole == nullptr || !visited_) return;
+    visited_ = false;
     pads::ClosePopup(UiPanelType::PopupUpgrade);
     hole->EnterUpgradingSite(false);
 }

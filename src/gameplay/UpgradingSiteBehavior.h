@@ -22,12 +22,16 @@ bool OpenPopup(UiPanelType id);
 void ClosePopup(UiPanelType id);
 }  // namespace pads
 
-// The hole enters: the upgrade popup opens, then the hole hears EnterUpgradingSite(true); it leaves: the
-// popup closes, however the player left it, then EnterUpgradingSite(false).
+// The hole in play enters: the upgrade popup opens, then the hole hears EnterUpgradingSite(true); it leaves:
+// the popup closes, however the player left it, then EnterUpgradingSite(false). A hole that came onto the pad
+// out of play is left alone until it drives off and comes back.
 class UpgradingSiteBehavior : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+protected:
+    bool visited_ = false;  // the hole on the pad was let in (the seasonal pad keeps it too)
 };
 
 }  // namespace sinkhole

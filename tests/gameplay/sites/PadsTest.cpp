@@ -162,6 +162,27 @@ TEST(Pads, TheShopPadShiftsTheCameraOnlyWhileTheShopIsOpen) {
     EXPECT_NEAR(w.ViewShift(), 0.0f, 0.05f);
 }
 
+// A restored, grown hole can stand on the pads under the start screen: nothing opens before play, and a
+// visit begins only once the hole in play drives off and comes back.
+TEST(Pads, AHoleOutOfPlayOpensNoPopupUntilItComesBackInPlay) {
+    PadWorld w;
+    w.hole.behavior->CleanupForNewMapTransition();
+    for (Transform* pad : {w.upgradePad, w.shopPad}) {
+        w.HoleTo(pad->Position(), 60);
+        EXPECT_TRUE(w.gui->ShowingPopups().empty());
+        EXPECT_NEAR(w.ViewShift(), 0.0f, 0.05f);
+        w.hole.behavior->ResetForPlaying();
+        w.Steps(30);
+        EXPECT_TRUE(w.gui->ShowingPopups().empty()) << "play began on the pad";
+        w.HoleTo(w.away, 60);
+        w.HoleTo(pad->Position(), 60);
+        EXPECT_EQ(w.gui->ShowingPopups().size(), 1u);
+        w.HoleTo(w.away, 60);
+        EXPECT_TRUE(w.gui->ShowingPopups().empty());
+        w.hole.behavior->CleanupForNewMapTransition();
+    }
+}
+
 TEST(Pads, TheSeasonalUpgradePadOpensTheSeasonalPopupNotTheNormalOne) {
     PadWorld w("halloween_map_01");
     auto* pad = w.map->GetComponentInChildren<HalloweenUpgradingSiteBehavior>();
