@@ -29,6 +29,9 @@ public:
     // value counts as held when the level is saved, and they are left out of the standing props.
     virtual double MoneyInMouth() const = 0;
     virtual void BodiesInMouth(std::vector<const GameObject*>& out) const { (void)out; }
+    // The level progress those props bring once caught: the save counts it with their money, or a level
+    // saved with props in the mouth could never reach its end after a restart.
+    virtual float ProgressInMouth() const { return 0.0f; }
     virtual void SellAllObstaclesCollected() = 0;
     // The hole's current uniform scale.
     virtual float Scale() const = 0;

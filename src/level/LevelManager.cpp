@@ -222,7 +222,9 @@ void LevelManager::FillSnapshot(Snapshot& t) {
         CurrentLevelHoleBehavior != nullptr ? CurrentLevelHoleBehavior->MoneyInMouth() : 0.0;
     t.additionMoney = (money != nullptr ? money->Waiting() : 0.0) + inMouth;
     t.TotalMoney = t.additionMoney + r.Money.Value();
-    t.LevelProgressPercentage = r.LevelProgressPercentage.Value();
+    // The props in the mouth are paid above and left out of the standing props: their progress goes with them.
+    t.LevelProgressPercentage = r.LevelProgressPercentage.Value() +
+                                (CurrentLevelHoleBehavior != nullptr ? CurrentLevelHoleBehavior->ProgressInMouth() : 0.0f);
     t.CapacityLevel = r.CapacityLevel.Value();
     t.SpeedLevel = r.SpeedLevel.Value();
     t.ScaleLevel = r.ScaleLevel.Value();

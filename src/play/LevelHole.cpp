@@ -59,6 +59,10 @@ void LevelHole::BodiesInMouth(std::vector<const GameObject*>& out) const {
     parts_.behavior->BodiesInMouth(out);
 }
 
+float LevelHole::ProgressInMouth() const {
+    return parts_.behavior->ProgressInMouth();
+}
+
 double LevelHole::CalculateMoneyValueOfObjectsConsumed() const {
     return parts_.behavior->CalculateMoneyValueOfObjectsConsumed();
 }

@@ -31,6 +31,7 @@ public:
     void SetControllable(bool controllable) override;
     double MoneyInMouth() const override;
     void BodiesInMouth(std::vector<const GameObject*>& out) const override;
+    float ProgressInMouth() const override;
     // What the hole holds beyond Money: held and flying props, the credit queue and the mouth.
     double CalculateMoneyValueOfObjectsConsumed() const;
     void SellAllObstaclesCollected() override;

@@ -42,7 +42,8 @@ public:
     int sales = 0;
     bool controllable = true;
     float scale = 1.0f;
-    double holderValue = 0.0;
+    double holderValue = 0.0;  // the props in the mouth: their money
+    float holderProgress = 0.0f;  // and their progress
     std::function<void()> pendingMove;
     std::function<void()> pendingBridge;
 
@@ -62,6 +63,7 @@ public:
     }
     void SetControllable(bool value) override { controllable = value; }
     double MoneyInMouth() const override { return holderValue; }
+    float ProgressInMouth() const override { return holderProgress; }
     void SellAllObstaclesCollected() override { ++sales; }
     float Scale() const override { return scale; }
     void FinishMove() {

@@ -75,6 +75,7 @@ TEST(LevelLoad, LevelInProgressRestoresItsStandingPropsAndStats) {
         first.runtime->CapacityLevel.Set(3);
         first.runtime->Money.Set(120.0);
         first.hole->holderValue = 30.0;
+        first.hole->holderProgress = 0.05f;
         first.manager->SaveTemporalProgress();
         saved = first.temporal;
         ASSERT_TRUE(saved.obstaclesData.has_value());
@@ -92,7 +93,8 @@ TEST(LevelLoad, LevelInProgressRestoresItsStandingPropsAndStats) {
     EXPECT_EQ(second.runtime->ScaleLevel.Value(), 2);
     EXPECT_EQ(second.runtime->SpeedLevel.Value(), 1);
     EXPECT_EQ(second.runtime->CapacityLevel.Value(), 3);
-    EXPECT_FLOAT_EQ(second.runtime->LevelProgressPercentage.Value(), 0.4f);
+    // The props in the mouth were paid and are not restored: their progress was kept with their money.
+    EXPECT_FLOAT_EQ(second.runtime->LevelProgressPercentage.Value(), 0.45f);
     EXPECT_DOUBLE_EQ(second.runtime->Money.Value(), 150.0);
     const auto restored = second.Main().StandingProps();
     ASSERT_EQ(restored.size(), expected.size());

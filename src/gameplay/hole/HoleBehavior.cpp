@@ -321,6 +321,15 @@ double HoleBehavior::MoneyInMouth() const {
     return value;
 }
 
+float HoleBehavior::ProgressInMouth() const {
+    if (consumedObstacleHolder == nullptr) return 0.0f;
+    std::vector<const GameObject*> bodies;
+    BodiesInMouth(bodies);
+    int units = 0;
+    for (const GameObject* body : bodies) units += body->GetComponent<ObstacleBehavior>()->Units();
+    return consumedObstacleHolder->baseLevelProgressPerObstacle * static_cast<float>(units);
+}
+
 double HoleBehavior::CalculateMoneyValueOfObjectsConsumed() const {
     double queued = QueuedMoneyValue();
     if (runtimeData_ != nullptr && runtimeData_->SellingBuffCounter.Value() > 0)

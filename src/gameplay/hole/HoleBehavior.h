@@ -85,7 +85,7 @@ public:
     float Speed() const { return speed_; }
     float Scale() const { return scale_; }
     bool IsFull() const { return isFull_; }
-    bool IsPlaying() const { return isPlaying_; }
+    bool IsPlaying() const override { return isPlaying_; }
 
     void RecalculateHoleScaleWithRuntimeData();
     void RecalculateHoleSpeedWithRuntimeData();
@@ -124,6 +124,8 @@ public:
     // count as held when a level is saved, and are left out of the standing props. Reads only.
     double MoneyInMouth() const;
     void BodiesInMouth(std::vector<const GameObject*>& out) const;
+    // The level progress the holder adds when it catches those props.
+    float ProgressInMouth() const;
     // The level ends: every held prop is sold at once (no selling buff).
     void SellAllObstaclesCollected();
 

@@ -164,6 +164,7 @@ TEST(Holder, ASaveReadsHeldPropsQueuedMoneyAndBodiesStillFallingWithoutTouchingT
     std::vector<const GameObject*> inMouth;
     w.hole.behavior->BodiesInMouth(inMouth);
     EXPECT_EQ(inMouth, std::vector<const GameObject*>{&falling}) << "left out of the standing props";
+    EXPECT_FLOAT_EQ(w.hole.behavior->ProgressInMouth(), TierOneShare()) << "the cone's progress goes with it";
     EXPECT_DOUBLE_EQ(w.hole.behavior->CalculateMoneyValueOfObjectsConsumed(),
                      heldPrice + fallingPrice + 25.0);
 
