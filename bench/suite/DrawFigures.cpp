@@ -13,6 +13,7 @@ namespace sinkhole::bench {
 std::vector<Figure> MeasureDraws() {
     constexpr int kMaps = 10;
     constexpr int kDrawnFrames = 30;
+    constexpr int kCallsBelow = 25;
     OffscreenGl gl;
     if (!gl.Ok()) return {Failed("draw calls and triangles per frame", gl.Error())};
     std::vector<Figure> figures;
@@ -37,9 +38,12 @@ std::vector<Figure> MeasureDraws() {
             calls += frameCalls;
             maxCalls = std::max(maxCalls, frameCalls);
         }
-        figures.push_back(JustShown(
-            name, Format(static_cast<double>(calls) / kDrawnFrames, 1) + " (max " + std::to_string(maxCalls) +
-                      ") / " + Format(static_cast<double>(triangles) / kDrawnFrames / 1000.0, 1) + " k"));
+        // A shipped map's frame should take fewer than 25 calls, its busiest frame included.
+        Figure row{name,
+                   Format(static_cast<double>(calls) / kDrawnFrames, 1) + " (max " + std::to_string(maxCalls) +
+                       ") / " + Format(static_cast<double>(triangles) / kDrawnFrames / 1000.0, 1) + " k",
+                   "< " + std::to_string(kCallsBelow), maxCalls < kCallsBelow ? Verdict::Pass : Verdict::Miss};
+        figures.push_back(std::move(row));
         std::fprintf(stderr, "bench_suite:   map %d of %d: %s\n", map, kMaps, figures.back().value.c_str());
     }
     return figures;
