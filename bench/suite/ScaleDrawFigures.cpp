@@ -1,10 +1,7 @@
 // ScaleDrawFigures.cpp: draw calls and triangles of a gameplay frame on the big maps, drawn off-screen.
-#include <algorithm>
 #include <string>
 
-#include "platform/render/GlRenderer.h"
-#include "suite/BenchGame.h"
-#include "suite/OffscreenGl.h"
+#include "suite/DrawnFrames.h"
 #include "suite/Parts.h"
 #include "suite/ScaleMaps.h"
 
@@ -24,32 +21,15 @@ std::vector<Figure> MeasureScaleDraws() {
             figures.push_back(Failed(name, error));
             continue;
         }
-        gl.ResetRenderer();
-        Pilot pilot;
         BenchGameOptions options;
-        options.render = true;
         options.assetsDir = data;
-        std::unique_ptr<GameApp> game = MakeBenchGame(options, pilot);
-        FrameTimer timer(*game);
-        if (!timer.RunUntil([&] { return Playing(*game); }, 60.0)) {
+        const DrawnFrames drawn = DrawGameplayFrames(gl, options, kDrawnFrames);
+        if (!drawn.started) {
             figures.push_back(Failed(name, "the level never started"));
             continue;
         }
-        timer.RunUntil([] { return false; }, 2.0);  // the camera settles behind the hole
-        long calls = 0;
-        long triangles = 0;
-        int maxCalls = 0;
-        for (int i = 0; i < kDrawnFrames; ++i) {
-            timer.RunFrame();
-            triangles += gl.DrawFrame(*game, timer.GameSeconds());
-            const int frameCalls = gl.Renderer()->LastFrame().drawCalls;
-            calls += frameCalls;
-            maxCalls = std::max(maxCalls, frameCalls);
-        }
-        const double meanCalls = static_cast<double>(calls) / kDrawnFrames;
-        Figure row = map.props == 1000 ? AtMost(name, maxCalls, 30, "", 0) : JustShown(name, "");
-        row.value = Format(meanCalls, 1) + " (max " + std::to_string(maxCalls) + ") / " +
-                    Format(static_cast<double>(triangles) / kDrawnFrames / 1000.0, 1) + " k";
+        Figure row = map.props == 1000 ? AtMost(name, drawn.maxCalls, 30, "", 0) : JustShown(name, "");
+        row.value = drawn.Text();
         figures.push_back(row);
     }
     return figures;
