@@ -166,10 +166,7 @@ void AddStateToReport(const GameApp& game, nlohmann::json& report) {
     double inLevel = 0.0;
     std::vector<const GameObject*> inMouth;
     if (const GameManager* manager = game.Manager()) inLevel += manager->Money().Waiting();
-    if (const LevelHole* hole = game.Hole()) {
-        inLevel += hole->MoneyInMouth();
-        hole->BodiesInMouth(inMouth);
-    }
+    if (const LevelHole* hole = game.Hole()) inLevel += hole->ReadMouth(inMouth).money;
     if (const LevelManager* level = game.Level()) {
         if (const MapFlow* main = level->Loader().MainMap()) {
             for (const ObstacleBehavior* prop : main->StandingProps()) {

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "gameplay/HoleEffect.h"
+#include "gameplay/hole/MouthContents.h"
 
 namespace sinkhole {
 
@@ -25,13 +26,11 @@ public:
     virtual void MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,
                               std::function<void()> onComplete) = 0;
     virtual void SetControllable(bool controllable) = 0;
-    // Props through the mouth that the holder has not caught yet, read without touching them: their sale
-    // value counts as held when the level is saved, and they are left out of the standing props.
-    virtual double MoneyInMouth() const = 0;
-    virtual void BodiesInMouth(std::vector<const GameObject*>& out) const { (void)out; }
-    // The level progress those props bring once caught: the save counts it with their money, or a level
-    // saved with props in the mouth could never reach its end after a restart.
-    virtual float ProgressInMouth() const { return 0.0f; }
+    // Props through the mouth that the holder has not caught yet, read without touching them (added to
+    // `bodies`): their sale value counts as held when the level is saved, and they are left out of the
+    // standing props; their level progress is counted with their money, or a level saved with props in the
+    // mouth could never reach its end after a restart.
+    virtual MouthContents ReadMouth(std::vector<const GameObject*>& bodies) const = 0;
     virtual void SellAllObstaclesCollected() = 0;
     // The hole's current uniform scale.
     virtual float Scale() const = 0;

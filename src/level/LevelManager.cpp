@@ -217,14 +217,13 @@ void LevelManager::FillSnapshot(Snapshot& t) {
     // bundles on the pad, the credit queue, coins flying to the counter); props through the mouth that the
     // holder has not caught yet count as held and are left out of the standing props.
     inMouth_.clear();
-    if (CurrentLevelHoleBehavior != nullptr) CurrentLevelHoleBehavior->BodiesInMouth(inMouth_);
-    const double inMouth =
-        CurrentLevelHoleBehavior != nullptr ? CurrentLevelHoleBehavior->MoneyInMouth() : 0.0;
-    t.additionMoney = (money != nullptr ? money->Waiting() : 0.0) + inMouth;
+    const MouthContents mouth =
+        CurrentLevelHoleBehavior != nullptr ? CurrentLevelHoleBehavior->ReadMouth(inMouth_) : MouthContents{};
+    t.additionMoney = (money != nullptr ? money->Waiting() : 0.0) + mouth.money;
     t.TotalMoney = t.additionMoney + r.Money.Value();
-    // The props in the mouth are paid above and left out of the standing props: their progress goes with them.
-    t.LevelProgressPercentage = r.LevelProgressPercentage.Value() +
-                                (CurrentLevelHoleBehavior != nullptr ? CurrentLevelHoleBehavior->ProgressInMouth() : 0.0f);
+    // The props in the mouth are paid above and left out of the standing props: their progress goes with
+    // them.
+    t.LevelProgressPercentage = r.LevelProgressPercentage.Value() + mouth.progress;
     t.CapacityLevel = r.CapacityLevel.Value();
     t.SpeedLevel = r.SpeedLevel.Value();
     t.ScaleLevel = r.ScaleLevel.Value();

@@ -51,16 +51,8 @@ void LevelHole::SetControllable(bool controllable) {
     parts_.behavior->SetControllable(controllable);
 }
 
-double LevelHole::MoneyInMouth() const {
-    return parts_.behavior->MoneyInMouth();
-}
-
-void LevelHole::BodiesInMouth(std::vector<const GameObject*>& out) const {
-    parts_.behavior->BodiesInMouth(out);
-}
-
-float LevelHole::ProgressInMouth() const {
-    return parts_.behavior->ProgressInMouth();
+MouthContents LevelHole::ReadMouth(std::vector<const GameObject*>& bodies) const {
+    return parts_.behavior->ReadMouth(bodies);
 }
 
 double LevelHole::CalculateMoneyValueOfObjectsConsumed() const {

@@ -29,9 +29,7 @@ public:
     void MoveToNewMap(Transform& from, Transform& to, std::function<void()> buildBridge,
                       std::function<void()> onComplete) override;
     void SetControllable(bool controllable) override;
-    double MoneyInMouth() const override;
-    void BodiesInMouth(std::vector<const GameObject*>& out) const override;
-    float ProgressInMouth() const override;
+    MouthContents ReadMouth(std::vector<const GameObject*>& bodies) const override;
     // What the hole holds beyond Money: held and flying props, the credit queue and the mouth.
     double CalculateMoneyValueOfObjectsConsumed() const;
     void SellAllObstaclesCollected() override;

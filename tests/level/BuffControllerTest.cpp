@@ -20,7 +20,7 @@ public:
     void ResetForPlaying() override {}
     void MoveToNewMap(Transform&, Transform&, std::function<void()>, std::function<void()>) override {}
     void SetControllable(bool) override {}
-    double MoneyInMouth() const override { return 0.0; }
+    MouthContents ReadMouth(std::vector<const GameObject*>&) const override { return {}; }
     void SellAllObstaclesCollected() override {}
     float Scale() const override { return 1.0f; }
     void RecalculateHoleSpeedWithRuntimeData() override { ++speed; }

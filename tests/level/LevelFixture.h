@@ -62,8 +62,9 @@ public:
         pendingMove = std::move(onComplete);
     }
     void SetControllable(bool value) override { controllable = value; }
-    double MoneyInMouth() const override { return holderValue; }
-    float ProgressInMouth() const override { return holderProgress; }
+    MouthContents ReadMouth(std::vector<const GameObject*>&) const override {
+        return {holderValue, holderProgress};
+    }
     void SellAllObstaclesCollected() override { ++sales; }
     float Scale() const override { return scale; }
     void FinishMove() {

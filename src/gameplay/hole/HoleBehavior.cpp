@@ -315,19 +315,22 @@ void HoleBehavior::BodiesInMouth(std::vector<const GameObject*>& out) const {
 
 double HoleBehavior::MoneyInMouth() const {
     std::vector<const GameObject*> bodies;
-    BodiesInMouth(bodies);
-    double value = 0.0;
-    for (const GameObject* body : bodies) value += body->GetComponent<ObstacleBehavior>()->Price();
-    return value;
+    return ReadMouth(bodies).money;
 }
 
-float HoleBehavior::ProgressInMouth() const {
-    if (consumedObstacleHolder == nullptr) return 0.0f;
-    std::vector<const GameObject*> bodies;
+MouthContents HoleBehavior::ReadMouth(std::vector<const GameObject*>& bodies) const {
+    const std::size_t first = bodies.size();
     BodiesInMouth(bodies);
+    MouthContents contents;
     int units = 0;
-    for (const GameObject* body : bodies) units += body->GetComponent<ObstacleBehavior>()->Units();
-    return consumedObstacleHolder->baseLevelProgressPerObstacle * static_cast<float>(units);
+    for (std::size_t i = first; i < bodies.size(); ++i) {
+        const auto* prop = bodies[i]->GetComponent<ObstacleBehavior>();
+        contents.money += prop->Price();
+        units += prop->Units();
+    }
+    if (consumedObstacleHolder != nullptr)
+        contents.progress = consumedObstacleHolder->baseLevelProgressPerObstacle * static_cast<float>(units);
+    return contents;
 }
 
 double HoleBehavior::CalculateMoneyValueOfObjectsConsumed() const {

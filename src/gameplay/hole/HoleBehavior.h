@@ -11,6 +11,7 @@
 #include "gameplay/HoleEffect.h"
 #include "gameplay/IPlayerHole.h"
 #include "gameplay/ISiteVisitor.h"
+#include "gameplay/hole/MouthContents.h"
 #include "base/config/PlayerConfig.h"
 #include "gameplay/hole/HoleShape.h"
 #include "platform/core/Lifetime.h"
@@ -124,8 +125,9 @@ public:
     // count as held when a level is saved, and are left out of the standing props. Reads only.
     double MoneyInMouth() const;
     void BodiesInMouth(std::vector<const GameObject*>& out) const;
-    // The level progress the holder adds when it catches those props.
-    float ProgressInMouth() const;
+    // Adds those props to `bodies` and sums their money and the level progress the holder adds when it
+    // catches them, in one look.
+    MouthContents ReadMouth(std::vector<const GameObject*>& bodies) const;
     // The level ends: every held prop is sold at once (no selling buff).
     void SellAllObstaclesCollected();
 

@@ -162,9 +162,10 @@ TEST(Holder, ASaveReadsHeldPropsQueuedMoneyAndBodiesStillFallingWithoutTouchingT
     EXPECT_DOUBLE_EQ(w.money.Waiting(), heldPrice + 25.0);
     EXPECT_DOUBLE_EQ(w.hole.behavior->MoneyInMouth(), fallingPrice);
     std::vector<const GameObject*> inMouth;
-    w.hole.behavior->BodiesInMouth(inMouth);
+    const MouthContents mouth = w.hole.behavior->ReadMouth(inMouth);
     EXPECT_EQ(inMouth, std::vector<const GameObject*>{&falling}) << "left out of the standing props";
-    EXPECT_FLOAT_EQ(w.hole.behavior->ProgressInMouth(), TierOneShare()) << "the cone's progress goes with it";
+    EXPECT_DOUBLE_EQ(mouth.money, fallingPrice);
+    EXPECT_FLOAT_EQ(mouth.progress, TierOneShare()) << "the cone's progress goes with it";
     EXPECT_DOUBLE_EQ(w.hole.behavior->CalculateMoneyValueOfObjectsConsumed(),
                      heldPrice + fallingPrice + 25.0);
 
