@@ -150,13 +150,7 @@ void RegisterSeasonalScreens(ComponentRegistry& registry) {
     ComponentRef(registry, kMain, "exitHalloweenEventButton", &MainScreenHalloween::exitHalloweenEventButton);
     ObjectArray(registry, kMain, "upgradeButtonGroup", &MainScreenHalloween::upgradeButtonGroup);
 
-    constexpr const char* kUpgrade = "PopupUpgradeHalloween";
-    auto upgrade = registry.Register<PopupUpgradeHalloween>(kUpgrade);
-    uifields::PanelFields(upgrade);
-    ComponentRef(registry, kUpgrade, "CloseButton", &PopupUpgradeHalloween::CloseButton);
-    ComponentRef(registry, kUpgrade, "upgradeSpeedButton", &PopupUpgradeHalloween::upgradeSpeedButton);
-    ComponentRef(registry, kUpgrade, "upgradeScaleButton", &PopupUpgradeHalloween::upgradeScaleButton);
-    ComponentRef(registry, kUpgrade, "upgradecapacityButton", &PopupUpgradeHalloween::upgradecapacityButton);
+    PopupUpgradeHalloween::Register(registry, "PopupUpgradeHalloween");
 
     constexpr const char* kEvent = "PopupHalloweenEvent";
     auto event = registry.Register<PopupHalloweenEvent>(kEvent);
@@ -308,12 +302,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     ComponentRef(registry, kChest, "normalRewardImage", &PopupSpecialBuff::normalRewardImage);
     ComponentRef(registry, kChest, "specialRewardImage", &PopupSpecialBuff::specialRewardImage);
 
-    auto popup = registry.Register<PopupUpgrade>("PopupUpgrade");
-    uifields::PanelFields(popup);
-    ComponentRef(registry, "PopupUpgrade", "CloseButton", &PopupUpgrade::CloseButton);
-    ComponentRef(registry, "PopupUpgrade", "upgradeSpeedButton", &PopupUpgrade::upgradeSpeedButton);
-    ComponentRef(registry, "PopupUpgrade", "upgradeScaleButton", &PopupUpgrade::upgradeScaleButton);
-    ComponentRef(registry, "PopupUpgrade", "upgradecapacityButton", &PopupUpgrade::upgradecapacityButton);
+    PopupUpgrade::Register(registry, "PopupUpgrade");
 
     RegisterRewardPanels(registry);
     RegisterShop(registry);
