@@ -121,34 +121,31 @@ void RegisterAdsButton(ComponentRegistry& registry, const std::string& name) {
                  false);
 }
 
-void RegisterMainScreen(ComponentRegistry& registry) {
-    auto screen = registry.Register<MainScreen>("MainScreen");
+// The fields both main screens have (MainScreenBase), registered under `typeName`.
+template <class T>
+void RegisterMainScreenFields(ComponentRegistry& registry, const char* typeName) {
+    auto screen = registry.Register<T>(typeName);
     uifields::PanelFields(screen);
-    screen.ObjectField("notifyEventRewardGameObject", &MainScreen::notifyEventRewardGameObject);
-    ComponentRef(registry, "MainScreen", "levelProgressFill", &MainScreen::levelProgressFill);
-    ComponentRef(registry, "MainScreen", "levelText", &MainScreen::levelText);
-    ComponentRef(registry, "MainScreen", "noAdsButton", &MainScreen::noAdsButton);
-    ComponentRef(registry, "MainScreen", "giftButton", &MainScreen::giftButton);
-    ComponentRef(registry, "MainScreen", "settingButton", &MainScreen::settingButton);
-    ComponentRef(registry, "MainScreen", "shopButton", &MainScreen::shopButton);
-    ComponentRef(registry, "MainScreen", "halloweenEventButton", &MainScreen::halloweenEventButton);
-    ObjectArray(registry, "MainScreen", "upgradeButtonGroup", &MainScreen::upgradeButtonGroup);
+    screen.ObjectField("notifyEventRewardGameObject",
+                       static_cast<GameObject * T::*>(&T::notifyEventRewardGameObject));
+    ComponentRef(registry, typeName, "levelProgressFill", &T::levelProgressFill);
+    ComponentRef(registry, typeName, "levelText", &T::levelText);
+    ComponentRef(registry, typeName, "noAdsButton", &T::noAdsButton);
+    ComponentRef(registry, typeName, "giftButton", &T::giftButton);
+    ComponentRef(registry, typeName, "settingButton", &T::settingButton);
+    ComponentRef(registry, typeName, "shopButton", &T::shopButton);
+    ComponentRef(registry, typeName, "halloweenEventButton", &T::halloweenEventButton);
+    ObjectArray(registry, typeName, "upgradeButtonGroup", &T::upgradeButtonGroup);
+}
+
+void RegisterMainScreen(ComponentRegistry& registry) {
+    RegisterMainScreenFields<MainScreen>(registry, "MainScreen");
 }
 
 void RegisterSeasonalScreens(ComponentRegistry& registry) {
     constexpr const char* kMain = "MainScreenHalloween";
-    auto screen = registry.Register<MainScreenHalloween>(kMain);
-    uifields::PanelFields(screen);
-    screen.ObjectField("notifyEventRewardGameObject", &MainScreenHalloween::notifyEventRewardGameObject);
-    ComponentRef(registry, kMain, "levelProgressFill", &MainScreenHalloween::levelProgressFill);
-    ComponentRef(registry, kMain, "levelText", &MainScreenHalloween::levelText);
-    ComponentRef(registry, kMain, "noAdsButton", &MainScreenHalloween::noAdsButton);
-    ComponentRef(registry, kMain, "giftButton", &MainScreenHalloween::giftButton);
-    ComponentRef(registry, kMain, "settingButton", &MainScreenHalloween::settingButton);
-    ComponentRef(registry, kMain, "shopButton", &MainScreenHalloween::shopButton);
-    ComponentRef(registry, kMain, "halloweenEventButton", &MainScreenHalloween::halloweenEventButton);
+    RegisterMainScreenFields<MainScreenHalloween>(registry, kMain);
     ComponentRef(registry, kMain, "exitHalloweenEventButton", &MainScreenHalloween::exitHalloweenEventButton);
-    ObjectArray(registry, kMain, "upgradeButtonGroup", &MainScreenHalloween::upgradeButtonGroup);
 
     PopupUpgradeHalloween::Register(registry, "PopupUpgradeHalloween");
 
