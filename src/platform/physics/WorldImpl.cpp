@@ -402,6 +402,18 @@ bool WorldImpl::MoverWithin(const btVector3& min, const btVector3& max, float ma
     return false;
 }
 
+void WorldImpl::ListDormantNear(const btBroadphaseProxy& mover, const btVector3& margin) {
+    scratch_.clear();
+    ProxyCollector collector(scratch_);
+    broadphase_->aabbTest(mover.m_aabbMin - margin, mover.m_aabbMax + margin, collector);
+    for (btBroadphaseProxy* other : scratch_) {
+        BodyRecord* r = RecordOf(static_cast<btCollisionObject*>(other->m_clientObject));
+        if (r == nullptr || !r->dormant || r->rousing) continue;
+        r->rousing = true;
+        rousing_.push_back(r);
+    }
+}
+
 void WorldImpl::RouseNearMovers() {
     codeMovers.swap(codeMoved);
     codeMoved.clear();
@@ -412,31 +424,12 @@ void WorldImpl::RouseNearMovers() {
     for (int i = 0; i < moving.size(); ++i) {
         const btRigidBody* body = moving[i];
         if (!body->isKinematicObject() && !body->isActive()) continue;
-        const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
-        if (proxy == nullptr) continue;
-        scratch_.clear();
-        ProxyCollector collector(scratch_);
-        broadphase_->aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, collector);
-        for (btBroadphaseProxy* other : scratch_) {
-            BodyRecord* r = RecordOf(static_cast<btCollisionObject*>(other->m_clientObject));
-            if (r == nullptr || !r->dormant || r->rousing) continue;
-            r->rousing = true;
-            rousing_.push_back(r);
-        }
+        if (const btBroadphaseProxy* proxy = body->getBroadphaseHandle()) ListDormantNear(*proxy, margin);
     }
     for (BodyId id : codeMovers) {
         const BodyRecord* mover = Find(id);
         if (mover == nullptr || !mover->inWorld) continue;
-        const btBroadphaseProxy* proxy = mover->body->getBroadphaseHandle();
-        scratch_.clear();
-        ProxyCollector collector(scratch_);
-        broadphase_->aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, collector);
-        for (btBroadphaseProxy* other : scratch_) {
-            BodyRecord* r = RecordOf(static_cast<btCollisionObject*>(other->m_clientObject));
-            if (r == nullptr || !r->dormant || r->rousing) continue;
-            r->rousing = true;
-            rousing_.push_back(r);
-        }
+        ListDormantNear(*mover->body->getBroadphaseHandle(), margin);
     }
     for (BodyRecord* r : rousing_) {
         r->rousing = false;

@@ -107,6 +107,8 @@ public:
     // sleepers with nothing moving within kRouseMargin + kDormantSlack that touch no trigger turn dormant.
     // Bodies made asleep start dormant.
     void RouseNearMovers();
+    // Lists in `rousing_`, once each, the dormant bodies whose boxes come within `margin` of `mover`'s.
+    void ListDormantNear(const btBroadphaseProxy& mover, const btVector3& margin);
     void LetSleepersGo();
     void Rouse(BodyRecord& record);
     void MakeDormant(BodyRecord& record);
