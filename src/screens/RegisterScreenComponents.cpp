@@ -2,33 +2,34 @@
 #include "screens/RegisterScreenComponents.h"
 
 #include <array>
+#include <type_traits>
 
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/BaseAdsButton.h"
 #include "screens/GiftButton.h"
 #include "screens/HalloweenEventTask.h"
 #include "screens/MainScreen.h"
 #include "screens/MainScreenHalloween.h"
 #include "screens/OnTouchScreenBehavior.h"
 #include "screens/PlayScreen.h"
+#include "screens/PopupBuffs.h"
 #include "screens/PopupGift.h"
+#include "screens/PopupHalloweenEvent.h"
+#include "screens/PopupHalloweenSkinReward.h"
 #include "screens/PopupOfflineReward.h"
 #include "screens/PopupRate.h"
 #include "screens/PopupShop.h"
-#include "screens/PopupSpecialOffer.h"
-#include "screens/ShopController.h"
-#include "screens/ShopItem.h"
-#include "screens/BaseAdsButton.h"
-#include "screens/PopupBuffs.h"
 #include "screens/PopupSpecialBuff.h"
+#include "screens/PopupSpecialOffer.h"
 #include "screens/PopupTutorial.h"
-#include "screens/PopupHalloweenEvent.h"
-#include "screens/PopupHalloweenSkinReward.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/PopupUpgradeHalloween.h"
 #include "screens/ScreenInitialScreen.h"
+#include "screens/ShopController.h"
+#include "screens/ShopItem.h"
 #include "screens/UpgradeCapacityButton.h"
 #include "screens/UpgradeScaleButton.h"
 #include "screens/UpgradeSpeedButton.h"
@@ -41,44 +42,30 @@ namespace {
 
 using uifields::ComponentRef;
 
-// A fixed array of objects of the same template, written as an array of paths.
-template <class T, std::size_t N>
-void ObjectArray(ComponentRegistry& registry, const std::string& typeName, std::string field,
-                 std::array<GameObject*, N> T::*member) {
-    auto* type = const_cast<ComponentType*>(registry.Find(typeName));  // registered just before, never const
-    type->AddField(
-        {std::move(field), "an array of " + std::to_string(N) + " paths to objects of this template", true,
-         [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
-             if (!j.is_array() || j.size() != N) return false;
-             T* self = &static_cast<T&>(c);
-             for (std::size_t i = 0; i < N; ++i) {
-                 if (!j[i].is_string()) return false;
-                 context.Defer(j[i].get<std::string>(), pointer + "/" + std::to_string(i),
-                               [self, member, i](GameObject& target) { (self->*member)[i] = &target; });
-             }
-             return true;
-         }});
-}
-
-// A fixed array of components, each on an object of this template, written as an array of paths.
+// A fixed array of objects of this template (C = GameObject), or of a component on each, written as an array
+// of paths.
 template <class T, class C, std::size_t N>
-void ComponentArray(ComponentRegistry& registry, const std::string& typeName, std::string field,
-                    std::array<C*, N> T::*member) {
+void PathArray(ComponentRegistry& registry, const std::string& typeName, std::string field,
+               std::array<C*, N> T::*member) {
     auto* type = const_cast<ComponentType*>(registry.Find(typeName));  // registered just before, never const
-    type->AddField(
-        {std::move(field), "an array of " + std::to_string(N) + " paths to objects of this template", true,
-         [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
-             if (!j.is_array() || j.size() != N) return false;
-             T* self = &static_cast<T&>(c);
-             for (std::size_t i = 0; i < N; ++i) {
-                 if (!j[i].is_string()) return false;
-                 context.Defer(j[i].get<std::string>(), pointer + "/" + std::to_string(i),
-                               [self, member, i](GameObject& target) {
-                                   (self->*member)[i] = target.GetComponent<C>();
-                               });
-             }
-             return true;
-         }});
+    type->AddField({std::move(field),
+                    "an array of " + std::to_string(N) + " paths to objects of this template", true,
+                    [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
+                        if (!j.is_array() || j.size() != N) return false;
+                        T* self = &static_cast<T&>(c);
+                        for (std::size_t i = 0; i < N; ++i) {
+                            if (!j[i].is_string()) return false;
+                            context.Defer(j[i].get<std::string>(), pointer + "/" + std::to_string(i),
+                                          [self, member, i](GameObject& target) {
+                                              if constexpr (std::is_same_v<C, GameObject>) {
+                                                  (self->*member)[i] = &target;
+                                              } else {
+                                                  (self->*member)[i] = target.GetComponent<C>();
+                                              }
+                                          });
+                        }
+                        return true;
+                    }});
 }
 
 template <class T>
@@ -135,7 +122,7 @@ void RegisterMainScreenFields(ComponentRegistry& registry, const char* typeName)
     ComponentRef(registry, typeName, "settingButton", &T::settingButton);
     ComponentRef(registry, typeName, "shopButton", &T::shopButton);
     ComponentRef(registry, typeName, "halloweenEventButton", &T::halloweenEventButton);
-    ObjectArray(registry, typeName, "upgradeButtonGroup", &T::upgradeButtonGroup);
+    PathArray(registry, typeName, "upgradeButtonGroup", &T::upgradeButtonGroup);
 }
 
 void RegisterMainScreen(ComponentRegistry& registry) {
@@ -172,12 +159,15 @@ void RegisterSeasonalScreens(ComponentRegistry& registry) {
     constexpr const char* kTask = "HalloweenEventTask";
     registry.Register<HalloweenEventTask>(kTask)
         .EnumField("task", &HalloweenEventTask::task,
-                   {{"Task1", HalloweenTask::Task1}, {"Tast2", HalloweenTask::Tast2},
-                    {"Task3", HalloweenTask::Task3}, {"Task4", HalloweenTask::Task4}})
+                   {{"Task1", HalloweenTask::Task1},
+                    {"Tast2", HalloweenTask::Tast2},
+                    {"Task3", HalloweenTask::Task3},
+                    {"Task4", HalloweenTask::Task4}})
         // A task that needs no token would be claimable before any play: refused with its template.
         .Custom("requiredToken", "a whole number above 0",
                 [](HalloweenEventTask& t, const Json& j) {
-                    if (!j.is_number_integer() || j.get<long long>() < 1 || j.get<long long>() > 1000000) return false;
+                    if (!j.is_number_integer() || j.get<long long>() < 1 || j.get<long long>() > 1000000)
+                        return false;
                     t.requiredToken = j.get<int>();
                     return true;
                 })
@@ -244,15 +234,15 @@ void RegisterOfferAndRating(ComponentRegistry& registry) {
     auto offer = registry.Register<PopupSpecialOffer>("PopupSpecialOffer");
     uifields::PanelFields(offer);
     ComponentRef(registry, "PopupSpecialOffer", "rewardImage", &PopupSpecialOffer::rewardImage);
-    ComponentArray(registry, "PopupSpecialOffer", "statText", &PopupSpecialOffer::statText);
+    PathArray(registry, "PopupSpecialOffer", "statText", &PopupSpecialOffer::statText);
     ComponentRef(registry, "PopupSpecialOffer", "claimButton", &PopupSpecialOffer::claimButton);
     ComponentRef(registry, "PopupSpecialOffer", "claimAdsButton", &PopupSpecialOffer::claimAdsButton);
     auto rate = registry.Register<PopupRate>("PopupRate");
     uifields::PanelFields(rate);
     ComponentRef(registry, "PopupRate", "rateButton", &PopupRate::rateButton);
     ComponentRef(registry, "PopupRate", "refuseButton", &PopupRate::refuseButton);
-    ComponentArray(registry, "PopupRate", "imgStar", &PopupRate::imgStar);
-    ComponentArray(registry, "PopupRate", "starButtons", &PopupRate::starButtons);
+    PathArray(registry, "PopupRate", "imgStar", &PopupRate::imgStar);
+    PathArray(registry, "PopupRate", "starButtons", &PopupRate::starButtons);
 }
 
 }  // namespace
