@@ -10,7 +10,7 @@ namespace sinkhole::bench {
 
 std::string DrawnFrames::Text() const {
     return Format(meanCalls, 1) + " (max " + std::to_string(maxCalls) + ") / " +
-           Format(meanTriangles / 1000.0, 1) + " k";
+           Format(meanTriangles / 1000.0, 1) + " k / " + Format(meanMs, 2) + " ms";
 }
 
 DrawnFrames DrawGameplayFrames(OffscreenGl& gl, BenchGameOptions options, int frames) {
@@ -25,15 +25,19 @@ DrawnFrames DrawGameplayFrames(OffscreenGl& gl, BenchGameOptions options, int fr
     timer.RunUntil([] { return false; }, 2.0);  // the camera settles behind the hole
     long calls = 0;
     long triangles = 0;
+    double drawSeconds = 0;
     for (int i = 0; i < frames; ++i) {
         timer.RunFrame();
+        const auto start = Clock::now();
         triangles += gl.DrawFrame(*game, timer.GameSeconds());
+        drawSeconds += SecondsSince(start);
         const int frameCalls = gl.Renderer()->LastFrame().drawCalls;
         calls += frameCalls;
         drawn.maxCalls = std::max(drawn.maxCalls, frameCalls);
     }
     drawn.meanCalls = static_cast<double>(calls) / frames;
     drawn.meanTriangles = static_cast<double>(triangles) / frames;
+    drawn.meanMs = drawSeconds * 1e3 / frames;
     return drawn;
 }
 

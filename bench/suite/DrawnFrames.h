@@ -14,7 +14,9 @@ struct DrawnFrames {
     double meanCalls = 0;
     int maxCalls = 0;
     double meanTriangles = 0;
-    // "28.3 (max 29) / 64.4 k": mean calls, the busiest frame's, thousands of triangles.
+    double meanMs = 0;  // wall time of a drawn frame, the GL's work finished (scene and interface)
+    // "28.3 (max 29) / 64.4 k / 6.1 ms": mean calls, the busiest frame's, thousands of triangles, the
+    // mean drawn frame's time.
     std::string Text() const;
 };
 
