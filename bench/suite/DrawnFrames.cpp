@@ -29,8 +29,10 @@ DrawnFrames DrawGameplayFrames(OffscreenGl& gl, BenchGameOptions options, int fr
     for (int i = 0; i < frames; ++i) {
         timer.RunFrame();
         const auto start = Clock::now();
-        triangles += gl.DrawFrame(*game, timer.GameSeconds());
+        const long sent = gl.DrawFrame(*game, timer.GameSeconds());
         drawSeconds += SecondsSince(start);
+        // The GL counts the collapsed triangles of pulled calls too; only those drawn are counted here.
+        triangles += sent - gl.Renderer()->LastFrame().paddingTriangles;
         const int frameCalls = gl.Renderer()->LastFrame().drawCalls;
         calls += frameCalls;
         drawn.maxCalls = std::max(drawn.maxCalls, frameCalls);

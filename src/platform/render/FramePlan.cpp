@@ -24,8 +24,8 @@ FrameStats PlanFrame(const DrawList& list, const DrawList* casters, const Render
     // Contact shadows stand in for the shadow map: with one they are not drawn.
     const bool shadowMap = quality.shadows && casters != nullptr;
     int skipped = 0;
-    for (const Batch& batch : list.Batches()) {
-        if (batch.contactShadow && shadowMap) ++skipped;
+    for (const Batch& draw : list.Draws()) {
+        if (draw.contactShadow && shadowMap) ++skipped;
     }
     stats.instancesDrawn = static_cast<int>(list.Instances().size());
     stats.instancesCulled = list.Culled();
@@ -33,7 +33,10 @@ FrameStats PlanFrame(const DrawList& list, const DrawList* casters, const Render
     stats.holeDrawn = world.hole.open && world.hole.radius > 0.0f;
     stats.particles = world.ParticleCount();
     stats.debugLines = world.Debug().LineCount();
-    int main = stats.batches - skipped + 1;  // the batches drawn and the present of the finished scene
+    stats.paddingTriangles =
+        static_cast<long>(list.DrawPadding() + (shadowMap ? casters->ShadowPadding() : 0));
+    // The draws made and the present of the finished scene.
+    int main = static_cast<int>(list.Draws().size()) - skipped + 1;
     if (stats.holeDrawn) main += 1;  // the pit and its rim
     for (std::size_t i = 0; i < world.grounds.size(); ++i) {
         if (!list.GroundInView(i)) continue;

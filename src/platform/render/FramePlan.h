@@ -10,7 +10,8 @@ class RenderWorld;
 
 // Shadow pass: one call per shadow run. Main pass: the pit with its rim (one call) when the hole is open,
 // each ground patch in view (and the square around the opening on the patches it touches), one call per
-// batch (contact-shadow batches only when there is no shadow map), one for all particles and one for all
+// draw (pulled batches of one material and vertex class share one; contact-shadow batches only when there is
+// no shadow map), one for all particles and one for all
 // debug lines; and one to present the finished scene on the output.
 // `casters` is the list seen from the sun (null when shadows are off).
 FrameStats PlanFrame(const DrawList& list, const DrawList* casters, const RenderWorld& world,

@@ -1,6 +1,7 @@
 // GlRenderer.cpp: one frame as a list of passes: upload, shadow, scene (opaque props, ground, contact
 // shadows when there is no shadow map, the pit with its rim, blended props, particles, lines) and present.
-// Every pass sets the GL state it needs; nothing is read back during the frame.
+// Props of small meshes are drawn by vertex pulling, several meshes to a call. Every pass sets the GL state
+// it needs; nothing is read back during the frame.
 #include "platform/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -17,6 +20,7 @@
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTargets.h"
+#include "platform/render/GlVertexStore.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/ShadowFit.h"
@@ -42,6 +46,24 @@ struct LightingUniforms {
         shadowMap = p.Uniform("uShadowMap");
     }
 };
+
+// Uniforms of the lit program (and its pulled twin) that are not lighting, looked up once.
+struct PropUniforms {
+    GLint base, emissive, unlit, rim, rimColour, camera, sinkFade, holeCut;
+    void Find(const GlProgram& p) {
+        base = p.Uniform("uBase");
+        emissive = p.Uniform("uEmissive");
+        unlit = p.Uniform("uUnlit");
+        rim = p.Uniform("uRim");
+        rimColour = p.Uniform("uRimColour");
+        camera = p.Uniform("uCameraPos");
+        sinkFade = p.Uniform("uSinkFade");
+        holeCut = p.Uniform("uHoleCut");
+    }
+};
+
+// The texture unit the vertex store is read from (the shadow map has unit 0).
+constexpr GLuint kVertexStoreUnit = 1;
 
 struct ParticleGpu {
     glm::vec4 positionSize;
@@ -87,11 +109,10 @@ struct GlRenderer::State {
     GLuint output = 0;
     int maxSamples = 1;
 
-    GlProgram lit, depth, ground, groundCut, pit, particle, line, present, contact;
-    LightingUniforms litLight{}, groundLight{}, groundCutLight{}, pitLight{};
-    GLint litBase = -1, litEmissive = -1, litUnlit = -1, litRim = -1, litRimColour = -1, litCamera = -1,
-          litSinkFade = -1, litHoleCut = -1;
-    GLint depthLightViewProj = -1;
+    GlProgram lit, depth, litPulled, depthPulled, ground, groundCut, pit, particle, line, present, contact;
+    LightingUniforms litLight{}, litPulledLight{}, groundLight{}, groundCutLight{}, pitLight{};
+    PropUniforms litProps{}, litPulledProps{};
+    GLint depthLightViewProj = -1, depthPulledLightViewProj = -1;
     // The ground and its cut variant share one source, so their uniforms are looked up per program.
     struct GroundUniforms {
         GLint colourA, colourB, tile, hole, rimOuter, place, cut;
@@ -112,6 +133,7 @@ struct GlRenderer::State {
 
     const RenderWorld* world = nullptr;
     std::vector<GlMesh> meshes;
+    GlVertexStore vertexStore;
     GlMesh groundMesh, groundCutMesh, openingMesh;  // the opening: the pit and its rim in one mesh
     float rimWidth = -1.0f;
     GLuint instanceBuffer = 0;
@@ -147,8 +169,10 @@ struct GlRenderer::State {
 };
 
 bool GlRenderer::State::Build() {
-    GlProgram* programs[] = {&lit, &depth, &ground, &groundCut, &pit, &particle, &line, &present, &contact};
-    for (int i = 0; i < 9; ++i) {
+    GlProgram* programs[] = {&lit, &depth,    &litPulled, &depthPulled, &ground, &groundCut,
+                             &pit, &particle, &line,      &present,     &contact};
+    static_assert(std::size(programs) == std::size(shaders::kAll));
+    for (std::size_t i = 0; i < std::size(programs); ++i) {
         std::string why;
         if (!programs[i]->Build(dialect, shaders::kAll[i], why)) {
             error = std::string("shader '") + std::string(shaders::kAll[i].name) + "' failed: " + why;
@@ -156,20 +180,16 @@ bool GlRenderer::State::Build() {
         }
     }
     litLight.Find(lit);
+    litPulledLight.Find(litPulled);
+    litProps.Find(lit);
+    litPulledProps.Find(litPulled);
     groundLight.Find(ground);
     groundCutLight.Find(groundCut);
     pitLight.Find(pit);
     groundUniforms.Find(ground);
     groundCutUniforms.Find(groundCut);
-    litBase = lit.Uniform("uBase");
-    litEmissive = lit.Uniform("uEmissive");
-    litUnlit = lit.Uniform("uUnlit");
-    litRim = lit.Uniform("uRim");
-    litRimColour = lit.Uniform("uRimColour");
-    litCamera = lit.Uniform("uCameraPos");
-    litSinkFade = lit.Uniform("uSinkFade");
-    litHoleCut = lit.Uniform("uHoleCut");
     depthLightViewProj = depth.Uniform("uLightViewProj");
+    depthPulledLightViewProj = depthPulled.Uniform("uLightViewProj");
     pitPlace = pit.Uniform("uPlace");
     pitColour = pit.Uniform("uPitColour");
     pitRimAlbedo = pit.Uniform("uRimAlbedo");
@@ -180,9 +200,13 @@ bool GlRenderer::State::Build() {
     lineViewProj = line.Uniform("uViewProj");
     contactViewProj = contact.Uniform("uViewProj");
     contactLiftFade = contact.Uniform("uLiftFade");
-    for (const GlProgram* p : {&lit, &ground, &groundCut, &pit}) {
+    for (const GlProgram* p : {&lit, &litPulled, &ground, &groundCut, &pit}) {
         glUseProgram(p->Id());
         glUniform1i(p->Uniform("uShadowMap"), 0);
+    }
+    for (const GlProgram* p : {&litPulled, &depthPulled}) {
+        glUseProgram(p->Id());
+        glUniform1i(p->Uniform("uVertices"), static_cast<GLint>(kVertexStoreUnit));
     }
     glUseProgram(0);
 
@@ -243,6 +267,7 @@ void GlRenderer::State::SyncMeshes(const RenderWorld& w) {
             meshes[i].version = record->version;
         }
     }
+    vertexStore.Sync(w);
 }
 
 void GlRenderer::State::SetLighting(const LightingUniforms& u, const Lighting& l, const glm::mat4& viewProj,
@@ -276,13 +301,26 @@ int GlRenderer::State::ShadowPass(const ShadowView& view) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(depthPulled.Id());
+    glUniformMatrix4fv(depthPulledLightViewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUseProgram(depth.Id());
     glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    bool pulled = false;
     int drawn = 0;
     for (const Batch& run : casters.ShadowRuns()) {
-        const GlMesh& mesh = meshes[run.mesh.value - 1];
-        mesh.BindInstances(instanceBuffer, castersFirst + run.first);
-        mesh.DrawInstanced(static_cast<GLsizei>(run.count));
+        if ((run.pulledVertices != 0) != pulled) {
+            pulled = !pulled;
+            glUseProgram(pulled ? depthPulled.Id() : depth.Id());
+        }
+        if (pulled) {
+            vertexStore.BindInstances(instanceBuffer, castersFirst + run.first);
+            GlVertexStore::DrawInstanced(static_cast<GLsizei>(run.pulledVertices),
+                                         static_cast<GLsizei>(run.count));
+        } else {
+            const GlMesh& mesh = meshes[run.mesh.value - 1];
+            mesh.BindInstances(instanceBuffer, castersFirst + run.first);
+            mesh.DrawInstanced(static_cast<GLsizei>(run.count));
+        }
         ++drawn;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -315,28 +353,42 @@ void GlRenderer::State::DrawGround(const Ground& g, const HoleOpening& h) {
 }
 
 void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera, bool blended) {
-    glUseProgram(lit.Id());
-    glUniform3fv(litRimColour, 1, glm::value_ptr(w.lighting.rimColour));
-    glUniform3fv(litCamera, 1, glm::value_ptr(camera.position));
-    glUniform1f(litSinkFade, 0.9f / std::max(w.hole.radius, 0.25f));
+    for (const auto& [program, u] : {std::pair{&litPulled, &litPulledProps}, std::pair{&lit, &litProps}}) {
+        glUseProgram(program->Id());
+        glUniform3fv(u->rimColour, 1, glm::value_ptr(w.lighting.rimColour));
+        glUniform3fv(u->camera, 1, glm::value_ptr(camera.position));
+        glUniform1f(u->sinkFade, 0.9f / std::max(w.hole.radius, 0.25f));
+    }
     if (blended) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
     }
-    for (const Batch& batch : list.Batches()) {
-        if (batch.transparent != blended || batch.contactShadow) continue;
-        const Material& m = w.GetMaterial(batch.material);
-        glUniform4fv(litBase, 1, glm::value_ptr(m.baseColour));
-        glUniform3fv(litEmissive, 1, glm::value_ptr(m.emissive));
-        glUniform1f(litUnlit, m.unlit ? 1.0f : 0.0f);
-        glUniform1f(litRim, m.rim ? w.lighting.rimStrength : 0.0f);
+    bool pulled = false;  // the lit program is in use
+    for (const Batch& draw : list.Draws()) {
+        if (draw.transparent != blended || draw.contactShadow) continue;
+        if ((draw.pulledVertices != 0) != pulled) {
+            pulled = !pulled;
+            glUseProgram(pulled ? litPulled.Id() : lit.Id());
+        }
+        const PropUniforms& u = pulled ? litPulledProps : litProps;
+        const Material& m = w.GetMaterial(draw.material);
+        glUniform4fv(u.base, 1, glm::value_ptr(m.baseColour));
+        glUniform3fv(u.emissive, 1, glm::value_ptr(m.emissive));
+        glUniform1f(u.unlit, m.unlit ? 1.0f : 0.0f);
+        glUniform1f(u.rim, m.rim ? w.lighting.rimStrength : 0.0f);
         const bool cut = m.cutByHole && w.hole.open;
-        glUniform4f(litHoleCut, w.hole.centre.x, w.hole.centre.y, w.hole.radius * (1.0f + w.hole.rimWidth),
+        glUniform4f(u.holeCut, w.hole.centre.x, w.hole.centre.y, w.hole.radius * (1.0f + w.hole.rimWidth),
                     cut ? kGroundMarkingHeight : -1e9f);
-        const GlMesh& mesh = meshes[batch.mesh.value - 1];
-        mesh.BindInstances(instanceBuffer, batch.first);
-        mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
+        if (pulled) {
+            vertexStore.BindInstances(instanceBuffer, draw.first);
+            GlVertexStore::DrawInstanced(static_cast<GLsizei>(draw.pulledVertices),
+                                         static_cast<GLsizei>(draw.count));
+        } else {
+            const GlMesh& mesh = meshes[draw.mesh.value - 1];
+            mesh.BindInstances(instanceBuffer, draw.first);
+            mesh.DrawInstanced(static_cast<GLsizei>(draw.count));
+        }
         ++calls;
     }
     glDisable(GL_BLEND);
@@ -367,7 +419,7 @@ void GlRenderer::State::DrawHole(const RenderWorld& w) {
 
 void GlRenderer::State::DrawContactShadows(const glm::mat4& viewProj) {
     bool any = false;
-    for (const Batch& batch : list.Batches()) {
+    for (const Batch& batch : list.Draws()) {
         if (!batch.contactShadow) continue;
         if (!any) {
             any = true;
@@ -503,6 +555,7 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
+    s.vertexStore.Bind(kVertexStoreUnit);
 
     // Shadow pass.
     const int shadowCalls = shadows ? s.ShadowPass(shadowView) : 0;
@@ -533,6 +586,8 @@ FrameStats GlRenderer::Render(const RenderWorld& world, const Camera& camera, co
     s.SetLighting(s.groundCutLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
     glUseProgram(s.pit.Id());
     s.SetLighting(s.pitLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
+    glUseProgram(s.litPulled.Id());
+    s.SetLighting(s.litPulledLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
     glUseProgram(s.lit.Id());
     s.SetLighting(s.litLight, world.lighting, viewProj, shadowView.viewProjection, shadows);
 

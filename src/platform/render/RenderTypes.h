@@ -131,12 +131,15 @@ struct RenderQuality {
 // What one frame drew (or, for the null renderer, would have drawn).
 struct FrameStats {
     int drawCalls = 0;
-    int batches = 0;  // distinct mesh and material pairs in the main pass
+    int batches = 0;  // distinct mesh and material pairs in the main pass (pulled ones share calls)
     int instancesDrawn = 0;  // after culling
     int instancesCulled = 0;
     int shadowDrawCalls = 0;
     int particles = 0;
     int debugLines = 0;
+    // Triangles the pulled calls send past their instances' own meshes, collapsed to nothing: a count of the
+    // triangles the GL was sent takes them away to get those drawn.
+    long paddingTriangles = 0;
     bool holeDrawn = false;
 };
 

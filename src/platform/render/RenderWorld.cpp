@@ -19,6 +19,8 @@ MeshId RenderWorld::AddMesh(MeshData mesh) {
     }
     MeshRecord record;
     record.bounds = ComputeBounds(mesh);
+    record.pulled = pulling::Place(static_cast<std::uint32_t>(mesh.indices.size()),
+                                   static_cast<std::uint32_t>(mesh.vertices.size()), {}, pulledEnd_);
     record.data = std::move(mesh);
     meshes_.push_back(std::move(record));
     return MeshId{static_cast<std::uint32_t>(meshes_.size())};
@@ -28,6 +30,9 @@ void RenderWorld::ReplaceMesh(MeshId id, MeshData mesh) {
     if (!id || id.value > meshes_.size()) return;
     MeshRecord& record = meshes_[id.value - 1];
     record.bounds = ComputeBounds(mesh);
+    record.pulled =
+        pulling::Place(static_cast<std::uint32_t>(mesh.indices.size()),
+                       static_cast<std::uint32_t>(mesh.vertices.size()), record.pulled, pulledEnd_);
     record.data = std::move(mesh);
     ++record.version;
     for (InstanceRecord& r : instances_) {
@@ -67,6 +72,10 @@ InstanceId RenderWorld::AddInstance(MeshId mesh, MaterialId material, const glm:
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
+        if (instances_.size() >= kMaxInstances) {
+            log::Error("render", "too many instances: ", kMaxInstances, " is the most a world holds");
+            return {};
+        }
         index = static_cast<std::uint32_t>(instances_.size());
         instances_.emplace_back();
     }

@@ -10,6 +10,7 @@
 
 #include "platform/render/DebugLines.h"
 #include "platform/render/MeshData.h"
+#include "platform/render/MeshPulling.h"
 #include "platform/render/Particles.h"
 #include "platform/render/RenderTypes.h"
 
@@ -33,11 +34,13 @@ public:
         MeshData data;
         BoundingSphere bounds;
         std::uint32_t version = 1;  // bumped by ReplaceMesh so renderers upload again
+        PulledSlot pulled;  // its place in the vertex store, when drawn by vertex pulling
     };
 
     // Batching packs mesh and material numbers into a sort key, which bounds how many a world holds.
     static constexpr std::size_t kMaxMeshes = 4095;
     static constexpr std::size_t kMaxMaterials = 524287;
+    static constexpr std::size_t kMaxInstances = (std::size_t{1} << 28) - 1;
 
     RenderWorld();
 
@@ -46,6 +49,8 @@ public:
     void ReplaceMesh(MeshId id, MeshData mesh);
     const MeshRecord* Mesh(MeshId id) const;
     int MeshCount() const { return static_cast<int>(meshes_.size()); }
+    // The vertex store's end: every pulled mesh's vertices lie below it.
+    std::uint32_t PulledVertices() const { return pulledEnd_; }
 
     // Null handle (and an error in the log) once the world holds kMaxMaterials.
     MaterialId AddMaterial(const Material& material);
@@ -54,7 +59,8 @@ public:
     const Material& GetMaterial(MaterialId id) const;
     int MaterialCount() const { return static_cast<int>(materials_.size()); }
 
-    // Returns a null handle when the mesh or the material is unknown.
+    // Returns a null handle when the mesh or the material is unknown, or (with an error in the log) once the
+    // world holds kMaxInstances.
     InstanceId AddInstance(MeshId mesh, MaterialId material, const glm::mat4& world,
                            glm::vec4 colour = glm::vec4(1));
     // Removing a stale or null handle does nothing; the slot is reused with a new generation.
@@ -94,6 +100,7 @@ private:
     void UpdateBounds(InstanceRecord& record);
 
     std::vector<MeshRecord> meshes_;
+    std::uint32_t pulledEnd_ = 0;
     std::vector<Material> materials_;
     Material fallback_;
     std::vector<InstanceRecord> instances_;

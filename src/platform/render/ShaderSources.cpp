@@ -14,6 +14,7 @@ std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_
         if (stage == ShaderStage::Fragment) text += "precision highp sampler2DShadow;\n";
     }
     text += defines;
+    if (stage == ShaderStage::Vertex) text += shaders::kPulledVertex;
     if (stage == ShaderStage::Fragment) text += shaders::kEncode;
     if (withLighting) text += shaders::kLighting;
     text += body;
@@ -71,16 +72,49 @@ vec4 Display(vec3 linear, float alpha) {
 }
 )";
 
+// In front of every vertex stage; only pulled programs (PULLED defined) read their vertices from the
+// vertex store instead of attributes.
+const std::string_view kPulledVertex = R"(
+#ifdef PULLED
+layout(location = 9) in ivec2 aSlot; // the instance's mesh: its first vertex in the store, its vertex count
+uniform highp sampler2D uVertices;   // three texels a vertex, 1024 a row: position and rim, normal, colour
+struct PulledVertex {
+    vec3 position;
+    vec3 normal;
+    vec4 colour;
+    float rim;
+};
+vec4 VertexTexel(int t) {
+    return texelFetch(uVertices, ivec2(t & 1023, t >> 10), 0);
+}
+// False for the vertices a call draws past the instance's own mesh.
+bool Pull(out PulledVertex v) {
+    if (gl_VertexID >= aSlot.y) return false;
+    int t = (aSlot.x + gl_VertexID) * 3;
+    vec4 first = VertexTexel(t);
+    v.position = first.xyz;
+    v.rim = first.w;
+    v.normal = VertexTexel(t + 1).xyz;
+    v.colour = VertexTexel(t + 2);
+    return true;
+}
+// Where those vertices go: all of a triangle's at one point outside the view, so it covers nothing.
+const vec4 kCollapsed = vec4(2.0, 2.0, 2.0, 1.0);
+#endif
+)";
+
 const std::string_view kLitVertex = R"(
+#ifndef PULLED
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 7) in vec4 aVertexColour;
+layout(location = 8) in float aRim;
+#endif
 layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColour;
-layout(location = 7) in vec4 aVertexColour;
-layout(location = 8) in float aRim;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vNormal;
@@ -89,6 +123,17 @@ out vec4 vColour;
 out float vRim;
 out vec4 vShadowPos;
 void main() {
+#ifdef PULLED
+    PulledVertex pulled;
+    if (!Pull(pulled)) {
+        gl_Position = kCollapsed;
+        return;
+    }
+    vec3 aPosition = pulled.position;
+    vec3 aNormal = pulled.normal;
+    vec4 aVertexColour = pulled.colour;
+    float aRim = pulled.rim;
+#endif
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     mat3 m = mat3(model);
@@ -138,13 +183,23 @@ void main() {
 )";
 
 const std::string_view kDepthVertex = R"(
+#ifndef PULLED
 layout(location = 0) in vec3 aPosition;
+#endif
 layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 uniform mat4 uLightViewProj;
 void main() {
+#ifdef PULLED
+    PulledVertex pulled;
+    if (!Pull(pulled)) {
+        gl_Position = kCollapsed;
+        return;
+    }
+    vec3 aPosition = pulled.position;
+#endif
     gl_Position = uLightViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
 }
 )";
@@ -364,9 +419,11 @@ void main() {
 }
 )";
 
-const ProgramSource kAll[9] = {
+const ProgramSource kAll[11] = {
     {"lit", kLitVertex, kLitFragment, true, {}},
     {"depth", kDepthVertex, kDepthFragment, false, {}},
+    {"lit pulled", kLitVertex, kLitFragment, true, "#define PULLED 1\n"},
+    {"depth pulled", kDepthVertex, kDepthFragment, false, "#define PULLED 1\n"},
     {"ground", kGroundVertex, kGroundFragment, true, {}},
     {"ground cut", kGroundVertex, kGroundFragment, true, "#define CUT_HOLE 1\n"},
     {"pit", kPitVertex, kPitFragment, true, {}},

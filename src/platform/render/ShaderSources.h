@@ -9,14 +9,16 @@ namespace sinkhole::render {
 enum class ShaderDialect { Desktop330, Es300 };
 enum class ShaderStage { Vertex, Fragment };
 
-// The full text of a shader for the dialect: version line, precision lines for ES, the defines, the display
-// encoding (fragment stages), the shared lighting functions when asked for, then the body.
+// The full text of a shader for the dialect: version line, precision lines for ES, the defines, the vertex
+// store's reader (vertex stages; used when PULLED is defined) or the display encoding (fragment stages), the
+// shared lighting functions when asked for, then the body.
 std::string ComposeShader(ShaderDialect dialect, ShaderStage stage, std::string_view body,
                           bool withLighting = false, std::string_view defines = {});
 
 namespace shaders {
 extern const std::string_view kEncode;  // linear to display colour, in front of every fragment stage
 extern const std::string_view kLighting;  // sun with filtered shadow, sky ambient, display encoding
+extern const std::string_view kPulledVertex;  // a pulled draw's vertex read from the vertex store
 extern const std::string_view kLitVertex;
 extern const std::string_view kLitFragment;
 extern const std::string_view kDepthVertex;
@@ -42,7 +44,7 @@ struct ProgramSource {
     bool fragmentLighting;
     std::string_view defines;  // put in front of both stages, for variants of one source
 };
-extern const ProgramSource kAll[9];
+extern const ProgramSource kAll[11];
 }  // namespace shaders
 
 }  // namespace sinkhole::render

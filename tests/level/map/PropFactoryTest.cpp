@@ -133,13 +133,14 @@ TEST(PropFactory, PropsOfAKindShareOneMeshColouredByItsParts) {
     // A prop and its contact shadow: two instances each.
     EXPECT_EQ(target.InstanceCount(), 2000);
 
-    // With shadows, a call per kind in each pass and a few for the ground and the present.
+    // With shadows, at most a call per kind in each pass (kinds drawn by vertex pulling share theirs) and a
+    // few for the ground and the present.
     render::Camera camera;
     camera.position = {0, 40, 30};
     camera.LookAt({0, 0, 0});
     render::NullRenderer null(render::RenderQuality::High());
     const render::FrameStats stats = null.Render(target, camera, {0, 0, 540, 960});
-    EXPECT_EQ(stats.shadowDrawCalls, 12);
+    EXPECT_LE(stats.shadowDrawCalls, 12);
     EXPECT_LE(stats.drawCalls, 30);
 }
 

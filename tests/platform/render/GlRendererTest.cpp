@@ -356,8 +356,9 @@ TEST_F(GlRendererTest, PropsJustOutsideTheViewStillCastTheirShadowsIntoIt) {
     const float edge = camera.ScreenToPlane({0.0f, kHeight * 0.5f}, {kWidth, kHeight})->x;
     const float beyond = edge < 0.0f ? -1.0f : 1.0f;  // the world's x direction past that edge
     world.lighting.direction = {-beyond, -1.0f, 0.0f};
-    const InstanceId column = world.AddInstance(world.AddMesh(primitives::Cylinder(0.3f, 2.0f)),
-                                                world.AddMaterial({}), At({edge + beyond * 1.4f, 1.0f, 0.0f}));
+    const InstanceId column =
+        world.AddInstance(world.AddMesh(primitives::Cylinder(0.3f, 2.0f)), world.AddMaterial({}),
+                          At({edge + beyond * 1.4f, 1.0f, 0.0f}));
     NullRenderer null(RenderQuality::High());
     const FrameStats counted = null.Render(world, camera, context_.OutputViewport());
     EXPECT_EQ(counted.instancesDrawn, 0);
@@ -369,7 +370,8 @@ TEST_F(GlRendererTest, PropsJustOutsideTheViewStillCastTheirShadowsIntoIt) {
     auto lumaAtEdge = [&] {
         renderer.Render(world, camera, context_.OutputViewport());
         const Image image = renderer.Capture(context_.OutputViewport());
-        const glm::vec2 p = camera.WorldToScreen({edge - beyond * 0.35f, 0.0f, 0.0f}, {kWidth, kHeight}).pixels;
+        const glm::vec2 p =
+            camera.WorldToScreen({edge - beyond * 0.35f, 0.0f, 0.0f}, {kWidth, kHeight}).pixels;
         return image.MeanLuma(int(p.x) - 2, int(p.y) - 2, int(p.x) + 2, int(p.y) + 2);
     };
     const float shaded = lumaAtEdge();
@@ -434,7 +436,8 @@ TEST_F(GlRendererTest, TheHolesOpeningCutsThroughPadsLyingOnTheGround) {
         renderer.Render(world, camera, context_.OutputViewport());
         const Image image = renderer.Capture(context_.OutputViewport());
         const glm::vec2 centre = camera.WorldToScreen({0.0f, 0.0f, 0.0f}, {kWidth, kHeight}).pixels;
-        const float luma = image.MeanLuma(int(centre.x) - 3, int(centre.y) - 3, int(centre.x) + 3, int(centre.y) + 3);
+        const float luma =
+            image.MeanLuma(int(centre.x) - 3, int(centre.y) - 3, int(centre.x) + 3, int(centre.y) + 3);
         if (marking) {
             EXPECT_LT(luma, 0.15f) << "the pit should show through the pad";
         } else {
@@ -445,6 +448,54 @@ TEST_F(GlRendererTest, TheHolesOpeningCutsThroughPadsLyingOnTheGround) {
         const glm::vec4 c = image.At(int(side.x), int(side.y));
         EXPECT_GT(c.b, c.r + 0.2f);
     }
+}
+
+// Small meshes are drawn from the vertex store: meshes added after the first frame (enough to make the store
+// grow, which writes everything again) and a mesh replaced by a bigger one (moved in the store) are drawn as
+// they are now.
+TEST_F(GlRendererTest, MeshesAddedOrReplacedAfterAFrameAreDrawnAsTheyAreNow) {
+    RenderWorld world;
+    Camera camera;
+    camera.position = {0.0f, 12.0f, -7.0f};
+    camera.LookAt({0.0f, 0.0f, 0.0f});
+    const MaterialId lit = world.AddMaterial({});
+    const MeshId first = world.AddMesh(primitives::Box({1.0f, 1.0f, 1.0f}));
+    world.AddInstance(first, lit, At({-2.0f, 0.5f, 0.0f}), kMagenta);
+    const glm::vec3 keptTop{0.0f, 1.0f, -2.0f};  // a box that stays as it is
+    world.AddInstance(world.AddMesh(primitives::Box({1.0f, 1.0f, 1.0f})), lit,
+                      At(keptTop - glm::vec3(0, 0.5f, 0)), kMagenta);
+    GlRenderer renderer(RenderQuality::High());
+    ASSERT_TRUE(renderer.Ready()) << renderer.Error();
+    renderer.SetOutputFramebuffer(output_);
+    auto pixel = [&](glm::vec3 at) {
+        const Image image = renderer.Capture(context_.OutputViewport());
+        const glm::vec2 p = camera.WorldToScreen(at, {kWidth, kHeight}).pixels;
+        return image.At(int(p.x), int(p.y));
+    };
+    const glm::vec3 boxTop{-2.0f, 1.0f, 0.0f};
+    const glm::vec3 besideBox{-1.1f, 1.29f, 0.0f};  // on a sphere of radius 1.2 in the box's place
+    renderer.Render(world, camera, context_.OutputViewport());
+    EXPECT_TRUE(IsMagenta(pixel(boxTop)));
+    EXPECT_TRUE(IsMagenta(pixel(keptTop)));
+    EXPECT_FALSE(IsMagenta(pixel(besideBox)));
+
+    // A row of balls of 2304 triangle-list vertices each, far more than the store first held.
+    for (int i = 0; i < 12; ++i) {
+        const MeshId ball = world.AddMesh(primitives::Sphere(0.3f, 24, 16 + i % 2));
+        world.AddInstance(ball, lit, At({static_cast<float>(i) * 0.7f - 4.0f, 0.3f, 3.0f}), kMagenta);
+    }
+    const MeshId second = world.AddMesh(primitives::Box({1.0f, 1.0f, 1.0f}));
+    world.AddInstance(second, lit, At({2.0f, 0.5f, 0.0f}), kMagenta);
+    world.ReplaceMesh(first, primitives::Sphere(1.2f));
+    renderer.Render(world, camera, context_.OutputViewport());
+    EXPECT_TRUE(IsMagenta(pixel(boxTop)));
+    EXPECT_TRUE(IsMagenta(pixel(besideBox)));
+    EXPECT_TRUE(IsMagenta(pixel(keptTop)));
+    EXPECT_TRUE(IsMagenta(pixel({2.0f, 1.0f, 0.0f})));
+    EXPECT_TRUE(IsMagenta(pixel({-4.0f + 0.7f * 6.0f, 0.6f, 3.0f})));  // the middle ball
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(renderer.LastFrame().drawCalls,
+              NullRenderer(RenderQuality::High()).Render(world, camera, context_.OutputViewport()).drawCalls);
 }
 
 TEST_F(GlRendererTest, PresentsIntoAMultisampledWindow) {
