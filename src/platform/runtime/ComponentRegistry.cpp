@@ -7,19 +7,28 @@
 
 namespace sinkhole {
 
-glm::quat EulerDegreesToQuat(glm::vec3 degrees) { return Transform::EulerToQuat(degrees); }
+glm::quat EulerDegreesToQuat(glm::vec3 degrees) {
+    return Transform::EulerToQuat(degrees);
+}
 
 std::string DescribeJson(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number (" + value.dump() + ")";
-        case Json::value_t::string: return "a string (" + value.dump() + ")";
-        case Json::value_t::array: return "an array of " + std::to_string(value.size());
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_float:
+            return "a number (" + value.dump() + ")";
+        case Json::value_t::string:
+            return "a string (" + value.dump() + ")";
+        case Json::value_t::array:
+            return "an array of " + std::to_string(value.size());
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -41,7 +50,8 @@ std::string PointerToken(const std::string& key) {
 }  // namespace
 
 void ComponentType::AddField(FieldSpec field) {
-    auto it = std::find_if(fields_.begin(), fields_.end(), [&](const FieldSpec& f) { return f.name == field.name; });
+    auto it = std::find_if(fields_.begin(), fields_.end(),
+                           [&](const FieldSpec& f) { return f.name == field.name; });
     if (it != fields_.end()) {
         *it = std::move(field);
     } else {
@@ -53,8 +63,8 @@ void ComponentType::Bind(Component& component, const Json& object, const std::st
                          const std::string& pointer, BindContext& context) const {
     for (const auto& [key, value] : object.items()) {
         if (key == "type" || key == "enabled") continue;
-        const bool known =
-            std::any_of(fields_.begin(), fields_.end(), [&key = key](const FieldSpec& f) { return f.name == key; });
+        const bool known = std::any_of(fields_.begin(), fields_.end(),
+                                       [&key = key](const FieldSpec& f) { return f.name == key; });
         if (!known) {
             std::string problem = "unknown field \"" + key + "\" of " + name_;
             if (!fields_.empty()) {
@@ -70,13 +80,15 @@ void ComponentType::Bind(Component& component, const Json& object, const std::st
         auto it = object.find(field.name);
         if (it == object.end()) {
             if (field.required) {
-                throw TemplateError(file, fieldPointer, "missing field \"" + field.name + "\" of " + name_ +
-                                                            ", expected " + field.expected);
+                throw TemplateError(
+                    file, fieldPointer,
+                    "missing field \"" + field.name + "\" of " + name_ + ", expected " + field.expected);
             }
             continue;
         }
         if (!field.read(component, *it, context, fieldPointer)) {
-            throw TemplateError(file, fieldPointer, "expected " + field.expected + ", got " + DescribeJson(*it));
+            throw TemplateError(file, fieldPointer,
+                                "expected " + field.expected + ", got " + DescribeJson(*it));
         }
     }
 }

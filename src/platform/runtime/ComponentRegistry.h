@@ -62,7 +62,8 @@ public:
         bool wantsFixed;
     };
 
-    ComponentType(std::string name, std::function<Made()> factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+    ComponentType(std::string name, std::function<Made()> factory)
+        : name_(std::move(name)), factory_(std::move(factory)) {}
     const std::string& Name() const { return name_; }
     const std::vector<FieldSpec>& Fields() const { return fields_; }
     Made Create() const { return factory_(); }
@@ -96,10 +97,11 @@ public:
     }
     // An enumeration written by name, e.g. "axis": "Y".
     template <class E>
-    ComponentTypeBuilder& EnumField(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names,
-                                    bool required = true) {
+    ComponentTypeBuilder& EnumField(std::string name, E T::*member,
+                                    std::vector<std::pair<std::string, E>> names, bool required = true) {
         std::string expected = "one of";
-        for (std::size_t i = 0; i < names.size(); ++i) expected += (i == 0 ? " \"" : ", \"") + names[i].first + "\"";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            expected += (i == 0 ? " \"" : ", \"") + names[i].first + "\"";
         type_.AddField({std::move(name), expected, required,
                         [member, names](Component& c, const Json& j, BindContext&, const std::string&) {
                             if (!j.is_string()) return false;
@@ -117,30 +119,32 @@ public:
     // grandchild). The member may be a GameObject*, a Transform* or a Ref<GameObject>.
     template <class M>
     ComponentTypeBuilder& ObjectField(std::string name, M T::*member, bool required = true) {
-        type_.AddField({std::move(name), "a path to an object of this template", required,
-                        [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
-                            if (!j.is_string()) return false;
-                            T* self = &static_cast<T&>(c);
-                            context.Defer(j.get<std::string>(), pointer, [self, member](GameObject& target) {
-                                if constexpr (std::is_same_v<M, Transform*>) {
-                                    self->*member = &target.GetTransform();
-                                } else if constexpr (std::is_same_v<M, GameObject*>) {
-                                    self->*member = &target;
-                                } else {
-                                    self->*member = RefOf(target);
-                                }
-                            });
-                            return true;
-                        }});
+        type_.AddField(
+            {std::move(name), "a path to an object of this template", required,
+             [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
+                 if (!j.is_string()) return false;
+                 T* self = &static_cast<T&>(c);
+                 context.Defer(j.get<std::string>(), pointer, [self, member](GameObject& target) {
+                     if constexpr (std::is_same_v<M, Transform*>) {
+                         self->*member = &target.GetTransform();
+                     } else if constexpr (std::is_same_v<M, GameObject*>) {
+                         self->*member = &target;
+                     } else {
+                         self->*member = RefOf(target);
+                     }
+                 });
+                 return true;
+             }});
         return *this;
     }
     // Anything else: `read` returns false when the value is not what `expected` describes.
-    ComponentTypeBuilder& Custom(std::string name, std::string expected, std::function<bool(T&, const Json&)> read,
-                                 bool required = true) {
-        type_.AddField({std::move(name), std::move(expected), required,
-                        [read = std::move(read)](Component& c, const Json& j, BindContext&, const std::string&) {
-                            return read(static_cast<T&>(c), j);
-                        }});
+    ComponentTypeBuilder& Custom(std::string name, std::string expected,
+                                 std::function<bool(T&, const Json&)> read, bool required = true) {
+        type_.AddField(
+            {std::move(name), std::move(expected), required,
+             [read = std::move(read)](Component& c, const Json& j, BindContext&, const std::string&) {
+                 return read(static_cast<T&>(c), j);
+             }});
         return *this;
     }
 

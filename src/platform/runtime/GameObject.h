@@ -1,8 +1,8 @@
 // GameObject.h: a named thing in a scene: tag, layer, active flag, a transform and its components.
 #pragma once
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>

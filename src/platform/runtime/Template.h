@@ -25,7 +25,7 @@ class TemplateLibrary;
 struct TemplateComponent {
     const ComponentType* type = nullptr;
     bool enabled = true;
-    Json fields;          // the component's JSON object, bound again into every copy
+    Json fields;  // the component's JSON object, bound again into every copy
     std::string pointer;  // where it sits in the file
 };
 

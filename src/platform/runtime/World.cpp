@@ -19,7 +19,9 @@ std::vector<World*>& LiveWorlds() {
 }
 }  // namespace
 
-World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+World* World::Current() {
+    return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+}
 
 World::World()
     : handles_(std::make_shared<HandleTable>()),
@@ -85,7 +87,9 @@ void World::Destroy(Component& component) {
     destroyComponentQueue_.push_back(&component);
 }
 
-void World::KeepAcrossLoads(GameObject& object) { object.transform_.Root().Object().surviveLoads_ = true; }
+void World::KeepAcrossLoads(GameObject& object) {
+    object.transform_.Root().Object().surviveLoads_ = true;
+}
 
 void World::MoveToActiveScene(GameObject& object) {
     GameObject& root = object.transform_.Root().Object();
@@ -99,7 +103,8 @@ GameObject* World::Find(std::string_view name) const {
         // "Root/Child/Grandchild": a root by name, then the path below it.
         const std::string_view rootName = name.substr(0, slash);
         for (const auto& object : objects_) {
-            if (object->destroyed_ || object->transform_.Parent() != nullptr || object->name_ != rootName) continue;
+            if (object->destroyed_ || object->transform_.Parent() != nullptr || object->name_ != rootName)
+                continue;
             Transform* found = object->transform_.Find(name.substr(slash + 1));
             if (found != nullptr && found->Object().activeInHierarchy_) return &found->Object();
         }
@@ -121,7 +126,8 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag) out.push_back(object.get());
+        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
+            out.push_back(object.get());
     }
     return out;
 }
@@ -189,8 +195,9 @@ void World::AddSystem(IWorldSystem& system, int priority) {
     for (const SystemEntry& entry : systems_) {
         if (entry.system == &system) return;
     }
-    auto at = std::find_if(systems_.begin(), systems_.end(),
-                           [priority](const SystemEntry& e) { return e.system != nullptr && e.priority > priority; });
+    auto at = std::find_if(systems_.begin(), systems_.end(), [priority](const SystemEntry& e) {
+        return e.system != nullptr && e.priority > priority;
+    });
     systems_.insert(at, SystemEntry{&system, priority});
 }
 
@@ -204,7 +211,8 @@ void World::RemoveSystem(IWorldSystem& system) {
 }
 
 void World::SetServiceByKey(TypeKey key, void* service) {
-    auto it = std::find_if(services_.begin(), services_.end(), [key](const auto& e) { return e.first == key; });
+    auto it =
+        std::find_if(services_.begin(), services_.end(), [key](const auto& e) { return e.first == key; });
     if (service == nullptr) {
         if (it != services_.end()) services_.erase(it);
         return;
@@ -227,7 +235,8 @@ GameObject& World::Instantiate(const Template& source, Transform* parent) {
     return BuildFromTemplate(source, parent, nullptr, nullptr);
 }
 
-GameObject& World::Instantiate(const Template& source, glm::vec3 position, glm::quat rotation, Transform* parent) {
+GameObject& World::Instantiate(const Template& source, glm::vec3 position, glm::quat rotation,
+                               Transform* parent) {
     return BuildFromTemplate(source, parent, &position, &rotation);
 }
 

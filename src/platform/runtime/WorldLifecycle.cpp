@@ -51,7 +51,8 @@ void World::SyncComponent(Component& c) {
 void World::RefreshActivity(GameObject& object) {
     if (object.destroyed_) return;
     const Transform* parent = object.transform_.Parent();
-    object.activeInHierarchy_ = object.activeSelf_ && (parent == nullptr || parent->Object().activeInHierarchy_);
+    object.activeInHierarchy_ =
+        object.activeSelf_ && (parent == nullptr || parent->Object().activeInHierarchy_);
     // Index loop: a step may add components to this object.
     for (std::size_t i = 0; i < object.components_.size(); ++i) SyncComponent(*object.components_[i]);
     // Index loop, no copy (pool spawns come through here): a child a step re-parents away was refreshed
@@ -177,7 +178,8 @@ void World::FlushDestroyed() {
         if (owner.tornDown_) continue;
         unlist(*component);
         auto& list = owner.components_;
-        list.erase(std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; }));
+        list.erase(std::find_if(list.begin(), list.end(),
+                                [component](const auto& p) { return p.get() == component; }));
     }
     // Whole objects: unhook each dying subtree from a parent that stays, then free them all.
     for (GameObject* object : objects) {
@@ -192,8 +194,9 @@ void World::FlushDestroyed() {
         if (!object->tornDown_) continue;
         for (const auto& c : object->components_) unlist(*c);
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->tornDown_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->tornDown_; }),
+        objects_.end());
     objects.clear();
     components.clear();
     flushing_ = false;
@@ -213,7 +216,8 @@ void World::CompactLists() {
     };
     compact(frameList_, true);
     compact(fixedList_, false);
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const SystemEntry& e) { return e.system == nullptr; }),
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
+                                  [](const SystemEntry& e) { return e.system == nullptr; }),
                    systems_.end());
 }
 

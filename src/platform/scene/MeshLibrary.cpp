@@ -5,7 +5,6 @@
 
 namespace sinkhole::scene {
 
-
 MeshLibrary::MeshLibrary(render::RenderWorld& target) : target_(target) {
     SetMaterial("default", render::Material{});
     render::Material flat;

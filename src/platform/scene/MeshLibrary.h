@@ -20,9 +20,10 @@ namespace sinkhole::scene {
 
 // Materials every library starts with: "default" (lit, casts shadows), "flat" (lit, no rim: pads,
 // markings), "scenery" (lit, casts shadows, cut by the hole's opening near the ground: a map's fixed pieces,
-// markings among them), "unlit" (colour as is), "glass" (blended), "glow" (lit with a warm light of its own: what must
-// stand out), "beam" (blended and unlit: shafts of light) and "contact shadow" (the soft dark disc under a
-// prop, drawn only where the renderer has no shadow map). Instance colours tint the material's base colour.
+// markings among them), "unlit" (colour as is), "glass" (blended), "glow" (lit with a warm light of its own:
+// what must stand out), "beam" (blended and unlit: shafts of light) and "contact shadow" (the soft dark disc
+// under a prop, drawn only where the renderer has no shadow map). Instance colours tint the material's base
+// colour.
 class MeshLibrary {
 public:
     explicit MeshLibrary(render::RenderWorld& target);

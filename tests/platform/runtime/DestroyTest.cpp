@@ -38,10 +38,10 @@ struct HandleCase {
 const HandleCase kHandleCases[] = {
     {"the parent object takes its child and every component with it",
      [](Scene& s) { s.world.Destroy(*s.parent); }, false, false, false, false},
-    {"the child object leaves the parent alone", [](Scene& s) { s.world.Destroy(*s.child); }, true, false, true,
-     false},
-    {"a component alone leaves its object alive", [](Scene& s) { s.world.Destroy(*s.parentRecorder); }, true, true,
-     false, true},
+    {"the child object leaves the parent alone", [](Scene& s) { s.world.Destroy(*s.child); }, true, false,
+     true, false},
+    {"a component alone leaves its object alive", [](Scene& s) { s.world.Destroy(*s.parentRecorder); }, true,
+     true, false, true},
 };
 
 class HandlesAfterDestroy : public testing::TestWithParam<HandleCase> {};
@@ -63,8 +63,9 @@ TEST_P(HandlesAfterDestroy, ReadNullAtOnceAndMemoryGoesAtFrameEnd) {
     // Lookups agree with the handles straight away.
     EXPECT_EQ(s.world.Find("P") != nullptr, c.parentAlive);
     EXPECT_EQ(s.world.Find("C") != nullptr, c.childAlive);
-    EXPECT_EQ(s.world.FindObjectsOfType<Recorder>().size(),
-              static_cast<std::size_t>(c.parentRecorderAlive) + static_cast<std::size_t>(c.childRecorderAlive));
+    EXPECT_EQ(
+        s.world.FindObjectsOfType<Recorder>().size(),
+        static_cast<std::size_t>(c.parentRecorderAlive) + static_cast<std::size_t>(c.childRecorderAlive));
     // Until the end of the frame nothing was torn down.
     EXPECT_TRUE(s.journal.lines.empty());
 

@@ -1,9 +1,9 @@
 // TemplateTest.cpp: templates read from JSON, their errors, and the deep copies made from them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/TemplateLibrary.h"
@@ -117,7 +117,8 @@ TEST_F(Templates, NodesCanBeCopiesOfOtherTemplatesWithTheirOwnPlace) {
       "components": [ { "type": "Spinner", "speed": 1, "pivot": "Right/Body/Pivot" } ],
       "children": [ { "template": "Coin" },
                     { "template": "Coin", "name": "Right", "position": [5, 0, 0] } ]
-    })"), "pair.json");
+    })"),
+                                       "pair.json");
     GameObject& root = world.Instantiate(*pair);
     Transform* left = root.GetTransform().Find("Coin");
     Transform* right = root.GetTransform().Find("Right");
@@ -149,8 +150,8 @@ TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
          "expected a number, got a string (\"fast\")"},
         {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "sped": 2}]})", "/components/0/sped",
          "unknown field \"sped\" of Spinner"},
-        {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "axis": "W"}]})", "/components/0/axis",
-         "expected one of \"X\", \"Y\", \"Z\""},
+        {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "axis": "W"}]})",
+         "/components/0/axis", "expected one of \"X\", \"Y\", \"Z\""},
         {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "steps": [1, 2.5]}]})",
          "/components/0/steps", "expected an array, each item a whole number"},
         {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "pivot": "Nope"}]})",
@@ -160,8 +161,10 @@ TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
         {R"({"name": "A", "children": [{"tag": "x"}]})", "/children/0", "missing \"name\" of a child node"},
         {R"({"name": "A", "layer": 40})", "/layer", "expected a whole number from 0 to 31"},
         {R"({"name": "A", "colour": 1})", "/colour", "unknown key \"colour\""},
-        {R"({"name": "A", "components": {"type": "Tint"}})", "/components", "expected an array of components"},
-        {R"({"name": "A", "children": [{"template": "Cone"}]})", "/children/0/template", "unknown template \"Cone\""},
+        {R"({"name": "A", "components": {"type": "Tint"}})", "/components",
+         "expected an array of components"},
+        {R"({"name": "A", "children": [{"template": "Cone"}]})", "/children/0/template",
+         "unknown template \"Cone\""},
         {R"({"name": "A", "children": [{"template": "Coin", "components": []}]})", "/children/0/components",
          "a node made from a template has no \"components\" of its own"},
     };
@@ -174,7 +177,8 @@ TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
             EXPECT_EQ(error.File(), "props/a.json");
             EXPECT_EQ(error.Pointer(), c.pointer);
             EXPECT_NE(error.Problem().find(c.says), std::string::npos) << error.Problem();
-            EXPECT_EQ(std::string(error.what()).rfind(std::string("props/a.json: ") + c.pointer + ": ", 0), 0U)
+            EXPECT_EQ(std::string(error.what()).rfind(std::string("props/a.json: ") + c.pointer + ": ", 0),
+                      0U)
                 << error.what();
         }
     }
@@ -183,7 +187,8 @@ TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
 }
 
 TEST_F(Templates, FilesAreNamedByTheirStemAndBadJsonNamesTheFile) {
-    const auto folder = std::filesystem::temp_directory_path() / ("sinkhole-templates-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("sinkhole-templates-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Cube.json") << R"({"components": [{"type": "Tint"}]})";
     std::ofstream(folder / "Broken.json") << R"({"name": "X",)";
