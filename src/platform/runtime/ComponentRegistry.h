@@ -11,6 +11,7 @@
 #include "platform/core/DataFileError.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldCodec.h"
+#include "platform/runtime/SharedFields.h"
 
 namespace sinkhole {
 
@@ -67,16 +68,36 @@ public:
     const std::string& Name() const { return name_; }
     const std::vector<FieldSpec>& Fields() const { return fields_; }
     Made Create() const { return factory_(); }
+    // A shared field: `prepare` reads its JSON into a value (null when the JSON is not what `expected`
+    // describes) and `apply` hands that value to a component.
+    using Prepare = std::function<std::shared_ptr<const void>(const Json&)>;
+    using Apply = std::function<void(Component&, const std::shared_ptr<const void>&)>;
     void AddField(FieldSpec field);
+    // A field read once per template, whose value every copy shares.
+    void AddSharedField(std::string name, std::string expected, bool required, Prepare prepare, Apply apply);
     // Binds the fields of `object` (a JSON object that also holds "type" and maybe "enabled") into
-    // `component`. Throws TemplateError for a missing, ill-typed or unknown field.
+    // `component`; the values of shared fields are kept in `keep` when given. Throws TemplateError for a
+    // missing, ill-typed or unknown field.
     void Bind(Component& component, const Json& object, const std::string& file, const std::string& pointer,
-              BindContext& context) const;
+              BindContext& context, SharedFields* keep = nullptr) const;
+    // Binds a copy of fields already checked by Bind: shared fields take their value from `kept`, and the
+    // JSON pointers of fields are only spelled out for an error.
+    void BindCopy(Component& component, const Json& object, const std::string& file,
+                  const std::string& pointer, BindContext& context, const SharedFields& kept) const;
 
 private:
+    struct SharedSpec {
+        std::string name;
+        std::uint64_t id;
+        Prepare prepare;
+        Apply apply;
+    };
+    const SharedSpec* FindShared(const std::string& name) const;
+
     std::string name_;
     std::function<Made()> factory_;
     std::vector<FieldSpec> fields_;
+    std::vector<SharedSpec> shared_;
 };
 
 // The fluent form of registration: registry.Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
@@ -145,6 +166,23 @@ public:
              [read = std::move(read)](Component& c, const Json& j, BindContext&, const std::string&) {
                  return read(static_cast<T&>(c), j);
              }});
+        return *this;
+    }
+
+    // A field read once per template into a value that every copy shares (null from `read`: not what
+    // `expected` describes); `apply` hands it to each copy, which keeps the pointer for as long as it needs
+    // the value.
+    template <class V>
+    ComponentTypeBuilder& Shared(std::string name, std::string expected,
+                                 std::function<std::shared_ptr<const V>(const Json&)> read,
+                                 std::function<void(T&, std::shared_ptr<const V>)> apply,
+                                 bool required = true) {
+        type_.AddSharedField(
+            std::move(name), std::move(expected), required,
+            [read = std::move(read)](const Json& j) -> std::shared_ptr<const void> { return read(j); },
+            [apply = std::move(apply)](Component& c, const std::shared_ptr<const void>& value) {
+                apply(static_cast<T&>(c), std::static_pointer_cast<const V>(value));
+            });
         return *this;
     }
 

@@ -113,7 +113,7 @@ private:
         if (enabled != json.end()) Read(*enabled, pointer + "/enabled", out.enabled, "a boolean");
         // Bind once into a probe so a wrong field fails now, not when the template is first used.
         ComponentType::Made probe = out.type->Create();
-        out.type->Bind(*probe.component, json, file_, pointer, context_);
+        out.type->Bind(*probe.component, json, file_, pointer, context_, &out.shared);
         out.fields = json;
         out.pointer = pointer;
         return out;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,8 +33,9 @@ public:
     // The shared mesh of a shape, built and added on first use.
     render::MeshId Get(const MeshShape& shape);
     int BuiltCount() const { return static_cast<int>(meshes_.size()); }
-    // The one mesh of a part list, merged on first use and shared by every list of the same parts.
-    render::MeshId Merged(const MeshParts& parts);
+    // The one mesh of a part list, merged on first use and shared by every list of the same parts. A list
+    // seen before (every copy of a template shares its list) is found by the list itself.
+    render::MeshId Merged(const std::shared_ptr<const MeshParts>& parts);
     // A mesh made by code, built by `build` the first time its name is asked for and shared after that.
     render::MeshId Named(std::string_view name, const std::function<render::MeshData()>& build);
 
@@ -54,6 +57,8 @@ private:
         render::MeshId id;
     };
     std::vector<Merge> merged_;
+    std::map<std::weak_ptr<const MeshParts>, render::MeshId, std::owner_less<>> byList_;
+    std::size_t pruneAt_ = 64;  // lists gone since are let go when this many are known
     std::vector<std::pair<std::string, render::MaterialId>> materials_;
 };
 
