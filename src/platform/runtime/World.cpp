@@ -41,7 +41,7 @@ World::World()
 World::~World() {
     // Everything still alive gets its OnDisable and OnDestroy, as on quitting.
     for (const auto& object : objects_) {
-        if (object->transform_.Parent() == nullptr) Destroy(*object);
+        if (object != nullptr && object->transform_.Parent() == nullptr) Destroy(*object);
     }
     FlushDestroyed();
     routines_->StopEverything();
@@ -59,6 +59,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     ref.table_ = handles_;
     ref.id_ = handles_->Acquire();
     ref.sceneIndex_ = scenes_->ActiveIndex();
+    ref.slot_ = objects_.size();
     objects_.push_back(std::move(object));
     if (parent != nullptr) ref.transform_.SetParent(parent, false);
     return ref;
@@ -103,7 +104,8 @@ GameObject* World::Find(std::string_view name) const {
         // "Root/Child/Grandchild": a root by name, then the path below it.
         const std::string_view rootName = name.substr(0, slash);
         for (const auto& object : objects_) {
-            if (object->destroyed_ || object->transform_.Parent() != nullptr || object->name_ != rootName)
+            if (object == nullptr || object->destroyed_ || object->transform_.Parent() != nullptr ||
+                object->name_ != rootName)
                 continue;
             Transform* found = object->transform_.Find(name.substr(slash + 1));
             if (found != nullptr && found->Object().activeInHierarchy_) return &found->Object();
@@ -111,14 +113,16 @@ GameObject* World::Find(std::string_view name) const {
         return nullptr;
     }
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->name_ == name) return object.get();
+        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->name_ == name)
+            return object.get();
     }
     return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
+            return object.get();
     }
     return nullptr;
 }
@@ -126,7 +130,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
+        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
             out.push_back(object.get());
     }
     return out;
@@ -135,7 +139,7 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::Objects() const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (!object->destroyed_) out.push_back(object.get());
+        if (object != nullptr && !object->destroyed_) out.push_back(object.get());
     }
     return out;
 }
@@ -143,14 +147,15 @@ std::vector<GameObject*> World::Objects() const {
 std::vector<GameObject*> World::Roots() const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->transform_.Parent() == nullptr) out.push_back(object.get());
+        if (object != nullptr && !object->destroyed_ && object->transform_.Parent() == nullptr)
+            out.push_back(object.get());
     }
     return out;
 }
 
 std::size_t World::ObjectCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->destroyed_; }));
+    return static_cast<std::size_t>(std::count_if(
+        objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr && !o->destroyed_; }));
 }
 
 void World::FixedStep(double dt) {

@@ -132,6 +132,7 @@ void World::TearDown(Component& c) {
 void World::TearDown(GameObject& object) {
     if (object.tornDown_) return;
     object.tornDown_ = true;
+    tornDownObjects_.push_back(&object);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         // A component added to a dying object is dying too.
@@ -190,16 +191,29 @@ void World::FlushDestroyed() {
             object->transform_.parent_ = nullptr;
         }
     }
-    for (const auto& object : objects_) {
-        if (!object->tornDown_) continue;
+    for (GameObject* object : tornDownObjects_) {
         for (const auto& c : object->components_) unlist(*c);
     }
-    objects_.erase(
-        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->tornDown_; }),
-        objects_.end());
+    for (GameObject* object : tornDownObjects_) objects_[object->slot_].reset();
+    emptySlots_ += tornDownObjects_.size();
+    tornDownObjects_.clear();
     objects.clear();
     components.clear();
+    // Lookups walk past empty slots; once a quarter of them are empty they are closed up.
+    if (emptySlots_ >= 64 && emptySlots_ * 4 >= objects_.size()) CompactObjects();
     flushing_ = false;
+}
+
+void World::CompactObjects() {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i] == nullptr) continue;
+        objects_[i]->slot_ = out;
+        if (i != out) objects_[out] = std::move(objects_[i]);
+        ++out;
+    }
+    objects_.resize(out);
+    emptySlots_ = 0;
 }
 
 void World::CompactLists() {
