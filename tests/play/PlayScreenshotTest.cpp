@@ -1,11 +1,11 @@
 // PlayScreenshotTest.cpp: off-screen pictures of the first level in play, drawn as the window draws them
 // (the 3D scene, then the interface): the initial screen, the main screen with the hole full (its lid shut,
 // the "FULL" sign and the guide's arrows to the selling and the upgrading pad), the upgrade popup on its
-// pad, the settings popup over it and alone, and the victory screen; the way to the exit, with its beacon; the simulated
-// network's banner over play, an interstitial counting down and a rewarded ad that can be closed; the no-ads
-// offer and the store's purchase sheet over the game; a buff pick-up on the map, its popup and the buff running;
-// level 2's bonus level: the countdown, the creatures being swallowed, the bonus reward.
-// SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png, ads-*.png and bonus-*.png.
+// pad, the settings popup over it and alone, and the victory screen; the way to the exit, with its beacon;
+// the simulated network's banner over play, an interstitial counting down and a rewarded ad that can be
+// closed; the no-ads offer and the store's purchase sheet over the game; a buff pick-up on the map, its popup
+// and the buff running; level 2's bonus level: the countdown, the creatures being swallowed, the bonus
+// reward. SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png, ads-*.png and bonus-*.png.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -21,8 +21,8 @@
 #include "base/util/NumberFormatter.h"
 #include "game/GameManager.h"
 #include "game/RuntimeData.h"
-#include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/BuffOnMapBehavior.h"
+#include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/MapController.h"
 #include "gameplay/MobBehavior.h"
@@ -30,30 +30,30 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/HoleGuide.h"
-#include "platform/physics/CharacterMover.h"
 #include "level/BonusLevelMapController.h"
+#include "level/BuffController.h"
 #include "level/LevelLoader.h"
 #include "level/LevelManager.h"
-#include "level/BuffController.h"
 #include "platform/app/DrawContext.h"
+#include "platform/physics/CharacterMover.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/runtime/World.h"
 #include "platform/sdk/AdCard.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
-#include "platform/ui/Label.h"
 #include "platform/sdk/StoreSheet.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupBuffs.h"
 #include "screens/PopupSpecialBuff.h"
-#include "screens/effects/EffectOverlay.h"
-#include "screens/effects/GiftFlight.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/bonus/PopupCountDown.h"
 #include "screens/bonus/ScreenBonusLevelReward.h"
 #include "screens/bonus/ScreenBonusMain.h"
+#include "screens/effects/EffectOverlay.h"
+#include "screens/effects/GiftFlight.h"
 #include "screens/popups/PopupOfferNoAds.h"
 #include "screens/popups/PopupSetting.h"
 #include "screens/popups/VictoryScreen.h"
@@ -540,7 +540,8 @@ TEST(PlayPictures, LevelTwosBonusLevelFromTheCountdownToTheReward) {
     EXPECT_FLOAT_EQ(play.Hole().Scale(), MobController::HoleScaleFor(20 - count));
     const auto chase = play.Shoot("bonus-creatures");
     const int creatures = CountNear(chase, {0.97f, 0.51f, 0.67f}, 0.12f) +
-                          CountNear(chase, {1.0f, 0.83f, 0.23f}, 0.12f) + CountNear(chase, {0.41f, 0.86f, 0.49f}, 0.12f);
+                          CountNear(chase, {1.0f, 0.83f, 0.23f}, 0.12f) +
+                          CountNear(chase, {0.41f, 0.86f, 0.49f}, 0.12f);
     EXPECT_GT(creatures, 300) << "pink, yellow and green creatures on the map";
 
     // Time's up; the reward screen closes the stage.

@@ -43,7 +43,8 @@ struct SeasonPictures {
         if (!gl.Ok()) return;
         renderer = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
         renderer->SetOutputFramebuffer(gl.Framebuffer());
-        dataDir = std::filesystem::temp_directory_path() / ("sinkhole-season-shots-" + std::to_string(::getpid()));
+        dataDir =
+            std::filesystem::temp_directory_path() / ("sinkhole-season-shots-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         std::ofstream(dataDir / "halloween_event.json") << R"({"clock": "2022-11-05T22:58:30"})";
@@ -135,7 +136,8 @@ TEST(SeasonPictures, TheEventPopupASeasonalMapAtNightAndTheSeasonalVictory) {
     PopupHalloweenEvent* popup = PopupHalloweenEvent::Show();
     ASSERT_NE(popup, nullptr);
     shots.Frames(1.0);
-    EXPECT_EQ(popup->eventCountDown->Text().rfind("Event ends in: 1 days", 0), 0u) << popup->eventCountDown->Text();
+    EXPECT_EQ(popup->eventCountDown->Text().rfind("Event ends in: 1 days", 0), 0u)
+        << popup->eventCountDown->Text();
     {
         const auto image = shots.Shoot("season-event");
         EXPECT_GT(Share(image, Orange, shots.ScreenRect(popup->toEventButton->Object())), 0.4);

@@ -225,7 +225,8 @@ TEST(SkinPictures, TheHoleWearsThreeSkinsInPlayThatLookApart) {
     EXPECT_GT(play.Skin().SparksEmitted(), 0) << "skin 26 trails sparks while moving";
     for (std::size_t i = 0; i < rings.size(); ++i) {
         for (std::size_t j = i + 1; j < rings.size(); ++j)
-            EXPECT_GT(glm::length(rings[i] - rings[j]), 0.05f) << "skins " << i << " and " << j << " look alike";
+            EXPECT_GT(glm::length(rings[i] - rings[j]), 0.05f)
+                << "skins " << i << " and " << j << " look alike";
     }
 }
 
@@ -236,9 +237,11 @@ TEST(SkinPictures, TheShopsTwentySevenPictures) {
     constexpr int kColumns = 5;
     constexpr float kCell = 108.0f;
     gl.DrawOver([&](ImGuiCanvas& canvas) {
-        canvas.FillRect(glm::vec2(0.0f), glm::vec2(kWidth, kHeight), glm::vec4(0.98f, 0.95f, 0.88f, 1.0f), 0.0f);
+        canvas.FillRect(glm::vec2(0.0f), glm::vec2(kWidth, kHeight), glm::vec4(0.98f, 0.95f, 0.88f, 1.0f),
+                        0.0f);
         for (int skin = 0; skin < kSkinLookCount; ++skin) {
-            const glm::vec2 at(static_cast<float>(skin % kColumns) * kCell, 24.0f + static_cast<float>(skin / kColumns) * 150.0f);
+            const glm::vec2 at(static_cast<float>(skin % kColumns) * kCell,
+                               24.0f + static_cast<float>(skin / kColumns) * 150.0f);
             DrawSkinIcon(canvas, ui::Rect{at + glm::vec2(6.0f), at + glm::vec2(kCell - 6.0f)}, skin);
             canvas.Text(at + glm::vec2(kCell * 0.5f, kCell + 2.0f), 17.0f, glm::vec4(0.25f, 0.2f, 0.3f, 1.0f),
                         std::to_string(skin) + " " + SkinLookOf(skin)->name, 0.5f, true);
@@ -260,8 +263,9 @@ TEST(SkinPictures, TheHoleInEachOfItsTwentySevenSkins) {
     play.Frames(7.0);
     constexpr int kSide = 210;
     constexpr int kColumns = 9;
-    Image montage{kSide * kColumns, kSide * 3,
-                  std::vector<unsigned char>(static_cast<std::size_t>(kSide) * kColumns * kSide * 3 * 4, 255)};
+    Image montage{
+        kSide * kColumns, kSide * 3,
+        std::vector<unsigned char>(static_cast<std::size_t>(kSide) * kColumns * kSide * 3 * 4, 255)};
     std::vector<glm::vec3> rings;
     for (int skin = 0; skin < kSkinLookCount; ++skin) {
         play.Wear(skin);
@@ -270,13 +274,15 @@ TEST(SkinPictures, TheHoleInEachOfItsTwentySevenSkins) {
         const Image picture = play.Shoot();
         const Pit pit = FindPit(picture);
         rings.push_back(RingColour(picture, pit));
-        Paste(montage, Crop(picture, pit.centre - glm::ivec2(0, 12), kSide), (skin % kColumns) * kSide, (skin / kColumns) * kSide);
+        Paste(montage, Crop(picture, pit.centre - glm::ivec2(0, 12), kSide), (skin % kColumns) * kSide,
+              (skin / kColumns) * kSide);
     }
     montage.Write("skins-in-play");
     // No two skins leave the ground round the hole looking the same.
     for (int i = 0; i < kSkinLookCount; ++i) {
         for (int j = i + 1; j < kSkinLookCount; ++j)
-            EXPECT_GT(glm::length(rings[i] - rings[j]), 0.02f) << "skins " << i << " and " << j << " look alike";
+            EXPECT_GT(glm::length(rings[i] - rings[j]), 0.02f)
+                << "skins " << i << " and " << j << " look alike";
     }
 }
 

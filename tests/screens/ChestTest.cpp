@@ -68,8 +68,9 @@ struct ChestGame {
     }
     int GiftsInFlight() {
         EffectOverlay* overlay = EffectOverlay::Instance();
-        return overlay == nullptr ? 0
-                                  : static_cast<int>(overlay->Object().GetComponentsInChildren<GiftFlight>().size());
+        return overlay == nullptr
+                   ? 0
+                   : static_cast<int>(overlay->Object().GetComponentsInChildren<GiftFlight>().size());
     }
 };
 
@@ -138,7 +139,8 @@ TEST(Chest, ABuffGiftIsGrantedWhenClaimedAndFliesToItsButton) {
                                     : runtime.ScaleBuffCounter.Value();
     EXPECT_GE(seconds, 59);  // the one-second tick may have run once
     BaseAdsButton* target = nullptr;
-    for (BaseAdsButton* button : MainScreen::Instance()->Object().GetComponentsInChildren<BaseAdsButton>(true)) {
+    for (BaseAdsButton* button :
+         MainScreen::Instance()->Object().GetComponentsInChildren<BaseAdsButton>(true)) {
         const bool match = (kind == 0 && dynamic_cast<CapacityAdsButton*>(button) != nullptr) ||
                            (kind == 1 && dynamic_cast<SpeedAdsButton*>(button) != nullptr) ||
                            (kind == 2 && dynamic_cast<ScaleAdsButton*>(button) != nullptr);

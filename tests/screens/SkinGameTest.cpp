@@ -78,8 +78,8 @@ struct SkinGame {
     }
 };
 
-// Skin 15 needs two advertisements: the shop counts them, wears the skin with the second and marks it; after a
-// quit and a new start the skin is still owned, worn and on the hole.
+// Skin 15 needs two advertisements: the shop counts them, wears the skin with the second and marks it; after
+// a quit and a new start the skin is still owned, worn and on the hole.
 TEST(SkinShop, ASkinUnlockedByAdvertisementsIsWornAndStillWornAfterARestart) {
     SkinGame g;
     g.Launch();
@@ -163,8 +163,8 @@ TEST(SpecialOffer, TheSkinIsSavedWhenTheRewardArrivesAndNoTapOnTheOfferStartsPla
     ASSERT_NE(ScreenInitialScreen::Instance(), nullptr);
 }
 
-// A claimed skin (the chest's gifts, the offer, the seasonal prize) takes exactly the advertisements it needs,
-// is worn and saved; an index outside the list claims nothing.
+// A claimed skin (the chest's gifts, the offer, the seasonal prize) takes exactly the advertisements it
+// needs, is worn and saved; an index outside the list claims nothing.
 TEST(SkinWardrobe, AClaimTakesEachSkinsOwnCountAndAnIndexOutsideTheListNothing) {
     SkinGame g;
     g.Launch();
