@@ -3,11 +3,9 @@
 // each of its 27 skins at its starting size. SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as
 // play-shop.png, play-skin-NN.png, skins-icons.png and skins-in-play.png.
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -18,10 +16,9 @@
 #include "game/RuntimeData.h"
 #include "gameplay/hole/HoleSkin.h"
 #include "gameplay/hole/SkinLooks.h"
-#include "platform/app/DrawContext.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
+#include "play/GamePictures.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupShop.h"
 #include "screens/ShopController.h"
@@ -36,67 +33,18 @@ namespace {
 using testing::kHeight;
 using testing::kWidth;
 
-bool UpdateDocs() {
-    return std::getenv("SINKHOLE_UPDATE_DOCS") != nullptr;
-}
-
-std::string DocsPath(const std::string& name) {
-    return std::string(SINKHOLE_SOURCE_DIR) + "/docs/" + name + ".png";
-}
-
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<unsigned char> rgba;
     void Write(const std::string& name) const {
-        if (!UpdateDocs()) return;
-        const std::string path = DocsPath(name);
-        EXPECT_NE(stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4), 0) << path;
+        testing::GamePictures::WriteDocsPicture(name, width, height, rgba);
     }
 };
 
-struct SkinPictures {
-    testing::OffscreenUi gl;
-    std::unique_ptr<render::GlRenderer> renderer;
-    std::unique_ptr<GameApp> app;
-    std::filesystem::path dataDir;
-
-    SkinPictures() {
-        if (!gl.Ok()) return;
-        renderer = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
-        renderer->SetOutputFramebuffer(gl.Framebuffer());
-        dataDir =
-            std::filesystem::temp_directory_path() / ("sinkhole-skin-shots-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dataDir;
-        app = std::make_unique<GameApp>(std::move(setup));
-    }
-    ~SkinPictures() {
-        app.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-
-    void Frame(const InputFrame& input = {}) {
-        app->OnInput(input);
-        app->FixedStep(0.02);
-        app->Update(0.02, 0.02);
-    }
-    void Frames(double seconds, float stickX = 0, float stickY = 0) {
-        InputFrame input;
-        input.stickX = stickX;
-        input.stickY = stickY;
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame(input);
-    }
-    void Tap(glm::vec2 at) {
-        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
-            InputFrame input;
-            input.contentWidth = kWidth;
-            input.contentHeight = kHeight;
-            input.pointers.push_back({phase, -1, at.x, at.y});
-            Frame(input);
-        }
+struct SkinPictures : testing::GamePictures {
+    SkinPictures() : GamePictures("skin-shots") {
+        if (gl.Ok()) Launch(Setup());
     }
     // Loads, then the first tap starts play.
     void StartPlay() {
@@ -105,15 +53,7 @@ struct SkinPictures {
     }
     void Wear(int skin) { app->Manager()->RuntimeData->CurrentSkin.Set(skin); }
     HoleSkin& Skin() { return *app->Hole()->Parts().skin; }
-
-    Image Shoot() {
-        gl.DrawOver([&](ImGuiCanvas& canvas) {
-            DrawContext draw(canvas, glm::vec2(kWidth, kHeight), 0.0, renderer.get(),
-                             render::Viewport{0, 0, kWidth, kHeight});
-            app->Draw(draw);
-        });
-        return Image{kWidth, kHeight, gl.Pixels()};
-    }
+    Image Shoot() { return Image{kWidth, kHeight, Draw()}; }
 };
 
 glm::vec3 At(const Image& image, int x, int y) {
