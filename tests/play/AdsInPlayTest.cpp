@@ -1,7 +1,6 @@
 // AdsInPlayTest.cpp: the whole game over the simulated ad network, headless: the offline switch, the
 // interstitial spacing, bought no-ads and the ad unit ids from the account settings.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "platform/sdk/SimulatedAdNetwork.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
+#include "play/GameDriver.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/UpgradeSpeedButton.h"
@@ -28,49 +28,20 @@ namespace {
 
 using Prepare = std::function<void(const std::filesystem::path& dataDir, GameAppSetup&)>;
 
-// The shipped game on a fresh data folder; `prepare` may write files there and change the setup.
-struct AdsInPlay {
-    std::filesystem::path dataDir;
-    std::unique_ptr<GameApp> app;
-
-    explicit AdsInPlay(const Prepare& prepare = {}) {
-        static int made = 0;
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("sinkhole-ads-in-play-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dataDir;
+// The shipped game on a fresh data folder, its frames on the game's time scale as an ad stops it; `prepare`
+// may write files there and change the setup.
+struct AdsInPlay : testing::GameDriver {
+    explicit AdsInPlay(const Prepare& prepare = {})
+        : GameDriver("ads-in-play", testing::FrameClock::ScaledFrame) {
+        GameAppSetup setup = Setup();
         setup.render = false;
         setup.adViewer = true;
         // The notification question was answered on an earlier start, so no prompt takes the first tap.
         std::ofstream(dataDir / "notifications.json") << R"({"permission": 1})";
         if (prepare) prepare(dataDir, setup);
-        app = std::make_unique<GameApp>(std::move(setup));
-    }
-    ~AdsInPlay() {
-        app.reset();
-        std::filesystem::remove_all(dataDir);
+        Launch(std::move(setup));
     }
 
-    void Frame(const InputFrame& input = {}) {
-        app->OnInput(input);
-        app->FixedStep(0.02);
-        app->Update(0.02 * app->TimeScale(), 0.02);
-    }
-    void Frames(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame();
-    }
-    void Tap(glm::vec2 at) {
-        InputFrame down;
-        down.pointers.push_back({PointerPhase::Down, -1, at.x, at.y});
-        Frame(down);
-        InputFrame up;
-        up.pointers.push_back({PointerPhase::Up, -1, at.x, at.y});
-        Frame(up);
-    }
-    void Tap(const ui::Button& button) { Tap(ui::WidgetSystem::Of(app->GetWorld())->ScreenCentre(button)); }
     // Past the loading cover and the first tap: the main screen, the level playing.
     void Start() {
         Frames(7.0);

@@ -1,13 +1,12 @@
 // PlayScreenshotTest.cpp: off-screen pictures of the first level in play, drawn as the window draws them
 // (the 3D scene, then the interface): the initial screen, the main screen with the hole full (its lid shut,
 // the "FULL" sign and the guide's arrows to the selling and the upgrading pad), the upgrade popup on its
-// pad, the settings popup over it and alone, and the victory screen; the way to the exit, with its beacon; the simulated
-// network's banner over play, an interstitial counting down and a rewarded ad that can be closed; the no-ads
-// offer and the store's purchase sheet over the game; a buff pick-up on the map, its popup and the buff running;
-// level 2's bonus level: the countdown, the creatures being swallowed, the bonus reward.
-// SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png, ads-*.png and bonus-*.png.
+// pad, the settings popup over it and alone, and the victory screen; the way to the exit, with its beacon;
+// the simulated network's banner over play, an interstitial counting down and a rewarded ad that can be
+// closed; the no-ads offer and the store's purchase sheet over the game; a buff pick-up on the map, its popup
+// and the buff running; level 2's bonus level: the countdown, the creatures being swallowed, the bonus
+// reward. SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-*.png, ads-*.png and bonus-*.png.
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,8 +20,8 @@
 #include "base/util/NumberFormatter.h"
 #include "game/GameManager.h"
 #include "game/RuntimeData.h"
-#include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/BuffOnMapBehavior.h"
+#include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/GameplayContext.h"
 #include "gameplay/MapController.h"
 #include "gameplay/MobBehavior.h"
@@ -30,123 +29,63 @@
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "gameplay/hole/HoleGuide.h"
-#include "platform/physics/CharacterMover.h"
 #include "level/BonusLevelMapController.h"
+#include "level/BuffController.h"
 #include "level/LevelLoader.h"
 #include "level/LevelManager.h"
-#include "level/BuffController.h"
-#include "platform/app/DrawContext.h"
+#include "platform/physics/CharacterMover.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/runtime/World.h"
 #include "platform/sdk/AdCard.h"
 #include "platform/sdk/SimulatedAdNetwork.h"
-#include "platform/ui/Label.h"
 #include "platform/sdk/StoreSheet.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
+#include "play/GamePictures.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupBuffs.h"
 #include "screens/PopupSpecialBuff.h"
-#include "screens/effects/EffectOverlay.h"
-#include "screens/effects/GiftFlight.h"
 #include "screens/PopupUpgrade.h"
 #include "screens/ScreenInitialScreen.h"
 #include "screens/bonus/PopupCountDown.h"
 #include "screens/bonus/ScreenBonusLevelReward.h"
 #include "screens/bonus/ScreenBonusMain.h"
+#include "screens/effects/EffectOverlay.h"
+#include "screens/effects/GiftFlight.h"
 #include "screens/popups/PopupOfferNoAds.h"
 #include "screens/popups/PopupSetting.h"
 #include "screens/popups/VictoryScreen.h"
 #include "uikit/GUIManager.h"
-#include "uikit/OffscreenUi.h"
 #include "uikit/QFButton.h"
 
 namespace sinkhole {
 namespace {
 
+using testing::ColourAt;
 using testing::kHeight;
 using testing::kWidth;
 
-struct PlayPictures {
-    testing::OffscreenUi gl;
-    std::unique_ptr<render::GlRenderer> renderer;
-    std::unique_ptr<GameApp> app;
-    std::filesystem::path dataDir;
-
-    // `prepare` may write files into the fresh data folder and change the setup before the game starts.
+// The game for the pictures; `prepare` may write files into the fresh data folder and change the setup
+// before the game starts.
+struct PlayPictures : testing::GamePictures {
     explicit PlayPictures(
-        const std::function<void(const std::filesystem::path& dataDir, GameAppSetup&)>& prepare = {}) {
+        const std::function<void(const std::filesystem::path& dataDir, GameAppSetup&)>& prepare = {})
+        : GamePictures("play-shots") {
         if (!gl.Ok()) return;
-        renderer = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
-        renderer->SetOutputFramebuffer(gl.Framebuffer());
-        dataDir =
-            std::filesystem::temp_directory_path() / ("sinkhole-play-shots-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dataDir;
-        if (prepare) {
-            std::filesystem::create_directories(dataDir);
-            prepare(dataDir, setup);
-        }
-        app = std::make_unique<GameApp>(std::move(setup));
-    }
-    ~PlayPictures() {
-        app.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-
-    void Frame(const InputFrame& input = {}) {
-        app->OnInput(input);
-        app->FixedStep(0.02);
-        app->Update(0.02, 0.02);
-    }
-    void Frames(double seconds, float stickX = 0, float stickY = 0) {
-        InputFrame input;
-        input.stickX = stickX;
-        input.stickY = stickY;
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame(input);
-    }
-    void Tap(glm::vec2 at) {
-        InputFrame down;
-        down.contentWidth = kWidth;
-        down.contentHeight = kHeight;
-        down.pointers.push_back({PointerPhase::Down, -1, at.x, at.y});
-        Frame(down);
-        InputFrame up;
-        up.contentWidth = kWidth;
-        up.contentHeight = kHeight;
-        up.pointers.push_back({PointerPhase::Up, -1, at.x, at.y});
-        Frame(up);
+        GameAppSetup setup = Setup();
+        if (prepare) prepare(dataDir, setup);
+        Launch(std::move(setup));
     }
     HoleBehavior& Hole() { return *app->Hole()->Parts().behavior; }
-
-    // Draws the current frame and checks it is a picture (not one flat colour); keeps it for the docs.
-    std::vector<unsigned char> Shoot(const std::string& name) {
-        gl.DrawOver([&](ImGuiCanvas& canvas) {
-            DrawContext draw(canvas, glm::vec2(kWidth, kHeight), 0.0, renderer.get(),
-                             render::Viewport{0, 0, kWidth, kHeight});
-            app->Draw(draw);
-        });
-        std::vector<unsigned char> pixels = gl.Pixels();
-        if (std::getenv("SINKHOLE_UPDATE_DOCS") != nullptr) {
-            const std::string path = std::string(SINKHOLE_SOURCE_DIR) + "/docs/" + name + ".png";
-            EXPECT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4), 0) << path;
-        }
-        return pixels;
-    }
 };
-
-glm::vec3 At(const std::vector<unsigned char>& pixels, int x, int y) {
-    const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
-}
 
 // How many pixels of the picture are close to a display colour.
 int CountNear(const std::vector<unsigned char>& pixels, glm::vec3 colour, float within = 0.12f) {
     int count = 0;
     for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) count += glm::length(At(pixels, x, y) - colour) < within ? 1 : 0;
+        for (int x = 0; x < kWidth; ++x)
+            count += glm::length(ColourAt(pixels, x, y) - colour) < within ? 1 : 0;
     }
     return count;
 }
@@ -187,7 +126,7 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     int gold = 0;
     for (int y = kHeight / 4 - 30; y < kHeight / 4 + 30; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const glm::vec3 c = At(loading, x, y);
+            const glm::vec3 c = ColourAt(loading, x, y);
             gold += c.r > 0.8f && c.g > 0.6f && c.b < 0.55f;
         }
     }
@@ -197,8 +136,8 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     ASSERT_NE(ScreenInitialScreen::Instance(), nullptr);
     const auto initial = play.Shoot("play-initial");
     // The hole's dark pit in the middle, lit ground around it.
-    EXPECT_LT(glm::length(At(initial, kWidth / 2, 500)), 0.35f);
-    EXPECT_GT(glm::length(At(initial, 120, 600)), 0.6f);
+    EXPECT_LT(glm::length(ColourAt(initial, kWidth / 2, 500)), 0.35f);
+    EXPECT_GT(glm::length(ColourAt(initial, 120, 600)), 0.6f);
 
     // The first tap, then straight up the street over the mailbox and the cone.
     play.Tap({270, 700});
@@ -242,13 +181,13 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     int cream = 0;
     for (int y = cy - 30; y <= cy + 30; ++y) {
         for (int x = std::max(cx - 30, 0); x <= std::min(cx + 30, kWidth - 1); ++x) {
-            cream += glm::length(At(both, x, y) - glm::vec3(1.0f, 0.965f, 0.898f)) < 0.08f ? 1 : 0;
+            cream += glm::length(ColourAt(both, x, y) - glm::vec3(1.0f, 0.965f, 0.898f)) < 0.08f ? 1 : 0;
         }
     }
     EXPECT_EQ(cream, 0) << "the settings box lies over the upgrade popup's close button";
-    const glm::vec3 underDim = At(both, cx, cy + 18);
+    const glm::vec3 underDim = ColourAt(both, cx, cy + 18);
     EXPECT_GT(underDim.r, underDim.g + 0.1f);
-    EXPECT_LT(glm::length(underDim), glm::length(At(upgrade, cx, cy + 18)));
+    EXPECT_LT(glm::length(underDim), glm::length(ColourAt(upgrade, cx, cy + 18)));
     PopupSetting::Instance()->Close();
     play.Frames(1.0);
     ASSERT_NE(PopupUpgrade::Instance(), nullptr);
@@ -333,7 +272,7 @@ TEST(PlayPictures, TheBannerOverPlayAnInterstitialAndARewardedAd) {
     const auto banner = play.Shoot("ads-banner");
     // The strip is the banner's card colour, and the main screen's buttons sit above it.
     const float strip = network->Settings().bannerHeight;
-    EXPECT_GT(glm::length(At(banner, 4, kHeight - 2)), 1.6f);
+    EXPECT_GT(glm::length(ColourAt(banner, 4, kHeight - 2)), 1.6f);
     ui::WidgetSystem* widgets = ui::WidgetSystem::Of(play.app->GetWorld());
     for (QFButton* button : {main->settingButton, main->shopButton, main->giftButton, main->noAdsButton}) {
         ASSERT_NE(button, nullptr);
@@ -348,8 +287,8 @@ TEST(PlayPictures, TheBannerOverPlayAnInterstitialAndARewardedAd) {
     EXPECT_FALSE(network->Showing()->closable);
     const auto inter = play.Shoot("ads-interstitial");
     // The game is covered: the card's white in the middle, the dark shade at the edge.
-    EXPECT_GT(glm::length(At(inter, kWidth / 2, kHeight - 200)), 1.6f);
-    EXPECT_LT(glm::length(At(inter, 4, kHeight / 2)), 0.2f);
+    EXPECT_GT(glm::length(ColourAt(inter, kWidth / 2, kHeight - 200)), 1.6f);
+    EXPECT_LT(glm::length(ColourAt(inter, 4, kHeight / 2)), 0.2f);
     play.Frames(2.5);
     ASSERT_TRUE(network->Showing()->closable);
     play.Tap(LayOutAdCard(glm::vec2(kWidth, kHeight)).CloseCentre());
@@ -401,7 +340,7 @@ TEST(PlayPictures, TheNoAdsOfferAndTheStoresPurchaseSheetOverTheGame) {
     const auto offerPicture = play.Shoot("play-offer-noads");
     // The green buy button with the store's price, the cream box around the badge.
     const glm::vec2 buy = widgets.ScreenCentre(*offer->noadsButton);
-    const glm::vec3 green = At(offerPicture, static_cast<int>(buy.x) - 110, static_cast<int>(buy.y));
+    const glm::vec3 green = ColourAt(offerPicture, static_cast<int>(buy.x) - 110, static_cast<int>(buy.y));
     EXPECT_GT(green.g, green.r + 0.15f);
 
     play.Tap(buy);
@@ -411,9 +350,10 @@ TEST(PlayPictures, TheNoAdsOfferAndTheStoresPurchaseSheetOverTheGame) {
     const auto sheetPicture = play.Shoot("play-purchase-sheet");
     const StoreSheetRects r = LayOutStoreSheet({kWidth, kHeight});
     const glm::vec3 buyFace =
-        At(sheetPicture, static_cast<int>(r.buyMin.x) + 20, static_cast<int>(r.BuyCentre().y));
+        ColourAt(sheetPicture, static_cast<int>(r.buyMin.x) + 20, static_cast<int>(r.BuyCentre().y));
     EXPECT_GT(buyFace.g, buyFace.r + 0.2f);
-    EXPECT_GT(glm::length(At(sheetPicture, kWidth / 2, static_cast<int>(r.sheetMin.y) + 60)), 1.6f);  // white
+    EXPECT_GT(glm::length(ColourAt(sheetPicture, kWidth / 2, static_cast<int>(r.sheetMin.y) + 60)),
+              1.6f);  // white
 
     play.Tap(r.BuyCentre());
     play.Frames(1.5);
@@ -540,7 +480,8 @@ TEST(PlayPictures, LevelTwosBonusLevelFromTheCountdownToTheReward) {
     EXPECT_FLOAT_EQ(play.Hole().Scale(), MobController::HoleScaleFor(20 - count));
     const auto chase = play.Shoot("bonus-creatures");
     const int creatures = CountNear(chase, {0.97f, 0.51f, 0.67f}, 0.12f) +
-                          CountNear(chase, {1.0f, 0.83f, 0.23f}, 0.12f) + CountNear(chase, {0.41f, 0.86f, 0.49f}, 0.12f);
+                          CountNear(chase, {1.0f, 0.83f, 0.23f}, 0.12f) +
+                          CountNear(chase, {0.41f, 0.86f, 0.49f}, 0.12f);
     EXPECT_GT(creatures, 300) << "pink, yellow and green creatures on the map";
 
     // Time's up; the reward screen closes the stage.

@@ -3,107 +3,47 @@
 // SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as play-gift-counting.png, play-gift-ready.png and
 // play-offline-reward.png.
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "game/GameManager.h"
-#include "platform/app/DrawContext.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
+#include "play/GamePictures.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupGift.h"
 #include "screens/PopupOfflineReward.h"
-#include "uikit/OffscreenUi.h"
 #include "uikit/QFButton.h"
 
 namespace sinkhole {
 namespace {
 
+using testing::BytesAt;
 using testing::kHeight;
 using testing::kWidth;
 
 constexpr std::int64_t kStart = 1'700'000'000;
 
-struct RewardPictures {
-    testing::OffscreenUi gl;
-    std::unique_ptr<render::GlRenderer> renderer;
-    std::unique_ptr<GameApp> app;
-    std::filesystem::path dataDir;
+// The game for the pictures, launched again and again on one data folder with a clock the test sets.
+struct RewardPictures : testing::GamePictures {
     std::shared_ptr<DateTime> clock = std::make_shared<DateTime>(DateTime::FromUnixSeconds(kStart));
 
-    RewardPictures() {
-        if (!gl.Ok()) return;
-        renderer = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
-        renderer->SetOutputFramebuffer(gl.Framebuffer());
-        dataDir =
-            std::filesystem::temp_directory_path() / ("sinkhole-reward-shots-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-    }
-    ~RewardPictures() {
-        app.reset();
-        std::filesystem::remove_all(dataDir);
-    }
+    RewardPictures() : GamePictures("reward-shots") {}
 
     void Launch(std::int64_t unixSeconds) {
         if (app) app->OnAppEvent(AppEvent::Quit);
         app.reset();
         *clock = DateTime::FromUnixSeconds(unixSeconds);
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dataDir;
+        GameAppSetup setup = Setup();
         setup.now = [c = clock] { return *c; };
-        app = std::make_unique<GameApp>(std::move(setup));
+        GamePictures::Launch(std::move(setup));
         Frames(7.0);
     }
-    void Frame(const InputFrame& input = {}) {
-        app->OnInput(input);
-        app->FixedStep(0.02);
-        app->Update(0.02, 0.02);
-    }
-    void Frames(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame();
-    }
-    void Tap(glm::vec2 at) {
-        InputFrame down;
-        down.pointers.push_back({PointerPhase::Down, -1, at.x, at.y});
-        Frame(down);
-        InputFrame up;
-        up.pointers.push_back({PointerPhase::Up, -1, at.x, at.y});
-        Frame(up);
-    }
-
-    std::vector<unsigned char> Shoot(const std::string& name) {
-        gl.DrawOver([&](ImGuiCanvas& canvas) {
-            DrawContext draw(canvas, glm::vec2(kWidth, kHeight), 0.0, renderer.get(),
-                             render::Viewport{0, 0, kWidth, kHeight});
-            app->Draw(draw);
-        });
-        std::vector<unsigned char> pixels = gl.Pixels();
-        if (std::getenv("SINKHOLE_UPDATE_DOCS") != nullptr) {
-            const std::string path = std::string(SINKHOLE_SOURCE_DIR) + "/docs/" + name + ".png";
-            EXPECT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4), 0) << path;
-        }
-        return pixels;
-    }
-    // The screen rectangle of a widget (y down, content pixels).
-    ui::Rect ScreenRect(GameObject& object) {
-        ui::WidgetSystem& widgets = *ui::WidgetSystem::Of(app->GetWorld());
-        widgets.Layout();
-        return widgets.Map().ToScreen(ui::FindRect(object)->CanvasRect());
-    }
 };
-
-glm::ivec3 At(const std::vector<unsigned char>& pixels, int x, int y) {
-    const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-    return {p[0], p[1], p[2]};
-}
 
 // Pixels inside a screen rectangle for which `pick` holds.
 template <class Pick>
@@ -111,7 +51,7 @@ int Count(const std::vector<unsigned char>& pixels, const ui::Rect& r, Pick pick
     int count = 0;
     for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y) {
         for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x)
-            count += pick(At(pixels, x, y));
+            count += pick(BytesAt(pixels, x, y));
     }
     return count;
 }

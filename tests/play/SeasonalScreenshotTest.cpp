@@ -3,9 +3,7 @@
 // SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as season-event.png, season-play.png and
 // season-victory.png.
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,90 +12,36 @@
 #include "game/GameManager.h"
 #include "game/ILevelManager.h"
 #include "game/RuntimeData.h"
-#include "platform/app/DrawContext.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
+#include "play/GamePictures.h"
 #include "screens/MainScreen.h"
 #include "screens/MainScreenHalloween.h"
 #include "screens/PopupHalloweenEvent.h"
 #include "screens/popups/VictoryScreenHalloween.h"
-#include "uikit/OffscreenUi.h"
 #include "uikit/QFButton.h"
 
 namespace sinkhole {
 namespace {
 
+using testing::BytesAt;
 using testing::kHeight;
 using testing::kWidth;
 
-struct SeasonPictures {
-    testing::OffscreenUi gl;
-    std::unique_ptr<render::GlRenderer> renderer;
-    std::unique_ptr<GameApp> app;
-    std::filesystem::path dataDir;
-
-    SeasonPictures() {
+// The game for the pictures with the event open (its clock moved into the event's last days), past the
+// loading cover.
+struct SeasonPictures : testing::GamePictures {
+    SeasonPictures() : GamePictures("season-shots") {
         if (!gl.Ok()) return;
-        renderer = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
-        renderer->SetOutputFramebuffer(gl.Framebuffer());
-        dataDir = std::filesystem::temp_directory_path() / ("sinkhole-season-shots-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
         std::ofstream(dataDir / "halloween_event.json") << R"({"clock": "2022-11-05T22:58:30"})";
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dataDir;
+        GameAppSetup setup = Setup();
         setup.now = [] { return DateTime::FromUnixSeconds(1'700'000'000); };
-        app = std::make_unique<GameApp>(std::move(setup));
+        Launch(std::move(setup));
         Frames(7.0);
     }
-    ~SeasonPictures() {
-        app.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-    void Frame(const InputFrame& input = {}) {
-        app->OnInput(input);
-        app->FixedStep(0.02);
-        app->Update(0.02, 0.02);
-    }
-    void Frames(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame();
-    }
-    void Tap(glm::vec2 at) {
-        InputFrame down;
-        down.pointers.push_back({PointerPhase::Down, -1, at.x, at.y});
-        Frame(down);
-        InputFrame up;
-        up.pointers.push_back({PointerPhase::Up, -1, at.x, at.y});
-        Frame(up);
-    }
-    std::vector<unsigned char> Shoot(const std::string& name) {
-        gl.DrawOver([&](ImGuiCanvas& canvas) {
-            DrawContext draw(canvas, glm::vec2(kWidth, kHeight), 0.0, renderer.get(),
-                             render::Viewport{0, 0, kWidth, kHeight});
-            app->Draw(draw);
-        });
-        std::vector<unsigned char> pixels = gl.Pixels();
-        if (std::getenv("SINKHOLE_UPDATE_DOCS") != nullptr) {
-            const std::string path = std::string(SINKHOLE_SOURCE_DIR) + "/docs/" + name + ".png";
-            EXPECT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4), 0) << path;
-        }
-        return pixels;
-    }
-    ui::Rect ScreenRect(GameObject& object) {
-        ui::WidgetSystem& widgets = *ui::WidgetSystem::Of(app->GetWorld());
-        widgets.Layout();
-        return widgets.Map().ToScreen(ui::FindRect(object)->CanvasRect());
-    }
 };
-
-glm::ivec3 At(const std::vector<unsigned char>& pixels, int x, int y) {
-    const unsigned char* p = &pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-    return {p[0], p[1], p[2]};
-}
 
 // The share of the picture's pixels for which `pick` holds, in a rectangle (all of it by default).
 template <class Pick>
@@ -106,7 +50,7 @@ double Share(const std::vector<unsigned char>& pixels, Pick pick, ui::Rect r = {
     int all = 0;
     for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y) {
         for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) {
-            count += pick(At(pixels, x, y));
+            count += pick(BytesAt(pixels, x, y));
             ++all;
         }
     }
@@ -135,7 +79,8 @@ TEST(SeasonPictures, TheEventPopupASeasonalMapAtNightAndTheSeasonalVictory) {
     PopupHalloweenEvent* popup = PopupHalloweenEvent::Show();
     ASSERT_NE(popup, nullptr);
     shots.Frames(1.0);
-    EXPECT_EQ(popup->eventCountDown->Text().rfind("Event ends in: 1 days", 0), 0u) << popup->eventCountDown->Text();
+    EXPECT_EQ(popup->eventCountDown->Text().rfind("Event ends in: 1 days", 0), 0u)
+        << popup->eventCountDown->Text();
     {
         const auto image = shots.Shoot("season-event");
         EXPECT_GT(Share(image, Orange, shots.ScreenRect(popup->toEventButton->Object())), 0.4);

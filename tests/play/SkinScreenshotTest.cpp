@@ -3,11 +3,9 @@
 // each of its 27 skins at its starting size. SINKHOLE_UPDATE_DOCS=1 also writes them to docs/ as
 // play-shop.png, play-skin-NN.png, skins-icons.png and skins-in-play.png.
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -18,10 +16,9 @@
 #include "game/RuntimeData.h"
 #include "gameplay/hole/HoleSkin.h"
 #include "gameplay/hole/SkinLooks.h"
-#include "platform/app/DrawContext.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/ui/WidgetSystem.h"
 #include "play/GameApp.h"
+#include "play/GamePictures.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupShop.h"
 #include "screens/ShopController.h"
@@ -36,67 +33,18 @@ namespace {
 using testing::kHeight;
 using testing::kWidth;
 
-bool UpdateDocs() {
-    return std::getenv("SINKHOLE_UPDATE_DOCS") != nullptr;
-}
-
-std::string DocsPath(const std::string& name) {
-    return std::string(SINKHOLE_SOURCE_DIR) + "/docs/" + name + ".png";
-}
-
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<unsigned char> rgba;
     void Write(const std::string& name) const {
-        if (!UpdateDocs()) return;
-        const std::string path = DocsPath(name);
-        EXPECT_NE(stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4), 0) << path;
+        testing::GamePictures::WriteDocsPicture(name, width, height, rgba);
     }
 };
 
-struct SkinPictures {
-    testing::OffscreenUi gl;
-    std::unique_ptr<render::GlRenderer> renderer;
-    std::unique_ptr<GameApp> app;
-    std::filesystem::path dataDir;
-
-    SkinPictures() {
-        if (!gl.Ok()) return;
-        renderer = std::make_unique<render::GlRenderer>(render::RenderQuality::High());
-        renderer->SetOutputFramebuffer(gl.Framebuffer());
-        dataDir =
-            std::filesystem::temp_directory_path() / ("sinkhole-skin-shots-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dataDir;
-        app = std::make_unique<GameApp>(std::move(setup));
-    }
-    ~SkinPictures() {
-        app.reset();
-        std::filesystem::remove_all(dataDir);
-    }
-
-    void Frame(const InputFrame& input = {}) {
-        app->OnInput(input);
-        app->FixedStep(0.02);
-        app->Update(0.02, 0.02);
-    }
-    void Frames(double seconds, float stickX = 0, float stickY = 0) {
-        InputFrame input;
-        input.stickX = stickX;
-        input.stickY = stickY;
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame(input);
-    }
-    void Tap(glm::vec2 at) {
-        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
-            InputFrame input;
-            input.contentWidth = kWidth;
-            input.contentHeight = kHeight;
-            input.pointers.push_back({phase, -1, at.x, at.y});
-            Frame(input);
-        }
+struct SkinPictures : testing::GamePictures {
+    SkinPictures() : GamePictures("skin-shots") {
+        if (gl.Ok()) Launch(Setup());
     }
     // Loads, then the first tap starts play.
     void StartPlay() {
@@ -105,15 +53,7 @@ struct SkinPictures {
     }
     void Wear(int skin) { app->Manager()->RuntimeData->CurrentSkin.Set(skin); }
     HoleSkin& Skin() { return *app->Hole()->Parts().skin; }
-
-    Image Shoot() {
-        gl.DrawOver([&](ImGuiCanvas& canvas) {
-            DrawContext draw(canvas, glm::vec2(kWidth, kHeight), 0.0, renderer.get(),
-                             render::Viewport{0, 0, kWidth, kHeight});
-            app->Draw(draw);
-        });
-        return Image{kWidth, kHeight, gl.Pixels()};
-    }
+    Image Shoot() { return Image{kWidth, kHeight, Draw()}; }
 };
 
 glm::vec3 At(const Image& image, int x, int y) {
@@ -225,7 +165,8 @@ TEST(SkinPictures, TheHoleWearsThreeSkinsInPlayThatLookApart) {
     EXPECT_GT(play.Skin().SparksEmitted(), 0) << "skin 26 trails sparks while moving";
     for (std::size_t i = 0; i < rings.size(); ++i) {
         for (std::size_t j = i + 1; j < rings.size(); ++j)
-            EXPECT_GT(glm::length(rings[i] - rings[j]), 0.05f) << "skins " << i << " and " << j << " look alike";
+            EXPECT_GT(glm::length(rings[i] - rings[j]), 0.05f)
+                << "skins " << i << " and " << j << " look alike";
     }
 }
 
@@ -236,9 +177,11 @@ TEST(SkinPictures, TheShopsTwentySevenPictures) {
     constexpr int kColumns = 5;
     constexpr float kCell = 108.0f;
     gl.DrawOver([&](ImGuiCanvas& canvas) {
-        canvas.FillRect(glm::vec2(0.0f), glm::vec2(kWidth, kHeight), glm::vec4(0.98f, 0.95f, 0.88f, 1.0f), 0.0f);
+        canvas.FillRect(glm::vec2(0.0f), glm::vec2(kWidth, kHeight), glm::vec4(0.98f, 0.95f, 0.88f, 1.0f),
+                        0.0f);
         for (int skin = 0; skin < kSkinLookCount; ++skin) {
-            const glm::vec2 at(static_cast<float>(skin % kColumns) * kCell, 24.0f + static_cast<float>(skin / kColumns) * 150.0f);
+            const glm::vec2 at(static_cast<float>(skin % kColumns) * kCell,
+                               24.0f + static_cast<float>(skin / kColumns) * 150.0f);
             DrawSkinIcon(canvas, ui::Rect{at + glm::vec2(6.0f), at + glm::vec2(kCell - 6.0f)}, skin);
             canvas.Text(at + glm::vec2(kCell * 0.5f, kCell + 2.0f), 17.0f, glm::vec4(0.25f, 0.2f, 0.3f, 1.0f),
                         std::to_string(skin) + " " + SkinLookOf(skin)->name, 0.5f, true);
@@ -260,8 +203,9 @@ TEST(SkinPictures, TheHoleInEachOfItsTwentySevenSkins) {
     play.Frames(7.0);
     constexpr int kSide = 210;
     constexpr int kColumns = 9;
-    Image montage{kSide * kColumns, kSide * 3,
-                  std::vector<unsigned char>(static_cast<std::size_t>(kSide) * kColumns * kSide * 3 * 4, 255)};
+    Image montage{
+        kSide * kColumns, kSide * 3,
+        std::vector<unsigned char>(static_cast<std::size_t>(kSide) * kColumns * kSide * 3 * 4, 255)};
     std::vector<glm::vec3> rings;
     for (int skin = 0; skin < kSkinLookCount; ++skin) {
         play.Wear(skin);
@@ -270,13 +214,15 @@ TEST(SkinPictures, TheHoleInEachOfItsTwentySevenSkins) {
         const Image picture = play.Shoot();
         const Pit pit = FindPit(picture);
         rings.push_back(RingColour(picture, pit));
-        Paste(montage, Crop(picture, pit.centre - glm::ivec2(0, 12), kSide), (skin % kColumns) * kSide, (skin / kColumns) * kSide);
+        Paste(montage, Crop(picture, pit.centre - glm::ivec2(0, 12), kSide), (skin % kColumns) * kSide,
+              (skin / kColumns) * kSide);
     }
     montage.Write("skins-in-play");
     // No two skins leave the ground round the hole looking the same.
     for (int i = 0; i < kSkinLookCount; ++i) {
         for (int j = i + 1; j < kSkinLookCount; ++j)
-            EXPECT_GT(glm::length(rings[i] - rings[j]), 0.02f) << "skins " << i << " and " << j << " look alike";
+            EXPECT_GT(glm::length(rings[i] - rings[j]), 0.02f)
+                << "skins " << i << " and " << j << " look alike";
     }
 }
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/GameFixture.h"
 #include "game/RuntimeData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetSystem.h"
 #include "screens/BaseAdsButton.h"
 #include "screens/MainScreen.h"
+#include "screens/PopupGameFixture.h"
 #include "screens/PopupSpecialBuff.h"
 #include "screens/SkinIcons.h"
 #include "screens/effects/EffectOverlay.h"
@@ -21,55 +21,18 @@
 namespace sinkhole::test {
 namespace {
 
-struct ChestGame {
-    std::filesystem::path dir = MakeTempDir("chest");
-    std::unique_ptr<GameHarness> game;
-
-    ~ChestGame() {
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
+struct ChestGame : PopupGame {
+    ChestGame() : PopupGame("chest") {}
     // Starts the game on the data folder and the first level's play.
     void Launch() {
-        game.reset();
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dir;
-        game = std::make_unique<GameHarness>(std::move(setup));
-        Frames(7.0);
-        TapAt({270.0f, 700.0f});
-        Frames(0.5);
-    }
-    void Quit() { game->app->OnAppEvent(AppEvent::Quit); }
-    World& GetWorld() { return game->GetWorld(); }
-    UserData& User() { return game->Gm().data->User; }
-    void Frame(const InputFrame& input = {}) {
-        game->app->OnInput(input);
-        game->app->FixedStep(0.02);
-        game->app->Update(0.02, 0.02);
-    }
-    void Frames(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame();
-    }
-    void TapAt(glm::vec2 at) {
-        InputFrame down;
-        down.pointers.push_back({PointerPhase::Down, -1, at.x, at.y});
-        Frame(down);
-        InputFrame up;
-        up.pointers.push_back({PointerPhase::Up, -1, at.x, at.y});
-        Frame(up);
-    }
-    void Tap(QFButton& button) {
-        ui::WidgetSystem& widgets = *ui::WidgetSystem::Of(GetWorld());
-        widgets.Layout();
-        const glm::vec2 at = widgets.ScreenCentre(button);
-        ASSERT_EQ(widgets.ButtonAt(at), &button) << button.Object().Name() << " is covered";
-        TapAt(at);
+        PopupGame::Launch();
+        StartPlay();
     }
     int GiftsInFlight() {
         EffectOverlay* overlay = EffectOverlay::Instance();
-        return overlay == nullptr ? 0
-                                  : static_cast<int>(overlay->Object().GetComponentsInChildren<GiftFlight>().size());
+        return overlay == nullptr
+                   ? 0
+                   : static_cast<int>(overlay->Object().GetComponentsInChildren<GiftFlight>().size());
     }
 };
 
@@ -138,7 +101,8 @@ TEST(Chest, ABuffGiftIsGrantedWhenClaimedAndFliesToItsButton) {
                                     : runtime.ScaleBuffCounter.Value();
     EXPECT_GE(seconds, 59);  // the one-second tick may have run once
     BaseAdsButton* target = nullptr;
-    for (BaseAdsButton* button : MainScreen::Instance()->Object().GetComponentsInChildren<BaseAdsButton>(true)) {
+    for (BaseAdsButton* button :
+         MainScreen::Instance()->Object().GetComponentsInChildren<BaseAdsButton>(true)) {
         const bool match = (kind == 0 && dynamic_cast<CapacityAdsButton*>(button) != nullptr) ||
                            (kind == 1 && dynamic_cast<SpeedAdsButton*>(button) != nullptr) ||
                            (kind == 2 && dynamic_cast<ScaleAdsButton*>(button) != nullptr);

@@ -9,7 +9,6 @@
 
 #include "base/config/GameConfig.h"
 #include "game/GameContext.h"
-#include "game/GameFixture.h"
 #include "game/LoadingManager.h"
 #include "game/MoneyInPlay.h"
 #include "game/RuntimeData.h"
@@ -23,6 +22,7 @@
 #include "screens/GiftButton.h"
 #include "screens/MainScreen.h"
 #include "screens/PlayLoopLinks.h"
+#include "screens/PopupGameFixture.h"
 #include "screens/PopupGift.h"
 #include "screens/PopupOfflineReward.h"
 #include "screens/effects/CoinShares.h"
@@ -55,59 +55,20 @@ public:
 };
 
 // The game on the shipped data, launched again and again on one data folder with a clock the test sets.
-struct RewardGame {
-    std::filesystem::path dir = MakeTempDir("rewards");
-    std::unique_ptr<GameHarness> game;
+struct RewardGame : PopupGame {
     RepeatingRewardAds ads;
     GameConfig income3200;  // the shipped economy, with level 1 earning 3200
 
-    RewardGame() { income3200.LevelConfigList.clear(); }
-    ~RewardGame() {
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
+    RewardGame() : PopupGame("rewards") { income3200.LevelConfigList.clear(); }
 
     // Starts the game at `unixSeconds` and runs it past the loading cover (the first level waits).
     void Launch(std::int64_t unixSeconds) {
-        game.reset();
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dir;
-        game = std::make_unique<GameHarness>(std::move(setup));
-        *game->clock = At(unixSeconds);
-        GetWorld().GetService<GameContext>()->ads = &ads;
-        Frames(7.0);
+        PopupGame::Launch([&](GameHarness& started) {
+            *started.clock = At(unixSeconds);
+            started.GetWorld().GetService<GameContext>()->ads = &ads;
+        });
     }
-    void Quit() { game->app->OnAppEvent(AppEvent::Quit); }
-
-    World& GetWorld() { return game->GetWorld(); }
-    GameManager& Gm() { return game->Gm(); }
     double Money() { return Gm().RuntimeData->Money.Value(); }
-    void Frame(const InputFrame& input = {}) {
-        game->app->OnInput(input);
-        game->app->FixedStep(0.02);
-        game->app->Update(0.02, 0.02);
-    }
-    void Frames(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame();
-    }
-    void TapAt(glm::vec2 at) {
-        InputFrame down;
-        down.pointers.push_back({PointerPhase::Down, -1, at.x, at.y});
-        Frame(down);
-        InputFrame up;
-        up.pointers.push_back({PointerPhase::Up, -1, at.x, at.y});
-        Frame(up);
-    }
-    void Tap(QFButton& button) {
-        ui::WidgetSystem& widgets = *ui::WidgetSystem::Of(GetWorld());
-        widgets.Layout();
-        const ui::Button* target = button.Object().GetComponent<ui::Button>();
-        ASSERT_NE(target, nullptr);
-        const glm::vec2 at = widgets.ScreenCentre(*target);
-        ASSERT_EQ(widgets.ButtonAt(at), target) << button.Object().Name() << " is covered";
-        TapAt(at);
-    }
     bool Playing() {
         return game->app->Hole() != nullptr && game->app->Hole()->Parts().behavior->IsPlaying();
     }

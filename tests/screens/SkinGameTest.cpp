@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/GameFixture.h"
 #include "game/RuntimeData.h"
 #include "game/SkinWardrobe.h"
 #include "gameplay/hole/HoleSkin.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetSystem.h"
 #include "screens/MainScreen.h"
+#include "screens/PopupGameFixture.h"
 #include "screens/PopupShop.h"
 #include "screens/PopupSpecialOffer.h"
 #include "screens/ScreenInitialScreen.h"
@@ -24,62 +24,15 @@
 namespace sinkhole::test {
 namespace {
 
-struct SkinGame {
-    std::filesystem::path dir = MakeTempDir("skins");
-    std::unique_ptr<GameHarness> game;
-
-    ~SkinGame() {
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
-    // Starts the game on the data folder and waits on the initial screen.
-    void Launch() {
-        game.reset();
-        GameAppSetup setup;
-        setup.assetsDir = std::filesystem::path(SINKHOLE_SOURCE_DIR) / "data";
-        setup.dataDir = dir;
-        game = std::make_unique<GameHarness>(std::move(setup));
-        Frames(7.0);
-    }
-    void StartPlay() {
-        TapAt({270.0f, 700.0f});
-        Frames(0.5);
-    }
-    void Quit() { game->app->OnAppEvent(AppEvent::Quit); }
-    UserData& User() { return game->Gm().data->User; }
+struct SkinGame : PopupGame {
+    SkinGame() : PopupGame("skins") {}
     int Worn() { return game->Gm().RuntimeData->CurrentSkin.Value(); }
     int Shown() { return game->app->Hole()->Parts().skin->ShownSkin(); }
     bool Playing() { return MainScreen::Instance() != nullptr; }
-    void Frame(const InputFrame& input = {}) {
-        game->app->OnInput(input);
-        game->app->FixedStep(0.02);
-        game->app->Update(0.02, 0.02);
-    }
-    void Frames(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) Frame();
-    }
-    void TapAt(glm::vec2 at) {
-        for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
-            InputFrame input;
-            input.pointers.push_back({phase, -1, at.x, at.y});
-            Frame(input);
-        }
-    }
-    glm::vec2 Centre(const QFButton& button) {
-        ui::WidgetSystem& widgets = *ui::WidgetSystem::Of(game->GetWorld());
-        widgets.Layout();
-        return widgets.ScreenCentre(button);
-    }
-    void Tap(QFButton& button) {
-        const glm::vec2 at = Centre(button);
-        ASSERT_EQ(ui::WidgetSystem::Of(game->GetWorld())->ButtonAt(at), &button)
-            << button.Object().Name() << " is covered";
-        TapAt(at);
-    }
 };
 
-// Skin 15 needs two advertisements: the shop counts them, wears the skin with the second and marks it; after a
-// quit and a new start the skin is still owned, worn and on the hole.
+// Skin 15 needs two advertisements: the shop counts them, wears the skin with the second and marks it; after
+// a quit and a new start the skin is still owned, worn and on the hole.
 TEST(SkinShop, ASkinUnlockedByAdvertisementsIsWornAndStillWornAfterARestart) {
     SkinGame g;
     g.Launch();
@@ -163,8 +116,8 @@ TEST(SpecialOffer, TheSkinIsSavedWhenTheRewardArrivesAndNoTapOnTheOfferStartsPla
     ASSERT_NE(ScreenInitialScreen::Instance(), nullptr);
 }
 
-// A claimed skin (the chest's gifts, the offer, the seasonal prize) takes exactly the advertisements it needs,
-// is worn and saved; an index outside the list claims nothing.
+// A claimed skin (the chest's gifts, the offer, the seasonal prize) takes exactly the advertisements it
+// needs, is worn and saved; an index outside the list claims nothing.
 TEST(SkinWardrobe, AClaimTakesEachSkinsOwnCountAndAnIndexOutsideTheListNothing) {
     SkinGame g;
     g.Launch();

@@ -7,19 +7,28 @@
 
 namespace sinkhole {
 
-glm::quat EulerDegreesToQuat(glm::vec3 degrees) { return Transform::EulerToQuat(degrees); }
+glm::quat EulerDegreesToQuat(glm::vec3 degrees) {
+    return Transform::EulerToQuat(degrees);
+}
 
 std::string DescribeJson(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number (" + value.dump() + ")";
-        case Json::value_t::string: return "a string (" + value.dump() + ")";
-        case Json::value_t::array: return "an array of " + std::to_string(value.size());
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_float:
+            return "a number (" + value.dump() + ")";
+        case Json::value_t::string:
+            return "a string (" + value.dump() + ")";
+        case Json::value_t::array:
+            return "an array of " + std::to_string(value.size());
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -41,7 +50,9 @@ std::string PointerToken(const std::string& key) {
 }  // namespace
 
 void ComponentType::AddField(FieldSpec field) {
-    auto it = std::find_if(fields_.begin(), fields_.end(), [&](const FieldSpec& f) { return f.name == field.name; });
+    std::erase_if(shared_, [&](const SharedSpec& s) { return s.name == field.name; });
+    auto it = std::find_if(fields_.begin(), fields_.end(),
+                           [&](const FieldSpec& f) { return f.name == field.name; });
     if (it != fields_.end()) {
         *it = std::move(field);
     } else {
@@ -49,12 +60,33 @@ void ComponentType::AddField(FieldSpec field) {
     }
 }
 
+void ComponentType::AddSharedField(std::string name, std::string expected, bool required, Prepare prepare,
+                                   Apply apply) {
+    // Without a kept value (a component bound on its own) the field reads its JSON each time.
+    AddField({name, std::move(expected), required,
+              [prepare, apply](Component& c, const Json& j, BindContext&, const std::string&) {
+                  const std::shared_ptr<const void> value = prepare(j);
+                  if (value == nullptr) return false;
+                  apply(c, value);
+                  return true;
+              }});
+    static std::uint64_t lastId = 0;
+    shared_.push_back(SharedSpec{std::move(name), ++lastId, std::move(prepare), std::move(apply)});
+}
+
+const ComponentType::SharedSpec* ComponentType::FindShared(const std::string& name) const {
+    for (const SharedSpec& spec : shared_) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
 void ComponentType::Bind(Component& component, const Json& object, const std::string& file,
-                         const std::string& pointer, BindContext& context) const {
+                         const std::string& pointer, BindContext& context, SharedFields* keep) const {
     for (const auto& [key, value] : object.items()) {
         if (key == "type" || key == "enabled") continue;
-        const bool known =
-            std::any_of(fields_.begin(), fields_.end(), [&key = key](const FieldSpec& f) { return f.name == key; });
+        const bool known = std::any_of(fields_.begin(), fields_.end(),
+                                       [&key = key](const FieldSpec& f) { return f.name == key; });
         if (!known) {
             std::string problem = "unknown field \"" + key + "\" of " + name_;
             if (!fields_.empty()) {
@@ -70,13 +102,42 @@ void ComponentType::Bind(Component& component, const Json& object, const std::st
         auto it = object.find(field.name);
         if (it == object.end()) {
             if (field.required) {
-                throw TemplateError(file, fieldPointer, "missing field \"" + field.name + "\" of " + name_ +
-                                                            ", expected " + field.expected);
+                throw TemplateError(
+                    file, fieldPointer,
+                    "missing field \"" + field.name + "\" of " + name_ + ", expected " + field.expected);
             }
             continue;
         }
-        if (!field.read(component, *it, context, fieldPointer)) {
-            throw TemplateError(file, fieldPointer, "expected " + field.expected + ", got " + DescribeJson(*it));
+        const SharedSpec* shared = keep != nullptr ? FindShared(field.name) : nullptr;
+        if (shared != nullptr) {
+            std::shared_ptr<const void> value = shared->prepare(*it);
+            if (value != nullptr) {
+                shared->apply(component, value);
+                keep->push_back(SharedFieldValue{field.name, shared->id, std::move(value)});
+                continue;
+            }
+        } else if (field.read(component, *it, context, fieldPointer)) {
+            continue;
+        }
+        throw TemplateError(file, fieldPointer, "expected " + field.expected + ", got " + DescribeJson(*it));
+    }
+}
+
+void ComponentType::BindCopy(Component& component, const Json& object, const std::string& file,
+                             const std::string& pointer, BindContext& context,
+                             const SharedFields& kept) const {
+    static const std::string kUnspelt;
+    for (const FieldSpec& field : fields_) {
+        auto it = object.find(field.name);
+        if (it == object.end()) continue;  // a required one was there when the template was read
+        const auto value = std::find_if(kept.begin(), kept.end(),
+                                        [&](const SharedFieldValue& v) { return v.field == field.name; });
+        const SharedSpec* shared = value != kept.end() ? FindShared(field.name) : nullptr;
+        if (shared != nullptr && shared->id == value->reader) {
+            shared->apply(component, value->value);
+        } else if (!field.read(component, *it, context, kUnspelt)) {
+            throw TemplateError(file, pointer + "/" + PointerToken(field.name),
+                                "expected " + field.expected + ", got " + DescribeJson(*it));
         }
     }
 }

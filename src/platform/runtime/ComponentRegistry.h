@@ -11,6 +11,7 @@
 #include "platform/core/DataFileError.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldCodec.h"
+#include "platform/runtime/SharedFields.h"
 
 namespace sinkhole {
 
@@ -62,20 +63,41 @@ public:
         bool wantsFixed;
     };
 
-    ComponentType(std::string name, std::function<Made()> factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+    ComponentType(std::string name, std::function<Made()> factory)
+        : name_(std::move(name)), factory_(std::move(factory)) {}
     const std::string& Name() const { return name_; }
     const std::vector<FieldSpec>& Fields() const { return fields_; }
     Made Create() const { return factory_(); }
+    // A shared field: `prepare` reads its JSON into a value (null when the JSON is not what `expected`
+    // describes) and `apply` hands that value to a component.
+    using Prepare = std::function<std::shared_ptr<const void>(const Json&)>;
+    using Apply = std::function<void(Component&, const std::shared_ptr<const void>&)>;
     void AddField(FieldSpec field);
+    // A field read once per template, whose value every copy shares.
+    void AddSharedField(std::string name, std::string expected, bool required, Prepare prepare, Apply apply);
     // Binds the fields of `object` (a JSON object that also holds "type" and maybe "enabled") into
-    // `component`. Throws TemplateError for a missing, ill-typed or unknown field.
+    // `component`; the values of shared fields are kept in `keep` when given. Throws TemplateError for a
+    // missing, ill-typed or unknown field.
     void Bind(Component& component, const Json& object, const std::string& file, const std::string& pointer,
-              BindContext& context) const;
+              BindContext& context, SharedFields* keep = nullptr) const;
+    // Binds a copy of fields already checked by Bind: shared fields take their value from `kept`, and the
+    // JSON pointers of fields are only spelled out for an error.
+    void BindCopy(Component& component, const Json& object, const std::string& file,
+                  const std::string& pointer, BindContext& context, const SharedFields& kept) const;
 
 private:
+    struct SharedSpec {
+        std::string name;
+        std::uint64_t id;
+        Prepare prepare;
+        Apply apply;
+    };
+    const SharedSpec* FindShared(const std::string& name) const;
+
     std::string name_;
     std::function<Made()> factory_;
     std::vector<FieldSpec> fields_;
+    std::vector<SharedSpec> shared_;
 };
 
 // The fluent form of registration: registry.Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
@@ -96,10 +118,11 @@ public:
     }
     // An enumeration written by name, e.g. "axis": "Y".
     template <class E>
-    ComponentTypeBuilder& EnumField(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names,
-                                    bool required = true) {
+    ComponentTypeBuilder& EnumField(std::string name, E T::*member,
+                                    std::vector<std::pair<std::string, E>> names, bool required = true) {
         std::string expected = "one of";
-        for (std::size_t i = 0; i < names.size(); ++i) expected += (i == 0 ? " \"" : ", \"") + names[i].first + "\"";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            expected += (i == 0 ? " \"" : ", \"") + names[i].first + "\"";
         type_.AddField({std::move(name), expected, required,
                         [member, names](Component& c, const Json& j, BindContext&, const std::string&) {
                             if (!j.is_string()) return false;
@@ -117,30 +140,49 @@ public:
     // grandchild). The member may be a GameObject*, a Transform* or a Ref<GameObject>.
     template <class M>
     ComponentTypeBuilder& ObjectField(std::string name, M T::*member, bool required = true) {
-        type_.AddField({std::move(name), "a path to an object of this template", required,
-                        [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
-                            if (!j.is_string()) return false;
-                            T* self = &static_cast<T&>(c);
-                            context.Defer(j.get<std::string>(), pointer, [self, member](GameObject& target) {
-                                if constexpr (std::is_same_v<M, Transform*>) {
-                                    self->*member = &target.GetTransform();
-                                } else if constexpr (std::is_same_v<M, GameObject*>) {
-                                    self->*member = &target;
-                                } else {
-                                    self->*member = RefOf(target);
-                                }
-                            });
-                            return true;
-                        }});
+        type_.AddField(
+            {std::move(name), "a path to an object of this template", required,
+             [member](Component& c, const Json& j, BindContext& context, const std::string& pointer) {
+                 if (!j.is_string()) return false;
+                 T* self = &static_cast<T&>(c);
+                 context.Defer(j.get<std::string>(), pointer, [self, member](GameObject& target) {
+                     if constexpr (std::is_same_v<M, Transform*>) {
+                         self->*member = &target.GetTransform();
+                     } else if constexpr (std::is_same_v<M, GameObject*>) {
+                         self->*member = &target;
+                     } else {
+                         self->*member = RefOf(target);
+                     }
+                 });
+                 return true;
+             }});
         return *this;
     }
     // Anything else: `read` returns false when the value is not what `expected` describes.
-    ComponentTypeBuilder& Custom(std::string name, std::string expected, std::function<bool(T&, const Json&)> read,
+    ComponentTypeBuilder& Custom(std::string name, std::string expected,
+                                 std::function<bool(T&, const Json&)> read, bool required = true) {
+        type_.AddField(
+            {std::move(name), std::move(expected), required,
+             [read = std::move(read)](Component& c, const Json& j, BindContext&, const std::string&) {
+                 return read(static_cast<T&>(c), j);
+             }});
+        return *this;
+    }
+
+    // A field read once per template into a value that every copy shares (null from `read`: not what
+    // `expected` describes); `apply` hands it to each copy, which keeps the pointer for as long as it needs
+    // the value.
+    template <class V>
+    ComponentTypeBuilder& Shared(std::string name, std::string expected,
+                                 std::function<std::shared_ptr<const V>(const Json&)> read,
+                                 std::function<void(T&, std::shared_ptr<const V>)> apply,
                                  bool required = true) {
-        type_.AddField({std::move(name), std::move(expected), required,
-                        [read = std::move(read)](Component& c, const Json& j, BindContext&, const std::string&) {
-                            return read(static_cast<T&>(c), j);
-                        }});
+        type_.AddSharedField(
+            std::move(name), std::move(expected), required,
+            [read = std::move(read)](const Json& j) -> std::shared_ptr<const void> { return read(j); },
+            [apply = std::move(apply)](Component& c, const std::shared_ptr<const void>& value) {
+                apply(static_cast<T&>(c), std::static_pointer_cast<const V>(value));
+            });
         return *this;
     }
 

@@ -1,8 +1,8 @@
 // GameObject.h: a named thing in a scene: tag, layer, active flag, a transform and its components.
 #pragma once
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,6 +109,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool tornDown_ = false;  // OnDisable/OnDestroy delivered, memory goes at the end of the flush
+    std::size_t slot_ = 0;  // where the world keeps it
     // Meaningful on roots only.
     int sceneIndex_ = -1;
     bool surviveLoads_ = false;

@@ -16,7 +16,8 @@ public:
         : registry_(registry), file_(std::move(file)), library_(library) {}
 
     void Node(const Json& json, const std::string& pointer, TemplateNode& out, bool isRoot) {
-        if (!json.is_object()) Fail(pointer, "expected an object (a template node), got " + DescribeJson(json));
+        if (!json.is_object())
+            Fail(pointer, "expected an object (a template node), got " + DescribeJson(json));
         const bool nested = !isRoot && json.contains("template");
         if (nested) Nest(json["template"], pointer + "/template", out);
         for (const auto& [key, value] : json.items()) {
@@ -42,7 +43,8 @@ public:
             } else if (key == "scale") {
                 Read(value, at, out.scale, FieldCodec<glm::vec3>::Expected());
             } else if (key == "components") {
-                if (!value.is_array()) Fail(at, "expected an array of components, got " + DescribeJson(value));
+                if (!value.is_array())
+                    Fail(at, "expected an array of components, got " + DescribeJson(value));
                 for (std::size_t i = 0; i < value.size(); ++i) {
                     out.components.push_back(Component(value[i], at + "/" + std::to_string(i)));
                 }
@@ -54,7 +56,8 @@ public:
                 }
             } else {
                 Fail(at, "unknown key \"" + key +
-                             "\" (a node has name, tag, layer, active, position, rotation, scale, components, children)");
+                             "\" (a node has name, tag, layer, active, position, rotation, scale, "
+                             "components, children)");
             }
         }
         if (out.name.empty() && !isRoot) Fail(pointer, "missing \"name\" of a child node, expected a string");
@@ -76,7 +79,8 @@ public:
 private:
     template <class M>
     void Read(const Json& value, const std::string& at, M& out, const std::string& expected) {
-        if (!FieldCodec<M>::Read(value, out)) Fail(at, "expected " + expected + ", got " + DescribeJson(value));
+        if (!FieldCodec<M>::Read(value, out))
+            Fail(at, "expected " + expected + ", got " + DescribeJson(value));
     }
 
     void Nest(const Json& name, const std::string& at, TemplateNode& out) {
@@ -84,7 +88,8 @@ private:
         if (library_ == nullptr) Fail(at, "nested templates need a template library");
         auto source = library_->Find(name.get<std::string>());
         if (source == nullptr) {
-            Fail(at, "unknown template \"" + name.get<std::string>() + "\" (load it before the ones that use it)");
+            Fail(at, "unknown template \"" + name.get<std::string>() +
+                         "\" (load it before the ones that use it)");
         }
         out = source->Root();
         out.nestedRoot = true;
@@ -94,20 +99,21 @@ private:
         if (!json.is_object()) Fail(pointer, "expected an object (a component), got " + DescribeJson(json));
         auto type = json.find("type");
         if (type == json.end()) Fail(pointer + "/type", "missing \"type\", expected a component type name");
-        if (!type->is_string()) Fail(pointer + "/type", "expected a component type name, got " + DescribeJson(*type));
+        if (!type->is_string())
+            Fail(pointer + "/type", "expected a component type name, got " + DescribeJson(*type));
         TemplateComponent out;
         out.type = registry_.Find(type->get<std::string>());
         if (out.type == nullptr) {
             std::string known;
             for (const std::string& name : registry_.Names()) known += (known.empty() ? "" : ", ") + name;
-            Fail(pointer + "/type", "unknown component type \"" + type->get<std::string>() + "\" (known: " +
-                                        (known.empty() ? "none" : known) + ")");
+            Fail(pointer + "/type", "unknown component type \"" + type->get<std::string>() +
+                                        "\" (known: " + (known.empty() ? "none" : known) + ")");
         }
         auto enabled = json.find("enabled");
         if (enabled != json.end()) Read(*enabled, pointer + "/enabled", out.enabled, "a boolean");
         // Bind once into a probe so a wrong field fails now, not when the template is first used.
         ComponentType::Made probe = out.type->Create();
-        out.type->Bind(*probe.component, json, file_, pointer, context_);
+        out.type->Bind(*probe.component, json, file_, pointer, context_, &out.shared);
         out.fields = json;
         out.pointer = pointer;
         return out;
@@ -140,8 +146,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const Template> Template::Parse(const ComponentRegistry& registry, const Json& json, std::string file,
-                                                std::string fallbackName, const TemplateLibrary* library) {
+std::shared_ptr<const Template> Template::Parse(const ComponentRegistry& registry, const Json& json,
+                                                std::string file, std::string fallbackName,
+                                                const TemplateLibrary* library) {
     auto result = std::make_shared<Template>();
     Parser parser(registry, file, library);
     parser.Node(json, "", result->root_, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/FieldCodec.h"
+#include "platform/runtime/SharedFields.h"
 
 namespace sinkhole {
 
@@ -25,7 +26,8 @@ class TemplateLibrary;
 struct TemplateComponent {
     const ComponentType* type = nullptr;
     bool enabled = true;
-    Json fields;          // the component's JSON object, bound again into every copy
+    Json fields;  // the component's JSON object, bound again into every copy
+    SharedFields shared;  // what its shared fields read once, handed to every copy
     std::string pointer;  // where it sits in the file
 };
 

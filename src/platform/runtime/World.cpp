@@ -19,7 +19,9 @@ std::vector<World*>& LiveWorlds() {
 }
 }  // namespace
 
-World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+World* World::Current() {
+    return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+}
 
 World::World()
     : handles_(std::make_shared<HandleTable>()),
@@ -39,7 +41,7 @@ World::World()
 World::~World() {
     // Everything still alive gets its OnDisable and OnDestroy, as on quitting.
     for (const auto& object : objects_) {
-        if (object->transform_.Parent() == nullptr) Destroy(*object);
+        if (object != nullptr && object->transform_.Parent() == nullptr) Destroy(*object);
     }
     FlushDestroyed();
     routines_->StopEverything();
@@ -57,6 +59,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     ref.table_ = handles_;
     ref.id_ = handles_->Acquire();
     ref.sceneIndex_ = scenes_->ActiveIndex();
+    ref.slot_ = objects_.size();
     objects_.push_back(std::move(object));
     if (parent != nullptr) ref.transform_.SetParent(parent, false);
     return ref;
@@ -85,7 +88,9 @@ void World::Destroy(Component& component) {
     destroyComponentQueue_.push_back(&component);
 }
 
-void World::KeepAcrossLoads(GameObject& object) { object.transform_.Root().Object().surviveLoads_ = true; }
+void World::KeepAcrossLoads(GameObject& object) {
+    object.transform_.Root().Object().surviveLoads_ = true;
+}
 
 void World::MoveToActiveScene(GameObject& object) {
     GameObject& root = object.transform_.Root().Object();
@@ -99,21 +104,25 @@ GameObject* World::Find(std::string_view name) const {
         // "Root/Child/Grandchild": a root by name, then the path below it.
         const std::string_view rootName = name.substr(0, slash);
         for (const auto& object : objects_) {
-            if (object->destroyed_ || object->transform_.Parent() != nullptr || object->name_ != rootName) continue;
+            if (object == nullptr || object->destroyed_ || object->transform_.Parent() != nullptr ||
+                object->name_ != rootName)
+                continue;
             Transform* found = object->transform_.Find(name.substr(slash + 1));
             if (found != nullptr && found->Object().activeInHierarchy_) return &found->Object();
         }
         return nullptr;
     }
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->name_ == name) return object.get();
+        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->name_ == name)
+            return object.get();
     }
     return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
+            return object.get();
     }
     return nullptr;
 }
@@ -121,7 +130,8 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag) out.push_back(object.get());
+        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
+            out.push_back(object.get());
     }
     return out;
 }
@@ -129,7 +139,7 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::Objects() const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (!object->destroyed_) out.push_back(object.get());
+        if (object != nullptr && !object->destroyed_) out.push_back(object.get());
     }
     return out;
 }
@@ -137,14 +147,15 @@ std::vector<GameObject*> World::Objects() const {
 std::vector<GameObject*> World::Roots() const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->transform_.Parent() == nullptr) out.push_back(object.get());
+        if (object != nullptr && !object->destroyed_ && object->transform_.Parent() == nullptr)
+            out.push_back(object.get());
     }
     return out;
 }
 
 std::size_t World::ObjectCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->destroyed_; }));
+    return static_cast<std::size_t>(std::count_if(
+        objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr && !o->destroyed_; }));
 }
 
 void World::FixedStep(double dt) {
@@ -189,8 +200,9 @@ void World::AddSystem(IWorldSystem& system, int priority) {
     for (const SystemEntry& entry : systems_) {
         if (entry.system == &system) return;
     }
-    auto at = std::find_if(systems_.begin(), systems_.end(),
-                           [priority](const SystemEntry& e) { return e.system != nullptr && e.priority > priority; });
+    auto at = std::find_if(systems_.begin(), systems_.end(), [priority](const SystemEntry& e) {
+        return e.system != nullptr && e.priority > priority;
+    });
     systems_.insert(at, SystemEntry{&system, priority});
 }
 
@@ -204,7 +216,8 @@ void World::RemoveSystem(IWorldSystem& system) {
 }
 
 void World::SetServiceByKey(TypeKey key, void* service) {
-    auto it = std::find_if(services_.begin(), services_.end(), [key](const auto& e) { return e.first == key; });
+    auto it =
+        std::find_if(services_.begin(), services_.end(), [key](const auto& e) { return e.first == key; });
     if (service == nullptr) {
         if (it != services_.end()) services_.erase(it);
         return;
@@ -227,7 +240,8 @@ GameObject& World::Instantiate(const Template& source, Transform* parent) {
     return BuildFromTemplate(source, parent, nullptr, nullptr);
 }
 
-GameObject& World::Instantiate(const Template& source, glm::vec3 position, glm::quat rotation, Transform* parent) {
+GameObject& World::Instantiate(const Template& source, glm::vec3 position, glm::quat rotation,
+                               Transform* parent) {
     return BuildFromTemplate(source, parent, &position, &rotation);
 }
 

@@ -151,6 +151,7 @@ private:
     void TearDown(GameObject& object);
     void TearDown(Component& component);
     void CompactLists();
+    void CompactObjects();
     GameObject& BuildFromTemplate(const Template& source, Transform* parent, const glm::vec3* position,
                                   const glm::quat* rotation);
 
@@ -158,7 +159,10 @@ private:
     GameTime clock_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayedCalls_;
+    // In creation order; a slot freed by a flush stays empty until enough are empty to close them up.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t emptySlots_ = 0;
+    std::vector<GameObject*> tornDownObjects_;  // this flush's, in teardown order
     std::vector<Component*> frameList_;
     std::vector<Component*> fixedList_;
     std::vector<Ref<Component>> startQueue_;
@@ -176,13 +180,13 @@ private:
     bool dispatching_ = false;
     bool flushing_ = false;
     bool listsDirty_ = false;
-    bool objectsDirty_ = false;
 };
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (const auto& object : objects_) {
-        if (object->destroyed_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+        if (object == nullptr || object->destroyed_ || (!includeInactive && !object->activeInHierarchy_))
+            continue;
         if (T* found = object->GetComponent<T>()) return found;
     }
     return nullptr;
@@ -192,7 +196,8 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& object : objects_) {
-        if (object->destroyed_ || (!includeInactive && !object->activeInHierarchy_)) continue;
+        if (object == nullptr || object->destroyed_ || (!includeInactive && !object->activeInHierarchy_))
+            continue;
         for (T* found : object->GetComponents<T>()) out.push_back(found);
     }
     return out;

@@ -28,7 +28,8 @@ struct Builder {
             ComponentType::Made made = entry.type->Create();
             made.component->SetEnabled(entry.enabled);
             try {
-                entry.type->Bind(*made.component, entry.fields, source.File(), entry.pointer, context);
+                entry.type->BindCopy(*made.component, entry.fields, source.File(), entry.pointer, context,
+                                     entry.shared);
             } catch (const TemplateError& error) {
                 // Checked when the template was read; only a binder that changed its mind gets here.
                 log::Error("runtime", error.what());

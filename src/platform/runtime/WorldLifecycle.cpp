@@ -51,7 +51,8 @@ void World::SyncComponent(Component& c) {
 void World::RefreshActivity(GameObject& object) {
     if (object.destroyed_) return;
     const Transform* parent = object.transform_.Parent();
-    object.activeInHierarchy_ = object.activeSelf_ && (parent == nullptr || parent->Object().activeInHierarchy_);
+    object.activeInHierarchy_ =
+        object.activeSelf_ && (parent == nullptr || parent->Object().activeInHierarchy_);
     // Index loop: a step may add components to this object.
     for (std::size_t i = 0; i < object.components_.size(); ++i) SyncComponent(*object.components_[i]);
     // Index loop, no copy (pool spawns come through here): a child a step re-parents away was refreshed
@@ -131,6 +132,7 @@ void World::TearDown(Component& c) {
 void World::TearDown(GameObject& object) {
     if (object.tornDown_) return;
     object.tornDown_ = true;
+    tornDownObjects_.push_back(&object);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         // A component added to a dying object is dying too.
@@ -177,7 +179,8 @@ void World::FlushDestroyed() {
         if (owner.tornDown_) continue;
         unlist(*component);
         auto& list = owner.components_;
-        list.erase(std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; }));
+        list.erase(std::find_if(list.begin(), list.end(),
+                                [component](const auto& p) { return p.get() == component; }));
     }
     // Whole objects: unhook each dying subtree from a parent that stays, then free them all.
     for (GameObject* object : objects) {
@@ -188,15 +191,29 @@ void World::FlushDestroyed() {
             object->transform_.parent_ = nullptr;
         }
     }
-    for (const auto& object : objects_) {
-        if (!object->tornDown_) continue;
+    for (GameObject* object : tornDownObjects_) {
         for (const auto& c : object->components_) unlist(*c);
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->tornDown_; }),
-                   objects_.end());
+    for (GameObject* object : tornDownObjects_) objects_[object->slot_].reset();
+    emptySlots_ += tornDownObjects_.size();
+    tornDownObjects_.clear();
     objects.clear();
     components.clear();
+    // Lookups walk past empty slots; once a quarter of them are empty they are closed up.
+    if (emptySlots_ >= 64 && emptySlots_ * 4 >= objects_.size()) CompactObjects();
     flushing_ = false;
+}
+
+void World::CompactObjects() {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i] == nullptr) continue;
+        objects_[i]->slot_ = out;
+        if (i != out) objects_[out] = std::move(objects_[i]);
+        ++out;
+    }
+    objects_.resize(out);
+    emptySlots_ = 0;
 }
 
 void World::CompactLists() {
@@ -213,7 +230,8 @@ void World::CompactLists() {
     };
     compact(frameList_, true);
     compact(fixedList_, false);
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const SystemEntry& e) { return e.system == nullptr; }),
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
+                                  [](const SystemEntry& e) { return e.system == nullptr; }),
                    systems_.end());
 }
 

@@ -1,10 +1,11 @@
 // MeshLibrary.cpp: primitive meshes built once per shape, and the named material table.
 #include "platform/scene/MeshLibrary.h"
 
+#include <algorithm>
+
 #include "platform/render/RenderWorld.h"
 
 namespace sinkhole::scene {
-
 
 MeshLibrary::MeshLibrary(render::RenderWorld& target) : target_(target) {
     SetMaterial("default", render::Material{});
@@ -52,17 +53,26 @@ render::MeshId MeshLibrary::Named(std::string_view name, const std::function<ren
     return id;
 }
 
-render::MeshId MeshLibrary::Merged(const MeshParts& parts) {
-    for (const Merge& known : merged_) {
-        if (known.name == parts.name && known.parts == parts.parts) return known.id;
-    }
-    // Another name for parts already built shares their mesh.
+render::MeshId MeshLibrary::Merged(const std::shared_ptr<const MeshParts>& parts) {
+    const auto seen = byList_.find(parts);
+    if (seen != byList_.end()) return seen->second;
     render::MeshId id;
     for (const Merge& known : merged_) {
-        if (known.parts == parts.parts) id = known.id;
+        if (known.name == parts->name && known.parts == parts->parts) id = known.id;
     }
-    if (!id) id = target_.AddMesh(MergeParts(parts.parts));
-    merged_.push_back({parts.name, parts.parts, id});
+    if (!id) {
+        // Another name for parts already built shares their mesh.
+        for (const Merge& known : merged_) {
+            if (known.parts == parts->parts) id = known.id;
+        }
+        if (!id) id = target_.AddMesh(MergeParts(parts->parts));
+        merged_.push_back({parts->name, parts->parts, id});
+    }
+    if (byList_.size() >= pruneAt_) {
+        std::erase_if(byList_, [](const auto& entry) { return entry.first.expired(); });
+        pruneAt_ = std::max<std::size_t>(64, 2 * byList_.size());
+    }
+    byList_.emplace(parts, id);
     return id;
 }
 

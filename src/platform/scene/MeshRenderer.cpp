@@ -28,7 +28,7 @@ void MeshRenderer::SetParts(std::shared_ptr<const MeshParts> parts) {
     parts_ = std::move(parts);
     ownMesh_ = false;
     if (sync_ == nullptr || parts_ == nullptr) return;
-    mesh_ = sync_->Meshes().Merged(*parts_);
+    mesh_ = sync_->Meshes().Merged(parts_);
     const bool had = static_cast<bool>(instance_);
     DropInstance();
     if (had) MakeInstance();
@@ -90,7 +90,7 @@ void MeshRenderer::OnDestroy() {
 void MeshRenderer::MakeInstance() {
     RenderSync* sync = sync_ != nullptr ? sync_ : GetWorld().GetService<RenderSync>();
     if (sync == nullptr) return;
-    if (!ownMesh_) mesh_ = parts_ ? sync->Meshes().Merged(*parts_) : sync->Meshes().Get(shape_);
+    if (!ownMesh_) mesh_ = parts_ ? sync->Meshes().Merged(parts_) : sync->Meshes().Get(shape_);
     if (!materialById_) material_ = sync->Meshes().Material(materialName_);
     const glm::mat4 world = GetTransform().LocalToWorld();
     instance_ = sync->Target().AddInstance(mesh_, material_, world, colour_);

@@ -34,7 +34,7 @@ public:
     const MeshShape& Shape() const { return shape_; }
     void SetShape(const MeshShape& shape);
     // A mesh merged from parts; replaces the shape until SetShape is called again. Every copy of a template
-    // reads its own list, and the mesh library builds one mesh for all equal lists.
+    // shares the list its template read, and the mesh library builds one mesh for all equal lists.
     void SetParts(std::shared_ptr<const MeshParts> parts);
     const MeshParts* Parts() const { return parts_.get(); }
     // A mesh made by code (a generated mesh); replaces the shape until SetShape is called again.

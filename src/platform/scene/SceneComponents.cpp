@@ -11,26 +11,40 @@ namespace sinkhole::scene {
 
 namespace {
 constexpr const char* kColourText = "a colour: \"#rrggbb\", \"#rrggbbaa\" or an array of 3 or 4 numbers";
-}
+
+// A renderer's mesh as a template reads it once: a primitive, or a part list every copy shares (so the mesh
+// library finds its mesh by the list itself).
+struct MeshSource {
+    MeshShape shape;
+    std::shared_ptr<const MeshParts> parts;
+};
+}  // namespace
 
 void RegisterSceneComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer")
-        .Custom("mesh",
-                "a shape: {\"kind\": \"box\", \"size\": [x, y, z]} or another primitive, or a part list: "
-                "{\"kind\": \"parts\", \"name\": ..., \"parts\": [shapes with position, rotation, color]}",
-                [](MeshRenderer& r, const Json& j) {
-                    std::string error;
-                    if (IsMeshParts(j)) {
-                        auto parts = std::make_shared<MeshParts>();
-                        if (!ReadMeshParts(j, *parts, error)) return false;
-                        r.SetParts(std::move(parts));
-                        return true;
-                    }
-                    MeshShape shape;
-                    if (!ReadMeshShape(j, shape, error)) return false;
-                    r.SetShape(shape);
-                    return true;
-                })
+        .Shared<MeshSource>(
+            "mesh",
+            "a shape: {\"kind\": \"box\", \"size\": [x, y, z]} or another primitive, or a part list: "
+            "{\"kind\": \"parts\", \"name\": ..., \"parts\": [shapes with position, rotation, color]}",
+            [](const Json& j) -> std::shared_ptr<const MeshSource> {
+                auto source = std::make_shared<MeshSource>();
+                std::string error;
+                if (IsMeshParts(j)) {
+                    auto parts = std::make_shared<MeshParts>();
+                    if (!ReadMeshParts(j, *parts, error)) return nullptr;
+                    source->parts = std::move(parts);
+                } else if (!ReadMeshShape(j, source->shape, error)) {
+                    return nullptr;
+                }
+                return source;
+            },
+            [](MeshRenderer& r, const std::shared_ptr<const MeshSource>& source) {
+                if (source->parts != nullptr) {
+                    r.SetParts(source->parts);
+                } else {
+                    r.SetShape(source->shape);
+                }
+            })
         .Custom(
             "material", "a material name",
             [](MeshRenderer& r, const Json& j) {

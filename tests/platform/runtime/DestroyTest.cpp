@@ -38,10 +38,10 @@ struct HandleCase {
 const HandleCase kHandleCases[] = {
     {"the parent object takes its child and every component with it",
      [](Scene& s) { s.world.Destroy(*s.parent); }, false, false, false, false},
-    {"the child object leaves the parent alone", [](Scene& s) { s.world.Destroy(*s.child); }, true, false, true,
-     false},
-    {"a component alone leaves its object alive", [](Scene& s) { s.world.Destroy(*s.parentRecorder); }, true, true,
-     false, true},
+    {"the child object leaves the parent alone", [](Scene& s) { s.world.Destroy(*s.child); }, true, false,
+     true, false},
+    {"a component alone leaves its object alive", [](Scene& s) { s.world.Destroy(*s.parentRecorder); }, true,
+     true, false, true},
 };
 
 class HandlesAfterDestroy : public testing::TestWithParam<HandleCase> {};
@@ -63,8 +63,9 @@ TEST_P(HandlesAfterDestroy, ReadNullAtOnceAndMemoryGoesAtFrameEnd) {
     // Lookups agree with the handles straight away.
     EXPECT_EQ(s.world.Find("P") != nullptr, c.parentAlive);
     EXPECT_EQ(s.world.Find("C") != nullptr, c.childAlive);
-    EXPECT_EQ(s.world.FindObjectsOfType<Recorder>().size(),
-              static_cast<std::size_t>(c.parentRecorderAlive) + static_cast<std::size_t>(c.childRecorderAlive));
+    EXPECT_EQ(
+        s.world.FindObjectsOfType<Recorder>().size(),
+        static_cast<std::size_t>(c.parentRecorderAlive) + static_cast<std::size_t>(c.childRecorderAlive));
     // Until the end of the frame nothing was torn down.
     EXPECT_TRUE(s.journal.lines.empty());
 
@@ -142,6 +143,56 @@ TEST(Destroy, ChildMadeUnderADyingParentDiesWithIt) {
     world.Update(kFrame, kFrame);
     EXPECT_EQ(world.ObjectCount(), 0U);
     EXPECT_TRUE(journal.lines.empty());
+}
+
+// Destroying many objects over several frames (enough to close up the world's list) keeps every lookup in
+// creation order, and objects destroyed after that are torn down in the order they were destroyed.
+TEST(Destroy, ManyDestroysKeepTheRestInCreationOrder) {
+    Journal journal;
+    World world;
+    std::vector<GameObject*> props;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& prop = world.CreateObject("P" + std::to_string(i));
+        world.CreateObject("Shadow", &prop.GetTransform()).AddComponent<Recorder>(journal);
+        prop.AddComponent<Recorder>(journal);
+        props.push_back(&prop);
+    }
+    world.Update(kFrame, kFrame);
+    std::vector<int> alive(300);
+    for (int i = 0; i < 300; ++i) alive[static_cast<std::size_t>(i)] = i;
+    const auto destroy = [&](const std::vector<int>& which) {
+        journal.Clear();
+        Lines expected;
+        for (int i : which) {
+            world.Destroy(*props[static_cast<std::size_t>(i)]);
+            expected.push_back("P" + std::to_string(i) + ".disable");
+            expected.push_back("P" + std::to_string(i) + ".destroy");
+            expected.push_back("Shadow.disable");
+            expected.push_back("Shadow.destroy");
+            std::erase(alive, i);
+        }
+        world.Update(kFrame, kFrame);
+        std::erase_if(journal.lines, [](const std::string& line) { return line.ends_with(".frame"); });
+        EXPECT_EQ(journal.lines, expected);
+        Lines roots;
+        for (const GameObject* root : world.Roots()) roots.push_back(root->Name());
+        Lines wanted;
+        for (int i : alive) wanted.push_back("P" + std::to_string(i));
+        EXPECT_EQ(roots, wanted);
+        EXPECT_EQ(world.ObjectCount(), 2 * alive.size());
+        EXPECT_EQ(world.FindObjectsOfType<Recorder>().size(), 2 * alive.size());
+    };
+    destroy({7, 3, 250});
+    std::vector<int> many;
+    for (int i = 299; i >= 100; i -= 2) many.push_back(i);
+    destroy(many);
+    destroy({0, 298, 150, 102});
+    ASSERT_NE(world.Find("P2"), nullptr);
+    EXPECT_EQ(world.Find("P2"), props[2]);
+    EXPECT_EQ(world.Find("P3"), nullptr);
+    // New objects come after the survivors.
+    world.CreateObject("Late");
+    EXPECT_EQ(world.Roots().back()->Name(), "Late");
 }
 
 TEST(Destroy, TheWorldsEndTearsEverythingDown) {

@@ -1,9 +1,9 @@
 // TemplateTest.cpp: templates read from JSON, their errors, and the deep copies made from them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/runtime/ComponentRegistry.h"
 #include "platform/runtime/TemplateLibrary.h"
@@ -32,6 +32,28 @@ struct Spinner : Component {
 struct Tint : Component {
     glm::vec4 color{1.0F};
 };
+
+// A path read once per template: every copy points at the same list.
+struct Track : Component {
+    std::shared_ptr<const std::vector<glm::vec3>> points;
+    int reader = 0;  // which registration's reader gave the list
+};
+
+// Registers Track with a reader that counts its reads in `reads`.
+void RegisterTrack(ComponentRegistry& registry, int& reads, int reader) {
+    registry.Register<Track>("Track").Shared<std::vector<glm::vec3>>(
+        "points", FieldCodec<std::vector<glm::vec3>>::Expected(),
+        [&reads](const Json& j) -> std::shared_ptr<const std::vector<glm::vec3>> {
+            ++reads;
+            auto points = std::make_shared<std::vector<glm::vec3>>();
+            if (!FieldCodec<std::vector<glm::vec3>>::Read(j, *points)) return nullptr;
+            return points;
+        },
+        [reader](Track& track, std::shared_ptr<const std::vector<glm::vec3>> points) {
+            track.points = std::move(points);
+            track.reader = reader;
+        });
+}
 
 void RegisterTypes(ComponentRegistry& registry) {
     registry.Register<Spinner>("Spinner")
@@ -117,7 +139,8 @@ TEST_F(Templates, NodesCanBeCopiesOfOtherTemplatesWithTheirOwnPlace) {
       "components": [ { "type": "Spinner", "speed": 1, "pivot": "Right/Body/Pivot" } ],
       "children": [ { "template": "Coin" },
                     { "template": "Coin", "name": "Right", "position": [5, 0, 0] } ]
-    })"), "pair.json");
+    })"),
+                                       "pair.json");
     GameObject& root = world.Instantiate(*pair);
     Transform* left = root.GetTransform().Find("Coin");
     Transform* right = root.GetTransform().Find("Right");
@@ -133,6 +156,42 @@ TEST_F(Templates, NodesCanBeCopiesOfOtherTemplatesWithTheirOwnPlace) {
     EXPECT_EQ(root.GetComponent<Spinner>()->pivot, right->Find("Body/Pivot"));
 }
 
+TEST_F(Templates, SharedFieldsAreReadOnceAndEveryCopyGetsTheSameValue) {
+    int reads = 0;
+    RegisterTrack(world.Registry(), reads, 1);
+    auto road = world.Templates().Load(Json::parse(R"({
+      "name": "Road", "components": [ { "type": "Track", "points": [[0, 0, 0], [0, 0, 9]] } ],
+      "children": [ { "template": "Coin" } ]
+    })"),
+                                       "road.json");
+    auto loop = world.Templates().Load(Json::parse(R"({
+      "name": "Loop", "children": [ { "template": "Road" }, { "template": "Road", "name": "Back" } ]
+    })"),
+                                       "loop.json");
+    EXPECT_EQ(reads, 1) << "read when the template was read, and not again for the copy inside Loop";
+    std::vector<const Track*> tracks;
+    for (int i = 0; i < 3; ++i) tracks.push_back(world.Instantiate(*road).GetComponent<Track>());
+    for (const Track* track : world.Instantiate(*loop).GetComponentsInChildren<Track>())
+        tracks.push_back(track);
+    ASSERT_EQ(tracks.size(), 5U);
+    EXPECT_EQ(reads, 1);
+    for (const Track* track : tracks) {
+        ASSERT_NE(track->points, nullptr);
+        EXPECT_EQ(track->points, tracks[0]->points);
+        EXPECT_EQ(*track->points, (std::vector<glm::vec3>{{0, 0, 0}, {0, 0, 9}}));
+    }
+    // The copies' other fields still come from the JSON, each into its own copy.
+    EXPECT_EQ(tracks[0]->Object().GetComponentInChildren<Spinner>()->speed, 90.0F);
+
+    // A type registered again reads with its new reader, for templates read before too.
+    int newReads = 0;
+    RegisterTrack(world.Registry(), newReads, 2);
+    const Track* fresh = world.Instantiate(*road).GetComponent<Track>();
+    EXPECT_EQ(fresh->reader, 2);
+    EXPECT_EQ(newReads, 1);
+    EXPECT_EQ(*fresh->points, *tracks[0]->points);
+}
+
 struct BadCase {
     const char* json;
     const char* pointer;
@@ -140,6 +199,8 @@ struct BadCase {
 };
 
 TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
+    int reads = 0;
+    RegisterTrack(world.Registry(), reads, 1);
     const BadCase cases[] = {
         {R"({"name": "A", "components": [{"type": "Spinr", "speed": 1}]})", "/components/0/type",
          "unknown component type \"Spinr\""},
@@ -149,19 +210,25 @@ TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
          "expected a number, got a string (\"fast\")"},
         {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "sped": 2}]})", "/components/0/sped",
          "unknown field \"sped\" of Spinner"},
-        {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "axis": "W"}]})", "/components/0/axis",
-         "expected one of \"X\", \"Y\", \"Z\""},
+        {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "axis": "W"}]})",
+         "/components/0/axis", "expected one of \"X\", \"Y\", \"Z\""},
         {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "steps": [1, 2.5]}]})",
          "/components/0/steps", "expected an array, each item a whole number"},
         {R"({"name": "A", "components": [{"type": "Spinner", "speed": 1, "pivot": "Nope"}]})",
          "/components/0/pivot", "no object at path \"Nope\""},
+        {R"({"name": "A", "components": [{"type": "Track", "points": [[0, 0]]}]})", "/components/0/points",
+         "expected an array, each item an array of 3 numbers"},
+        {R"({"name": "A", "components": [{"type": "Track"}]})", "/components/0/points",
+         "missing field \"points\" of Track"},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Tint", "color": [1, 0]}]}]})",
          "/children/0/components/0/color", "expected an array of 4 numbers, got an array of 2"},
         {R"({"name": "A", "children": [{"tag": "x"}]})", "/children/0", "missing \"name\" of a child node"},
         {R"({"name": "A", "layer": 40})", "/layer", "expected a whole number from 0 to 31"},
         {R"({"name": "A", "colour": 1})", "/colour", "unknown key \"colour\""},
-        {R"({"name": "A", "components": {"type": "Tint"}})", "/components", "expected an array of components"},
-        {R"({"name": "A", "children": [{"template": "Cone"}]})", "/children/0/template", "unknown template \"Cone\""},
+        {R"({"name": "A", "components": {"type": "Tint"}})", "/components",
+         "expected an array of components"},
+        {R"({"name": "A", "children": [{"template": "Cone"}]})", "/children/0/template",
+         "unknown template \"Cone\""},
         {R"({"name": "A", "children": [{"template": "Coin", "components": []}]})", "/children/0/components",
          "a node made from a template has no \"components\" of its own"},
     };
@@ -174,7 +241,8 @@ TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
             EXPECT_EQ(error.File(), "props/a.json");
             EXPECT_EQ(error.Pointer(), c.pointer);
             EXPECT_NE(error.Problem().find(c.says), std::string::npos) << error.Problem();
-            EXPECT_EQ(std::string(error.what()).rfind(std::string("props/a.json: ") + c.pointer + ": ", 0), 0U)
+            EXPECT_EQ(std::string(error.what()).rfind(std::string("props/a.json: ") + c.pointer + ": ", 0),
+                      0U)
                 << error.what();
         }
     }
@@ -183,7 +251,8 @@ TEST_F(Templates, ABadTemplateIsOneErrorNamingFilePointerAndExpectation) {
 }
 
 TEST_F(Templates, FilesAreNamedByTheirStemAndBadJsonNamesTheFile) {
-    const auto folder = std::filesystem::temp_directory_path() / ("sinkhole-templates-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("sinkhole-templates-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Cube.json") << R"({"components": [{"type": "Tint"}]})";
     std::ofstream(folder / "Broken.json") << R"({"name": "X",)";

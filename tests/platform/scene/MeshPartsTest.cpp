@@ -5,12 +5,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/RenderWorld.h"
+#include "platform/runtime/TemplateLibrary.h"
 #include "platform/runtime/Transform.h"
 #include "platform/runtime/World.h"
 #include "platform/scene/MeshLibrary.h"
 #include "platform/scene/MeshParts.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/RenderSync.h"
+#include "platform/scene/SceneComponents.h"
 
 namespace sinkhole::scene {
 namespace {
@@ -122,6 +124,46 @@ TEST(MeshParts, TheLibraryBuildsEachListOfPartsOnce) {
     EXPECT_EQ(c.Parts(), nullptr);
     EXPECT_EQ(c.Mesh(), sync.Meshes().Get(MeshShape{}));
     EXPECT_EQ(target.Instance(c.Instance())->mesh, c.Mesh());
+}
+
+// Copies of a template share the list it read and its one mesh; a list made anew (at whatever address)
+// gets the mesh of its own parts, never one of a list gone before.
+TEST(MeshParts, CopiesShareTheirTemplatesListAndNewListsGetTheirOwnMesh) {
+    World world;
+    render::RenderWorld target;
+    RenderSync sync(world, target);
+    RegisterSceneComponents(world.Registry());
+    const char* post = R"({"name": "Post", "components": [{"type": "MeshRenderer", "mesh": {"kind": "parts",
+        "name": "post", "parts": [{"kind": "box", "size": [1, 2, 1], "position": [0, 1, 0]}]}}]})";
+    const auto source = world.Templates().Load(Json::parse(post), "post.json");
+    const auto twin = world.Templates().Load(Json::parse(post), "twin.json", "Twin");
+    std::vector<const MeshRenderer*> copies;
+    for (int i = 0; i < 4; ++i) copies.push_back(world.Instantiate(*source).GetComponent<MeshRenderer>());
+    const MeshRenderer& other = *world.Instantiate(*twin).GetComponent<MeshRenderer>();
+    for (const MeshRenderer* copy : copies) {
+        EXPECT_EQ(copy->Parts(), copies[0]->Parts());
+        EXPECT_EQ(copy->Mesh(), copies[0]->Mesh());
+        EXPECT_EQ(target.Instance(copy->Instance())->mesh, copy->Mesh());
+    }
+    EXPECT_NE(other.Parts(), copies[0]->Parts());
+    EXPECT_EQ(other.Mesh(), copies[0]->Mesh()) << "the same parts from another template";
+
+    for (int i = 1; i <= 100; ++i) {
+        auto parts = std::make_shared<MeshParts>();
+        parts->name = "post";
+        MeshPart part;
+        part.position.y = static_cast<float>(i);
+        parts->parts = {part};
+        GameObject& object = world.CreateObject("piece");
+        MeshRenderer& r = object.AddComponent<MeshRenderer>();
+        r.SetParts(std::move(parts));
+        float top = -1.0f;
+        for (const render::Vertex& v : target.Mesh(r.Mesh())->data.vertices)
+            top = std::max(top, v.position.y);
+        ASSERT_NEAR(top, static_cast<float>(i) + 0.5f, 1e-4f) << "list " << i;
+        world.Destroy(object);
+        world.FlushDestroyed();
+    }
 }
 
 }  // namespace
