@@ -27,7 +27,8 @@ void BuffPopupOpener::Show(MapBuffType type, std::function<void()> afterGrant) {
             PopupCapacityBuff::Show(std::move(afterGrant));
             break;
         case MapBuffType::SPECIALBUFF:
-            break;  // the chest popup is not built yet
+            PopupSpecialBuff::Show(std::move(afterGrant));  // either claim hands back to the pick-up
+            break;
     }
 }
 
@@ -43,6 +44,7 @@ void BuffPopupOpener::UnShow(MapBuffType type) {
             PopupCapacityBuff::UnShow();
             break;
         case MapBuffType::SPECIALBUFF:
+            PopupSpecialBuff::UnShow();
             break;
     }
 }

@@ -2,9 +2,12 @@
 // the chest's skin gift and its delayed close; the main screen's advertisement buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "level/BuffController.h"
 #include "platform/ui/Label.h"
 #include "screens/BaseAdsButton.h"
+#include "screens/BuffPopupOpener.h"
 #include "screens/MainScreen.h"
 #include "screens/PopupBuffs.h"
 #include "screens/PopupSpecialBuff.h"
@@ -90,6 +93,43 @@ TEST(BuffPopup, TheChestsDelayedCloseIsCancelledWhenItClosesOrOpensAgain) {
     EXPECT_EQ(chest->PendingCloses(), 0u);
     f.Frames(120);
     EXPECT_EQ(PopupSpecialBuff::Instance(), chest) << "the old close did not close the new showing";
+}
+
+// Every pick-up's touch opens its own popup and leaving closes it; the special one's is the chest, whose free
+// claim hands back to the pick-up once.
+TEST(BuffPopup, ThePickUpsOpenTheirOwnPopupsAndTheSpecialOneOpensTheChest) {
+    BuffWorld f;
+    BuffPopupOpener& opener = f.world.CreateObject("Opener").AddComponent<BuffPopupOpener>();
+    struct Case {
+        MapBuffType type;
+        std::function<bool()> open;
+    };
+    const Case cases[] = {
+        {MapBuffType::SPEEDBUFF, [] { return PopupSpeedBuff::Instance() != nullptr; }},
+        {MapBuffType::SCALEBUFF, [] { return PopupScaleBuff::Instance() != nullptr; }},
+        {MapBuffType::CAPACITYBUFF, [] { return PopupCapacityBuff::Instance() != nullptr; }},
+        {MapBuffType::SPECIALBUFF, [] { return PopupSpecialBuff::Instance() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        opener.Show(c.type, nullptr);
+        f.Frames(30);
+        EXPECT_TRUE(c.open()) << static_cast<int>(c.type);
+        opener.UnShow(c.type);
+        f.Frames(30);
+        EXPECT_FALSE(c.open()) << static_cast<int>(c.type);
+    }
+
+    int handedBack = 0;
+    opener.Show(MapBuffType::SPECIALBUFF, [&handedBack] { ++handedBack; });
+    f.Frames(30);
+    PopupSpecialBuff* chest = PopupSpecialBuff::Instance();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(chest->claimButton, nullptr);
+    ASSERT_TRUE(f.Tap(*chest->claimButton));
+    chest->Claim();  // a second press claims nothing more
+    EXPECT_EQ(handedBack, 1);
+    f.Frames(120);
+    EXPECT_EQ(PopupSpecialBuff::Instance(), nullptr) << "closed after its claim";
 }
 
 TEST(BuffPopup, TheMainScreensAdvertisementButtonsShowTheTimeLeftAndGrantForAnAdvertisement) {
