@@ -81,6 +81,35 @@ INSTANTIATE_TEST_SUITE_P(
                   1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A compound of one part at its origin, unturned, is that part: it tumbles exactly as the plain shape does
+// (a compound's mass spreads as its bounding box's would, so it would turn otherwise).
+TEST(Bodies, ACompoundOfOnePartInPlaceTumblesExactlyAsThatPart) {
+    const Shape parts[] = {Shape::Sphere(0.4f), Shape::Box(glm::vec3(0.5f, 0.2f, 0.3f)),
+                           Shape::Cylinder(0.3f, 1.2f)};
+    auto tumble = [](const Shape& shape) {
+        PhysicsTestContext c;
+        c.CreateFloor();
+        BodyDesc d;
+        d.shape = shape;
+        d.position = glm::vec3(0.0f, 1.5f, 0.0f);
+        d.rotation = glm::angleAxis(0.6f, glm::normalize(glm::vec3(1.0f, 0.0f, 0.5f)));
+        const BodyId body = c.world.CreateBody(d);
+        c.world.SetAngularVelocity(body, glm::vec3(2.0f, 1.0f, -3.0f));
+        std::vector<float> path;
+        for (int i = 0; i < 40; ++i) {
+            c.Simulate(3);
+            const glm::vec3 p = c.world.Position(body);
+            const glm::quat q = c.world.Rotation(body);
+            path.insert(path.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+        }
+        return path;
+    };
+    for (const Shape& part : parts) {
+        SCOPED_TRACE(static_cast<int>(part.kind));
+        EXPECT_EQ(tumble(Shape::Compound({CompoundChild{part}})), tumble(part));
+    }
+}
+
 TEST(Bodies, ShapesFollowAnObjectScale) {
     const glm::vec3 scale(2.0f, 3.0f, 0.5f);
     Shape box = Shape::Box(glm::vec3(0.5f)).Scaled(scale);
