@@ -32,6 +32,38 @@ TEST(Bodies, TheSameSceneRunTwiceAgreesExactly) {
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;
 }
 
+// The control of whole-run comparisons: bodies come into Bullet again in a shuffled order, each as it was
+// (asleep, moving, kinematic); the same seed gives the same run, which differs from the unshuffled one.
+TEST(Bodies, AShuffledEntryOrderKeepsEveryBodyAsItWasAndRepeatsForASeed) {
+    auto run = [](std::uint64_t seed) {
+        PhysicsTestContext c;
+        c.world.SetDormancy(false);
+        c.world.ShuffleEntryOrder(seed);
+        c.CreateFloor();
+        const BodyId sleeper = c.CreateBox(glm::vec3(-3.0f, 0.5f, 0.0f));
+        c.world.Sleep(sleeper);
+        const BodyId mover = c.CreateBox(glm::vec3(3.0f, 0.5f, 0.0f));
+        c.world.SetLinearVelocity(mover, glm::vec3(0.0f, 0.0f, 2.0f));
+        const BodyId carried = c.CreateBox(glm::vec3(0.0f, 3.0f, 0.0f), glm::vec3(0.5f), BodyType::Kinematic);
+        std::vector<BodyId> boxes;
+        for (int i = 0; i < 12; ++i)
+            boxes.push_back(c.CreateBox(glm::vec3(0.3f * (i % 3), 6.0f + 1.1f * i, 0.0f)));
+        c.Simulate(1);
+        EXPECT_TRUE(c.world.IsSleeping(sleeper));
+        EXPECT_NEAR(c.world.LinearVelocity(mover).z, 2.0f, 0.1f);
+        EXPECT_EQ(c.world.Position(carried), glm::vec3(0.0f, 3.0f, 0.0f));
+        c.Simulate(150);
+        std::vector<float> state;
+        for (BodyId b : boxes) {
+            const glm::vec3 p = c.world.Position(b);
+            state.insert(state.end(), {p.x, p.y, p.z});
+        }
+        return state;
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(0)) << "the order did not change";
+}
+
 TEST(Bodies, FallsUnderGravityAtTheFixedStep) {
     PhysicsTestContext c;
     BodyId box = c.CreateBox(glm::vec3(0.0f, 10.0f, 0.0f));
