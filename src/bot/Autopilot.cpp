@@ -466,6 +466,7 @@ void Autopilot::Choose(Errand errand, const GameObject* target, glm::vec2 goal, 
         } else {
             log::Debug("bot", "errand ", ErrandName(errand), " at ", goal.x, ",", goal.y);
         }
+        if (errand != errand_) soldOnTrip_ = false;
         errand_ = errand;
         target_ = target;
         targetRef_ = Ref<const GameObject>(target);
@@ -515,7 +516,12 @@ void Autopilot::Plan(GameApp& game, HoleBehavior& hole, double now) {
         target_ = nullptr;
     }
 
-    if (map.sellingPad != nullptr && (hole.IsFull() || (errand_ == Errand::Sell && holding))) {
+    // A trip to the pad sells what the hole held when it arrived; once those props have flown out, what it
+    // caught on the pad since waits for the next trip. Staying for them would mean stepping off and back on,
+    // which a hole grown wider than the street cannot do clear of the pad's trigger: it only loses time.
+    if (errand_ == Errand::Sell && holder != nullptr && holder->FlyingCount() > 0) soldOnTrip_ = true;
+    const bool tripDone = soldOnTrip_ && holder != nullptr && holder->FlyingCount() == 0;
+    if (map.sellingPad != nullptr && (hole.IsFull() || (errand_ == Errand::Sell && holding && !tripDone))) {
         Choose(Errand::Sell, nullptr, SellingGoal(map, holder, at, scale, now), now);
         return;
     }

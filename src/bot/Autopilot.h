@@ -29,7 +29,8 @@ struct InputFrame;
 
 // Looks at what a player sees (the map, the hole, the screens) and acts only through the stick and taps
 // on buttons found in the interface tree. Its errands, chosen a few times a second:
-//   Sell     the lid closed (or nothing left fits): to the selling pad, and stay while props fly out;
+//   Sell     the lid closed (or nothing left fits): to the selling pad, and stay while props fly out (what
+//            the hole catches on the pad afterwards waits for the next trip unless the lid closes);
 //   Endgame  the end-of-level props stand at the exit: swallow them;
 //   Bundle   money lies on the pad: sweep it up;
 //   Buff     a buff pick-up that can be taken lies near: drive onto it, and take the buff in its popup;
@@ -146,6 +147,7 @@ private:
     double sellStallSince_ = -1.0;
     double stepOffUntil_ = -1.0;
     int sellHeld_ = 0;
+    bool soldOnTrip_ = false;  // props flew from the hole to the pad since the Sell errand began
     std::array<Banned, kBlacklistSize> banned_{};
     int nextBan_ = 0;
 

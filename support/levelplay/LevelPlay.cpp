@@ -162,7 +162,9 @@ std::vector<LevelOutcome> Play(const PlayOptions& options) {
     };
     auto game = std::make_unique<GameApp>(std::move(setup));
     running = game.get();
-    if (!options.dormancy) PhysicsOf(game->GetWorld())->Physics().SetDormancy(false);
+    physics::PhysicsWorld& physics = PhysicsOf(game->GetWorld())->Physics();
+    if (!options.dormancy) physics.SetDormancy(false);
+    physics.ShuffleEntryOrder(options.entryShuffle);
     FrameLoop loop(*game);
     InputFrame input;
     Watcher watcher(options.bonusAfter);

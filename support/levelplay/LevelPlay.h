@@ -1,6 +1,6 @@
-// LevelPlay.h: a shipped level played by the autopilot from a fresh start, with dormancy on or off, and
-// what it gave: the props swallowed by name, the money earned and the time it took; and the comparison of
-// two such plays against the tolerances dormancy must stay within.
+// LevelPlay.h: a shipped level played by the autopilot from a fresh start, with dormancy on or off (or the
+// bodies' entry order shuffled), and what it gave: the props swallowed by name, the money earned and the
+// time it took; and the comparison of two such plays against the tolerances dormancy must stay within.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ struct LevelOutcome {
 struct PlayOptions {
     int level = 1;
     bool dormancy = true;
+    // Nonzero: the bodies come into Bullet in an order shuffled from this (PhysicsWorld::ShuffleEntryOrder),
+    // the control that shows how far two plays differing only in the solver's order drift apart.
+    std::uint64_t entryShuffle = 0;
     bool bonusAfter = true;  // play the bonus level after it too, when one follows
     std::uint64_t seed = 1;
     std::filesystem::path assets;  // empty: the shipped data

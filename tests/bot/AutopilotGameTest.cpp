@@ -6,6 +6,7 @@
 
 #include "BotGame.h"
 #include "base/config/PropDescription.h"
+#include "gameplay/ConsumedObstacleHolder.h"
 #include "gameplay/ObstacleBehavior.h"
 #include "gameplay/hole/HoleBehavior.h"
 #include "level/LevelLoader.h"
@@ -50,6 +51,38 @@ TEST(AutopilotGame, TapsToStartThenSwallowsAndSellsOnThePad) {
     const nlohmann::json report = g.Report();
     EXPECT_TRUE(report["invariants"]["ok"].get<bool>()) << report.dump(2);
     EXPECT_GT(report["bot"]["taps"].get<int>(), 0);
+}
+
+// A trip to the pad sells what the hole held when it came; a prop it swallows on the pad meanwhile waits for
+// the next trip, and the autopilot plays on once the sale is over rather than stepping off and back on for
+// it.
+TEST(AutopilotGame, APropCaughtOnThePadDuringTheSaleWaitsForTheNextTrip) {
+    BotGame g;
+    ASSERT_TRUE(g.RunUntil([&] { return Playing(g); }, 30.0));
+    const ConsumedObstacleHolder& holder = *g.game->Hole()->Parts().holder;
+    ASSERT_TRUE(g.RunUntil([&] { return holder.FlyingCount() > 0; }, 300.0)) << "no sale began";
+
+    // A prop dropped into the open mouth while the hole stands on the pad and the sold props fly out.
+    const HoleBehavior& hole = *g.game->Hole()->Parts().behavior;
+    glm::vec3 last = g.game->Hole()->Position();
+    int stillFrames = 0;
+    ASSERT_TRUE(g.RunUntil(
+        [&] {
+            const glm::vec3 now = g.game->Hole()->Position();
+            stillFrames = now == last ? stillFrames + 1 : 0;
+            last = now;
+            return stillFrames >= 6 && !hole.IsFull() && holder.HeldCount() > 0;
+        },
+        5.0));
+    const std::vector<ObstacleBehavior*> standing = g.game->Level()->Loader().MainMap()->StandingProps();
+    ASSERT_FALSE(standing.empty());
+    standing.front()->GetTransform().SetPosition(last + glm::vec3(0.0f, 0.3f, 0.0f));
+    ASSERT_TRUE(g.RunUntil([&] { return holder.FlyingCount() == 0 && holder.HeldCount() > 0; }, 10.0))
+        << "the prop was not caught during the sale";
+    EXPECT_TRUE(g.RunUntil([&] { return g.bot.CurrentErrand() != Autopilot::Errand::Sell; },
+                           2 * Autopilot::kPlanEverySeconds + 0.1))
+        << "the autopilot stayed on the pad for one prop";
+    EXPECT_EQ(holder.HeldCount(), 1);
 }
 
 TEST(AutopilotGame, ClosesAPopupThatOpensOverThePlayAndDrivesOn) {

@@ -20,7 +20,8 @@ class JsonFields;
 // JSON: {"kind": "box", "size": [x, y, z], "position": [...], "rotation": [...], "color": "#rrggbb"},
 // or "cylinder" / "cone" / "capsule" with "radius" and "height", or "sphere" with "radius". A collider
 // entry has no colour and is written exactly as a part of the physics piece's compound shape, so
-// {"kind": "compound", "parts": <collider list>} is the prop's Collider shape.
+// {"kind": "compound", "parts": <collider list>} is the prop's Collider shape (a lone unturned entry is
+// built as its own shape, centred where it stands: PropFactory).
 struct PropShape {
     enum class Kind { Box, Cylinder, Cone, Sphere, Capsule };
     Kind kind = Kind::Box;

@@ -75,19 +75,32 @@ Json ContactShadow(const PropDescription& prop) {
                      {"material", "contact shadow"},
                      {"color", Json::array({0.0f, 0.0f, 0.0f, PropFactory::kContactShadowDarkness})}}})}};
 }
-}  // namespace
 
-Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex, const char* behavior) {
-    Json colliderParts = Json::array();
-    for (const PropShape& shape : prop.collider) {
+// The body: a compound of the collider's parts, or, for one unturned part, that part's own shape centred
+// where the part stands. Bullet's contacts of a plain shape cost far less than a compound's (a compound
+// against a compound, as props against props and the tiled ground, the most), and the body's centre of
+// mass is then the part's centre, as a solid one has it, not the prop's foot.
+Json ColliderJson(const std::vector<PropShape>& collider) {
+    if (collider.size() == 1 && collider.front().rotation == glm::vec3(0.0f)) {
+        return Json{{"type", "Collider"},
+                    {"shape", ShapeJson(collider.front())},
+                    {"center", Vec(collider.front().position)}};
+    }
+    Json parts = Json::array();
+    for (const PropShape& shape : collider) {
         Json part = ShapeJson(shape);
         part["position"] = Vec(shape.position);
         part["rotation"] = Vec(shape.rotation);
-        colliderParts.push_back(std::move(part));
+        parts.push_back(std::move(part));
     }
+    return Json{{"type", "Collider"}, {"shape", Json{{"kind", "compound"}, {"parts", std::move(parts)}}}};
+}
+}  // namespace
+
+Json PropFactory::TemplateJson(const PropDescription& prop, int itemIndex, const char* behavior) {
     static constexpr const char* kTierNames[] = {"TIER1", "TIER2", "TIER3"};
     Json components = Json::array({
-        Json{{"type", "Collider"}, {"shape", Json{{"kind", "compound"}, {"parts", colliderParts}}}},
+        ColliderJson(prop.collider),
         Json{{"type", "Rigidbody"}, {"mass", prop.mass}, {"startsAsleep", true}},
         Json{{"type", behavior},
              {"itemTier", kTierNames[static_cast<int>(prop.tier)]},
@@ -109,7 +122,8 @@ int PropFactory::BuildAll(TemplateLibrary& library, const ObstacleConfig& obstac
             if (library.Find(name) != nullptr) continue;
             PropDescription prop = PropDescription::Load(propFolder, names[i]);
             prop.name = name;
-            library.Load(TemplateJson(prop, static_cast<int>(i), behavior), "props/" + names[i] + ".json", name);
+            library.Load(TemplateJson(prop, static_cast<int>(i), behavior), "props/" + names[i] + ".json",
+                         name);
             ++added;
         }
     };

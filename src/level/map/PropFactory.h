@@ -12,7 +12,8 @@ namespace sinkhole {
 class ObstacleConfig;
 class TemplateLibrary;
 
-// A prop template: the root carries the tag, a compound Collider of the description's collider list,
+// A prop template: the root carries the tag, a compound Collider of the description's collider list (a
+// lone unturned part as its plain shape, the Collider's centre where the part stands),
 // a Rigidbody of its mass, an ObstacleBehavior with its tier, template index and sale colour, and one
 // MeshRenderer of the drawn parts merged into one mesh (each part placed, turned and coloured in its
 // vertices; shared by every prop of the kind); its one child "ContactShadow" is the soft disc under the

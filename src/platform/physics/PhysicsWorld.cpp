@@ -29,6 +29,7 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::Simulate() {
     impl_->movedBefore.swap(impl_->moved);
     impl_->moved.clear();
+    impl_->ShuffleEntered();
     impl_->RouseNearMovers();
     // No sub-stepping and no interpolation: exactly one step of the fixed length.
     const auto start = std::chrono::steady_clock::now();
@@ -392,6 +393,11 @@ void PhysicsWorld::SetDormancy(bool on) {
 
 void PhysicsWorld::SettleAsleep(BodyId body) {
     if (BodyRecord* r = impl_->Find(body)) impl_->Settle(*r);
+}
+
+void PhysicsWorld::ShuffleEntryOrder(std::uint64_t seed) {
+    impl_->entryShuffle = seed;
+    impl_->entered.clear();
 }
 
 bool PhysicsWorld::Dormancy() const {

@@ -115,6 +115,10 @@ public:
     void SettleAsleep(BodyId body);
     bool Dormancy() const;
     std::size_t DormantCount() const;
+    // A control for comparisons of whole runs (benchmarks and tests): before each step, the bodies that came
+    // into the world since the last one come in again, in an order drawn from `seed`, so that two runs differ
+    // only in the order Bullet meets their bodies. Zero (the default) turns it off.
+    void ShuffleEntryOrder(std::uint64_t seed);
 
     // Collision layers. Changing the matrix re-checks every pair.
     void SetLayersCollide(int layerA, int layerB, bool collide);

@@ -24,6 +24,11 @@ float Positive(float v) {
     return std::max(v, kMinSize);
 }
 
+bool OnlyInPlace(const CompoundChild& child) {
+    return child.position == glm::vec3(0.0f) && child.rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           child.shape.kind != Shape::Kind::TriangleMesh;
+}
+
 }  // namespace
 
 BuiltShape BuiltShape::Tiled(glm::vec3 h) {
@@ -92,6 +97,11 @@ BuiltShape BuiltShape::Build(const Shape& shape) {
             break;
         }
         case Shape::Kind::Compound: {
+            // One part in place is that part: a plain shape's contacts cost far less than a compound's.
+            if (shape.children.size() == 1 && OnlyInPlace(shape.children.front())) {
+                out = Build(shape.children.front().shape);
+                break;
+            }
             auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(shape.children.size()));
             out.parts_.reserve(shape.children.size());
             for (const CompoundChild& child : shape.children) {

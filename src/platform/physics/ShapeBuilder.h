@@ -31,6 +31,7 @@ public:
     // most 2 * kTileHalf: the same solid, seen by the game as one box.
     static constexpr float kTileHalf = 8.0f;
     static constexpr float kThinHalf = 1.0f;  // a wall, however long, stays one box
+    // A compound of one part at its origin, unturned, is built as that part alone.
     static BuiltShape Build(const Shape& shape);
 
 private:

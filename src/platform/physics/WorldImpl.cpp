@@ -59,7 +59,8 @@ WorldImpl::WorldImpl()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())),
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             config_.get())),
       filter_(*this) {
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
     // Only awake bodies move by themselves; every pose set by code updates its box at once (SetPose,
@@ -208,6 +209,7 @@ void WorldImpl::AddToWorld(BodyRecord& record) {
     if (record.inWorld) return;
     world_->addRigidBody(record.body.get(), 1, kAllGroups);
     record.inWorld = true;
+    if (entryShuffle != 0) entered.push_back(record.id);
     if (record.trigger) ++triggerBodies;
     // Bullet files mass-less bodies as asleep; kinematic ones must stay awake to be moved.
     if (Effective(record) == BodyType::Kinematic) {
@@ -477,6 +479,33 @@ void WorldImpl::WakeOverlapping(BodyRecord& record) {
         BodyRecord* r = RecordOf(static_cast<btCollisionObject*>(other->m_clientObject));
         if (r && r != &record) Wake(*r);
     }
+}
+
+void WorldImpl::ShuffleEntered() {
+    if (entryShuffle == 0 || entered.empty()) return;
+    std::sort(entered.begin(), entered.end(), [](BodyId a, BodyId b) {
+        return a.index != b.index ? a.index < b.index : a.generation < b.generation;
+    });
+    entered.erase(std::unique(entered.begin(), entered.end()), entered.end());
+    // Fisher and Yates with splitmix64 draws: the same order from the same seed everywhere.
+    for (std::size_t i = entered.size(); i > 1; --i) {
+        std::uint64_t z = (entryShuffle += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        std::swap(entered[i - 1], entered[static_cast<std::size_t>(z % i)]);
+    }
+    if (entryShuffle == 0) entryShuffle = 1;  // stays on
+    // Out and in again with everything else as it was: activation, velocities and ignored pairs belong to
+    // the body and go with it.
+    for (BodyId id : entered) {
+        if (BodyRecord* r = Find(id); r != nullptr && r->inWorld) world_->removeRigidBody(r->body.get());
+    }
+    for (BodyId id : entered) {
+        if (BodyRecord* r = Find(id); r != nullptr && r->inWorld)
+            world_->addRigidBody(r->body.get(), 1, kAllGroups);
+    }
+    entered.clear();
 }
 
 void WorldImpl::CollectTriggerPairs() {

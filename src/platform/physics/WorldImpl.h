@@ -126,6 +126,9 @@ public:
     static constexpr float kSupportReach = 0.06f;
     // Wakes the dynamic bodies whose boxes touch this body's box (a static body moved by code).
     void WakeOverlapping(BodyRecord& record);
+    // The entry-order control (PhysicsWorld::ShuffleEntryOrder): the bodies listed in `entered` leave Bullet
+    // and come in again in a shuffled order.
+    void ShuffleEntered();
     void CollectTriggerPairs();
     // After a step: the bodies the step moved, and those that fell asleep in it (their last move).
     void CollectChanged();
@@ -153,6 +156,8 @@ public:
     std::vector<BodyId> sleepers;  // dynamic bodies that were asleep when last seen and may turn dormant
     std::vector<BodyId> codeMoved;  // kinematic and static bodies moved by code since the last step
     std::vector<BodyId> codeMovers;  // those of the step being made
+    std::uint64_t entryShuffle = 0;  // the control's draws; zero: off
+    std::vector<BodyId> entered;  // bodies that came into the world since the last step, with the control on
     static constexpr float kRouseMargin = 1.5f;
     static constexpr float kDormantSlack = 1.0f;
     static constexpr std::uint64_t kDormantCheckSteps = 5;

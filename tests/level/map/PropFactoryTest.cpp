@@ -46,8 +46,13 @@ TEST(PropFactory, EveryListedPropBecomesATemplateWithItsIndexTierBodyAndParts) {
         EXPECT_EQ(behaviour->itemTier, description.tier);
         ASSERT_NE(prop.GetComponent<Rigidbody>(), nullptr);
         EXPECT_FLOAT_EQ(prop.GetComponent<Rigidbody>()->Mass(), description.mass);
-        ASSERT_NE(prop.GetComponent<Collider>(), nullptr);
-        EXPECT_EQ(prop.GetComponent<Collider>()->GetShape().kind, physics::Shape::Kind::Compound);
+        const Collider* collider = prop.GetComponent<Collider>();
+        ASSERT_NE(collider, nullptr);
+        // One unturned part is the body's own shape, centred where the part stands; more make a compound.
+        const bool plain =
+            description.collider.size() == 1 && description.collider[0].rotation == glm::vec3(0.0f);
+        EXPECT_EQ(collider->GetShape().kind == physics::Shape::Kind::Compound, !plain);
+        EXPECT_EQ(collider->Center(), plain ? description.collider[0].position : glm::vec3(0.0f));
         // The parts drawn by one renderer on the prop itself; the contact shadow under them its only child.
         const auto* drawn = prop.GetComponent<scene::MeshRenderer>();
         ASSERT_NE(drawn, nullptr);
@@ -94,6 +99,12 @@ TEST(PropFactory, PartsKeepTheirPlaceTurnAndColour) {
     const Json& collider = json["components"][0]["shape"]["parts"][0];
     EXPECT_EQ(collider["rotation"], Json::array({0.0f, 0.0f, 90.0f}));
     EXPECT_EQ(collider["radius"], 0.1f);
+
+    // Standing upright, the lone part is the body itself, centred where it stands.
+    prop.collider[0].rotation = glm::vec3(0.0f);
+    const Json upright = PropFactory::TemplateJson(prop, 4)["components"][0];
+    EXPECT_EQ(upright["shape"]["kind"], "cylinder");
+    EXPECT_EQ(upright["center"], Json::array({0.0f, 1.0f, 0.0f}));
 }
 
 // Drawn, every prop of a kind is one instance of the kind's one mesh, its parts' colours in the vertices;

@@ -32,6 +32,38 @@ TEST(Bodies, TheSameSceneRunTwiceAgreesExactly) {
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;
 }
 
+// The control of whole-run comparisons: bodies come into Bullet again in a shuffled order, each as it was
+// (asleep, moving, kinematic); the same seed gives the same run, which differs from the unshuffled one.
+TEST(Bodies, AShuffledEntryOrderKeepsEveryBodyAsItWasAndRepeatsForASeed) {
+    auto run = [](std::uint64_t seed) {
+        PhysicsTestContext c;
+        c.world.SetDormancy(false);
+        c.world.ShuffleEntryOrder(seed);
+        c.CreateFloor();
+        const BodyId sleeper = c.CreateBox(glm::vec3(-3.0f, 0.5f, 0.0f));
+        c.world.Sleep(sleeper);
+        const BodyId mover = c.CreateBox(glm::vec3(3.0f, 0.5f, 0.0f));
+        c.world.SetLinearVelocity(mover, glm::vec3(0.0f, 0.0f, 2.0f));
+        const BodyId carried = c.CreateBox(glm::vec3(0.0f, 3.0f, 0.0f), glm::vec3(0.5f), BodyType::Kinematic);
+        std::vector<BodyId> boxes;
+        for (int i = 0; i < 12; ++i)
+            boxes.push_back(c.CreateBox(glm::vec3(0.3f * (i % 3), 6.0f + 1.1f * i, 0.0f)));
+        c.Simulate(1);
+        EXPECT_TRUE(c.world.IsSleeping(sleeper));
+        EXPECT_NEAR(c.world.LinearVelocity(mover).z, 2.0f, 0.1f);
+        EXPECT_EQ(c.world.Position(carried), glm::vec3(0.0f, 3.0f, 0.0f));
+        c.Simulate(150);
+        std::vector<float> state;
+        for (BodyId b : boxes) {
+            const glm::vec3 p = c.world.Position(b);
+            state.insert(state.end(), {p.x, p.y, p.z});
+        }
+        return state;
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(0)) << "the order did not change";
+}
+
 TEST(Bodies, FallsUnderGravityAtTheFixedStep) {
     PhysicsTestContext c;
     BodyId box = c.CreateBox(glm::vec3(0.0f, 10.0f, 0.0f));
@@ -80,6 +112,35 @@ INSTANTIATE_TEST_SUITE_P(
                                    CompoundChild{Shape::Sphere(0.5f), glm::vec3(0.0f, -0.5f, 0.0f)}}),
                   1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A compound of one part at its origin, unturned, is that part: it tumbles exactly as the plain shape does
+// (a compound's mass spreads as its bounding box's would, so it would turn otherwise).
+TEST(Bodies, ACompoundOfOnePartInPlaceTumblesExactlyAsThatPart) {
+    const Shape parts[] = {Shape::Sphere(0.4f), Shape::Box(glm::vec3(0.5f, 0.2f, 0.3f)),
+                           Shape::Cylinder(0.3f, 1.2f)};
+    auto tumble = [](const Shape& shape) {
+        PhysicsTestContext c;
+        c.CreateFloor();
+        BodyDesc d;
+        d.shape = shape;
+        d.position = glm::vec3(0.0f, 1.5f, 0.0f);
+        d.rotation = glm::angleAxis(0.6f, glm::normalize(glm::vec3(1.0f, 0.0f, 0.5f)));
+        const BodyId body = c.world.CreateBody(d);
+        c.world.SetAngularVelocity(body, glm::vec3(2.0f, 1.0f, -3.0f));
+        std::vector<float> path;
+        for (int i = 0; i < 40; ++i) {
+            c.Simulate(3);
+            const glm::vec3 p = c.world.Position(body);
+            const glm::quat q = c.world.Rotation(body);
+            path.insert(path.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+        }
+        return path;
+    };
+    for (const Shape& part : parts) {
+        SCOPED_TRACE(static_cast<int>(part.kind));
+        EXPECT_EQ(tumble(Shape::Compound({CompoundChild{part}})), tumble(part));
+    }
+}
 
 TEST(Bodies, ShapesFollowAnObjectScale) {
     const glm::vec3 scale(2.0f, 3.0f, 0.5f);
