@@ -50,6 +50,7 @@
 #include "screens/BaseMixUpgradeButton.h"
 #include "screens/MainScreen.h"
 #include "screens/PlayLoopLinks.h"
+#include "screens/PopupSpecialBuff.h"
 #include "uikit/GUIManager.h"
 #include "uikit/QFButton.h"
 #include "uikit/UIPanel.h"
@@ -230,7 +231,17 @@ bool Autopilot::HandleInterface(GameApp& game, double now) {
         }
         if (popup->GetId() == UiPanelType::PopupSpeedBuff || popup->GetId() == UiPanelType::PopupScaleBuff ||
             popup->GetId() == UiPanelType::PopupCapacityBuff)
-            return HandleBuffPopup(game, *popup, now);
+            return HandleBuffPopup(game, *popup, now, "Take");
+        // The chest: the free box (the popup closes itself after the claim).
+        if (popup->GetId() == UiPanelType::PopupSpecialBuff) {
+            const auto* chest = dynamic_cast<const PopupSpecialBuff*>(popup);
+            if (chest != nullptr && chest->claimed) {
+                if (chestClaimedAt_ != popupSince_) ++chestClaims_;
+                chestClaimedAt_ = popupSince_;
+                return true;  // it closes itself
+            }
+            return HandleBuffPopup(game, *popup, now, "Claim");
+        }
         // The shop over the lower screen: drive on; leaving its pad closes it.
         if (popup->GetId() == UiPanelType::PopupShop) return false;
         // The skin offer and the rating prompt: a player in a hurry says no to both.
@@ -310,11 +321,11 @@ bool Autopilot::HandleUpgradePopup(GameApp& game, UIPanel& popup, double now) {
     return false;
 }
 
-bool Autopilot::HandleBuffPopup(GameApp& game, UIPanel& popup, double now) {
+bool Autopilot::HandleBuffPopup(GameApp& game, UIPanel& popup, double now, const char* take) {
     ui::WidgetSystem* widgets = ui::WidgetSystem::Of(game.GetWorld());
     if (tapper_.Busy(now)) return true;
     // Take the buff (the advertisement plays, then the popup closes itself); one that will not go is closed.
-    const char* name = now - popupSince_ < kBuffPopupPatience ? "Take" : "CloseButton";
+    const char* name = now - popupSince_ < kBuffPopupPatience ? take : "CloseButton";
     if (ui::Button* button = BotTapper::FindButton(popup.Object(), name)) {
         tapper_.TapButton(*widgets, *button, now);
         return true;
@@ -370,7 +381,7 @@ const GameObject* Autopilot::NearestBuff(GameApp& game, glm::vec2 from, float sc
         const GameObject& object = child->Object();
         if (object.Destroyed() || !object.ActiveInHierarchy() || IsBanned(&object, now)) continue;
         const auto* pickup = object.GetComponent<BuffOnMapBehavior>();
-        if (pickup == nullptr || !pickup->Touchable() || pickup->type == MapBuffType::SPECIALBUFF) continue;
+        if (pickup == nullptr || !pickup->Touchable()) continue;
         const float d = DistanceSquared(from, Ground(object.GetTransform()));
         if (d < bestDistance) {
             bestDistance = d;
@@ -843,6 +854,7 @@ void Autopilot::AddToReport(const GameApp& game, nlohmann::json& report) const {
         bot["buffs_dropped"] = {
             {"speed", dropped[0]}, {"scale", dropped[1]}, {"capacity", dropped[2]}, {"special", dropped[3]}};
     }
+    bot["chest_claims"] = chestClaims_;
     bot["ad_buttons_pressed"] = {{"speed", adButtonPresses_[0]},
                                  {"scale", adButtonPresses_[1]},
                                  {"capacity", adButtonPresses_[2]},

@@ -87,6 +87,7 @@ public:
     const BotTally& Tally() const { return tally_; }
     // Presses of the main screen's advertisement buttons: speed, scale, capacity, money.
     const std::array<int, kAdButtons>& AdButtonPresses() const { return adButtonPresses_; }
+    int ChestClaims() const { return chestClaims_; }
     Errand CurrentErrand() const { return errand_; }
     static const char* ErrandName(Errand errand);
     // Levels where the bot found nothing to swallow and nothing to buy (content it cannot finish).
@@ -122,7 +123,8 @@ private:
     const GameObject* NearestCreature(const MapFlow& main, glm::vec2 from, double now);
     const GameObject* NearestSpoutBundle(const MapFlow& main, glm::vec2 from, double now);
     const GameObject* NearestBuff(GameApp& game, glm::vec2 from, float scale, double now);
-    bool HandleBuffPopup(GameApp& game, UIPanel& popup, double now);
+    // Presses `take` on a buff popup or the chest while patience lasts, then its close button.
+    bool HandleBuffPopup(GameApp& game, UIPanel& popup, double now, const char* take);
     // Taps an idle advertisement button not yet pressed this level; true when a tap started.
     bool PressAdButton(GameApp& game, double now);
     void FindAdButtons();
@@ -166,6 +168,8 @@ private:
     std::array<Ref<BaseAdsButton>, kAdButtons> adButtons_{};
     std::array<bool, kAdButtons> adButtonPressed_{};  // on the level being played
     std::array<int, kAdButtons> adButtonPresses_{};
+    int chestClaims_ = 0;  // chests claimed
+    double chestClaimedAt_ = -1.0;  // the showing (its start) whose claim was counted
     int stuckLevel_ = 0;
     std::string trouble_;
     std::uint64_t goalIds_ = 0;

@@ -83,6 +83,9 @@ TEST(BotRun, FinishesLevelsOneToThreeFromAnEmptyDataFolder) {
     EXPECT_GE(granted["speed"].get<int>() + granted["scale"].get<int>() + granted["capacity"].get<int>(), 1)
         << granted.dump();
     EXPECT_GT(game["ads"]["rewarded"]["rewarded"].get<int>(), 0) << game["ads"].dump();
+    // The special pick-up opens the chest, and the autopilot takes its free box.
+    EXPECT_GT(bot["buffs_dropped"]["special"].get<int>(), 0) << bot["buffs_dropped"].dump();
+    EXPECT_GT(bot["chest_claims"].get<int>(), 0) << bot.dump();
     // From level 2 the main screen's advertisement buttons show; the autopilot presses each once a level.
     ASSERT_TRUE(bot.contains("ad_buttons_pressed")) << bot.dump();
     const nlohmann::json& pressed = bot["ad_buttons_pressed"];
