@@ -2,7 +2,8 @@
 // after it, from a few seeds: the autopilot must swallow the same props, earn the same money within 0.1 % and
 // take the same time within 5 %. Beside each gap stands the control's: every body dynamic both times, the
 // second time with the bodies coming into Bullet in a shuffled order, which is how far the game itself drifts
-// when only the solver's order changes.
+// when only the solver's order changes. A last row pools every play: dormancy must drift no further than
+// that.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ void Report(const levelplay::LevelOutcome& on, const levelplay::LevelOutcome& of
 
 std::vector<Figure> MeasureDormancy() {
     std::vector<Figure> figures;
+    levelplay::Drift dormancyDrift;  // every level and bonus level from every seed
+    levelplay::Drift controlDrift;
     for (int level = 1; level <= kDesignedLevels; ++level) {
         std::vector<Tally> tallies;  // the level, then its bonus level
         std::string failure;
@@ -111,6 +114,9 @@ std::vector<Figure> MeasureDormancy() {
             for (std::size_t i = 0; i < off.size(); ++i) {
                 if (tallies.size() <= i) tallies.push_back(Tally{LevelName(off[i])});
                 tallies[i].Add(on[i], off[i], control[i]);
+                dormancyDrift.Add(levelplay::Compare(on[i], off[i]), on[i].finished && off[i].finished);
+                controlDrift.Add(levelplay::Compare(control[i], off[i]),
+                                 control[i].finished && off[i].finished);
                 Report(on[i], off[i], control[i], seed);
             }
         }
@@ -121,6 +127,12 @@ std::vector<Figure> MeasureDormancy() {
         }
         for (const Tally& tally : tallies) figures.push_back(tally.Row());
     }
+    figures.push_back(
+        Figure{"every level and bonus level, seeds 1-" + std::to_string(kSeedCount) +
+                   ": dormancy drift / control drift",
+               levelplay::DescribeDrift(dormancyDrift, controlDrift),
+               "dormancy within the control: means <= 1.5 x + 1 point (money) / 2 points (time)",
+               levelplay::WithinControl(dormancyDrift, controlDrift) ? Verdict::Pass : Verdict::Miss});
     return figures;
 }
 

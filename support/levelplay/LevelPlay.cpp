@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -216,6 +217,33 @@ Gap Compare(const LevelOutcome& on, const LevelOutcome& off) {
     gap.creaturesDiffer = on.creatures != off.creatures;
     gap.finishDiffers = on.finished != off.finished;
     return gap;
+}
+
+void Drift::Add(const Gap& gap, bool bothFinished) {
+    ++plays;
+    money += gap.money;
+    seconds += gap.seconds;
+    props += static_cast<int>(gap.onlyOn.size() + gap.onlyOff.size());
+    unfinished += bothFinished ? 0 : 1;
+}
+
+bool WithinControl(const Drift& dormancy, const Drift& control) {
+    return dormancy.plays > 0 && dormancy.unfinished == 0 && control.unfinished == 0 &&
+           dormancy.MeanMoney() <= 1.5 * control.MeanMoney() + 0.01 &&
+           dormancy.MeanSeconds() <= 1.5 * control.MeanSeconds() + 0.02 &&
+           dormancy.props <= control.props + control.props / 2 + 3;
+}
+
+std::string DescribeDrift(const Drift& dormancy, const Drift& control) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "money %.2f / %.2f %%, time %.2f / %.2f %% (means), props differing %d / %d over %d plays",
+                  dormancy.MeanMoney() * 100, control.MeanMoney() * 100, dormancy.MeanSeconds() * 100,
+                  control.MeanSeconds() * 100, dormancy.props, control.props, dormancy.plays);
+    std::string out = text;
+    if (dormancy.unfinished + control.unfinished > 0)
+        out += "; " + std::to_string(dormancy.unfinished + control.unfinished) + " pair(s) not finished";
+    return out;
 }
 
 }  // namespace sinkhole::levelplay

@@ -57,4 +57,24 @@ struct Gap {
 
 Gap Compare(const LevelOutcome& on, const LevelOutcome& off);
 
+// Gaps gathered over many plays. Past the first level the autopilot's choices part ways on the smallest
+// difference in physics, so a single play says little; over many plays dormancy must drift no further than
+// the control (every body dynamic, only the solver's order changed) does.
+struct Drift {
+    int plays = 0;
+    double money = 0;  // summed relative gaps
+    double seconds = 0;
+    int props = 0;  // props swallowed in one play of the pair only
+    int unfinished = 0;  // pairs where either play did not finish
+    void Add(const Gap& gap, bool bothFinished);
+    double MeanMoney() const { return plays > 0 ? money / plays : 0.0; }
+    double MeanSeconds() const { return plays > 0 ? seconds / plays : 0.0; }
+};
+
+// Dormancy's mean gaps at most 1.5 times the control's plus one point of money and two of time, its props
+// differing at most 1.5 times the control's plus three, and every play finished.
+bool WithinControl(const Drift& dormancy, const Drift& control);
+// "money 2.21 / 2.46 %, time 6.01 / 6.99 % (means), props differing 32 / 33 over 45 plays".
+std::string DescribeDrift(const Drift& dormancy, const Drift& control);
+
 }  // namespace sinkhole::levelplay
