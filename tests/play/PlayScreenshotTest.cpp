@@ -151,6 +151,15 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     FillUp(play);
     play.app->Manager()->RuntimeData->Money.Set(UpgradePrice(play));
     play.Frames(2.4);
+    // Filling up passed the first progress point, whose capacity pick-up drops where the hole stands: a
+    // player closes its popup and backs off the pick-up to look at the full hole.
+    const float backOff = PopupCapacityBuff::Instance() != nullptr ? 1.2f : 0.0f;
+    if (PopupCapacityBuff* offer = PopupCapacityBuff::Instance(); offer != nullptr && offer->CloseButton) {
+        play.Tap(ui::WidgetSystem::Of(play.app->GetWorld())->ScreenCentre(*offer->CloseButton));
+        play.Frames(backOff, 0.0f, -1.0f);
+        play.Frames(1.0);
+    }
+    ASSERT_EQ(GUIManager::Of(play.app->GetWorld())->GetTopPopup(), nullptr) << "a popup over the full hole";
     HoleGuide& guide = *play.app->Hole()->Parts().guide;
     ASSERT_TRUE(guide.IsShowing(HoleGuide::Arrow::SellingPad));
     ASSERT_TRUE(guide.IsShowing(HoleGuide::Arrow::UpgradePad));
@@ -161,7 +170,7 @@ TEST(PlayPictures, TheFirstLevelFromItsInitialScreenToItsVictory) {
     EXPECT_GT(CountNear(full, {0.20f, 0.61f, 0.94f}), 300) << "the arrow to the upgrading pad";
 
     // Back down and right onto the upgrade pad: its popup opens.
-    play.Frames(2.6, 0.0f, -1.0f);
+    play.Frames(2.6 - backOff, 0.0f, -1.0f);
     play.Frames(1.6, 1.0f, 0.0f);
     play.Frames(1.0);
     ASSERT_NE(PopupUpgrade::Instance(), nullptr) << "hole at " << play.Hole().GetTransform().Position().x
