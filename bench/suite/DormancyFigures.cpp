@@ -17,7 +17,6 @@ namespace {
 constexpr int kDesignedLevels = 10;
 constexpr std::uint64_t kSeeds[] = {1, 2, 3};
 constexpr int kSeedCount = static_cast<int>(std::size(kSeeds));
-constexpr std::uint64_t kEntryShuffle = 0x5eed;
 
 std::string LevelName(const levelplay::LevelOutcome& outcome) {
     return outcome.bonus ? "bonus level after " + std::to_string(outcome.level)
@@ -95,14 +94,7 @@ std::vector<Figure> MeasureDormancy() {
         std::vector<Tally> tallies;  // the level, then its bonus level
         std::string failure;
         for (const std::uint64_t seed : kSeeds) {
-            levelplay::PlayOptions options;
-            options.level = level;
-            options.seed = seed;
-            const auto on = levelplay::Play(options);
-            options.dormancy = false;
-            const auto off = levelplay::Play(options);
-            options.entryShuffle = kEntryShuffle + seed;
-            const auto control = levelplay::Play(options);
+            const auto [on, off, control] = levelplay::PlayWithControl(level, seed);
             if (on.empty() || off.empty() || control.empty()) {
                 failure = "the level never started (seed " + std::to_string(seed) + ")";
                 break;

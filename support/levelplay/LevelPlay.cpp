@@ -219,6 +219,20 @@ Gap Compare(const LevelOutcome& on, const LevelOutcome& off) {
     return gap;
 }
 
+PlayedWithControl PlayWithControl(int level, std::uint64_t seed) {
+    constexpr std::uint64_t kEntryShuffle = 0x5eed;
+    PlayOptions options;
+    options.level = level;
+    options.seed = seed;
+    PlayedWithControl played;
+    played.on = Play(options);
+    options.dormancy = false;
+    played.off = Play(options);
+    options.entryShuffle = kEntryShuffle + seed;
+    played.control = Play(options);
+    return played;
+}
+
 void Drift::Add(const Gap& gap, bool bothFinished) {
     ++plays;
     money += gap.money;

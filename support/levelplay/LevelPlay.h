@@ -37,6 +37,15 @@ struct PlayOptions {
 // the controls and advertisements watched as `--bot` does; one outcome per level played.
 std::vector<LevelOutcome> Play(const PlayOptions& options);
 
+// One level (and the bonus level after it) from one seed three ways: dormancy on, every body dynamic, and
+// every body dynamic with the bodies entering Bullet in an order shuffled from the seed (the control).
+struct PlayedWithControl {
+    std::vector<LevelOutcome> on;
+    std::vector<LevelOutcome> off;
+    std::vector<LevelOutcome> control;
+};
+PlayedWithControl PlayWithControl(int level, std::uint64_t seed);
+
 // The tolerances dormancy is held to against a run with every body kept dynamic.
 struct Tolerance {
     double money = 0.001;  // relative

@@ -12,7 +12,6 @@ namespace sinkhole::test {
 namespace {
 
 constexpr std::uint64_t kSeeds[] = {1, 2, 3};
-constexpr std::uint64_t kEntryShuffle = 0x5eed;
 
 std::string Name(const levelplay::LevelOutcome& outcome, std::uint64_t seed) {
     return (outcome.bonus ? "bonus level after " : "level ") + std::to_string(outcome.level) + ", seed " +
@@ -43,14 +42,7 @@ TEST(DormancyPlay, LaterLevelsDriftNoFurtherThanTheSolversOrderAlone) {
     levelplay::Drift control;
     for (int level = 2; level <= 4; ++level) {
         for (const std::uint64_t seed : kSeeds) {
-            levelplay::PlayOptions options;
-            options.level = level;
-            options.seed = seed;
-            const auto on = levelplay::Play(options);
-            options.dormancy = false;
-            const auto off = levelplay::Play(options);
-            options.entryShuffle = kEntryShuffle + seed;
-            const auto shuffled = levelplay::Play(options);
+            const auto [on, off, shuffled] = levelplay::PlayWithControl(level, seed);
             ASSERT_FALSE(off.empty()) << "level " << level << " never started";
             ASSERT_EQ(on.size(), off.size()) << "level " << level << ": a bonus level followed one way only";
             ASSERT_EQ(shuffled.size(), off.size()) << "level " << level;

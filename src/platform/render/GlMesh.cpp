@@ -63,8 +63,7 @@ void GlMesh::Upload(const MeshData& mesh, bool instanced) {
     indexCount_ = static_cast<GLsizei>(mesh.indices.size());
 }
 
-void GlMesh::BindInstances(GLuint buffer, std::uint32_t first) const {
-    glBindVertexArray(vao_);
+void PointInstanceAttributes(GLuint buffer, std::uint32_t first, bool meshSlots) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const std::size_t base = static_cast<std::size_t>(first) * sizeof(InstanceGpu);
     for (GLuint column = 0; column < 4; ++column) {
@@ -73,6 +72,15 @@ void GlMesh::BindInstances(GLuint buffer, std::uint32_t first) const {
     }
     glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceGpu),
                           reinterpret_cast<const void*>(base + offsetof(InstanceGpu, colour)));
+    if (meshSlots) {
+        glVertexAttribIPointer(9, 2, GL_INT, sizeof(InstanceGpu),
+                               reinterpret_cast<const void*>(base + offsetof(InstanceGpu, firstVertex)));
+    }
+}
+
+void GlMesh::BindInstances(GLuint buffer, std::uint32_t first) const {
+    glBindVertexArray(vao_);
+    PointInstanceAttributes(buffer, first, false);
 }
 
 void GlMesh::Draw() const {

@@ -9,6 +9,10 @@
 
 namespace sinkhole::render {
 
+// Points the bound vertex array's instance attributes (model matrix 2..5, colour 6, and with `meshSlots` the
+// pulled mesh's first vertex and count, 9) at `buffer` from instance `first` on.
+void PointInstanceAttributes(GLuint buffer, std::uint32_t first, bool meshSlots);
+
 class GlMesh {
 public:
     GlMesh() = default;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/GlMesh.h"
 #include "platform/render/MeshPulling.h"
 #include "platform/render/RenderWorld.h"
 
@@ -109,16 +110,7 @@ void GlVertexStore::BindInstances(GLuint buffer, std::uint32_t first) {
         }
     }
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const std::size_t base = static_cast<std::size_t>(first) * sizeof(InstanceGpu);
-    for (GLuint column = 0; column < 4; ++column) {
-        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceGpu),
-                              reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
-    }
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceGpu),
-                          reinterpret_cast<const void*>(base + offsetof(InstanceGpu, colour)));
-    glVertexAttribIPointer(9, 2, GL_INT, sizeof(InstanceGpu),
-                           reinterpret_cast<const void*>(base + offsetof(InstanceGpu, firstVertex)));
+    PointInstanceAttributes(buffer, first, true);
 }
 
 void GlVertexStore::DrawInstanced(GLsizei vertices, GLsizei instances) {
