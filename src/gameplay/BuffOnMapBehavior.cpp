@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "feedback/AudioAssistant.h"
+#include "gameplay/ISiteVisitor.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
@@ -38,8 +39,21 @@ bool BuffOnMapBehavior::Touchable() const {
     return boxCollider != nullptr && boxCollider->Enabled();
 }
 
+bool BuffOnMapBehavior::HoleOutOfPlay(const Collider& other) {
+    const ISiteVisitor* hole = other.GetComponentInParent<ISiteVisitor>();
+    return hole != nullptr && !hole->IsPlaying();
+}
+
 void BuffOnMapBehavior::OnFrame(double dt) {
     age_ += dt;
+    if (popupOpen_) {
+        const Collider* visitor = visitor_.Get();
+        if (visitor == nullptr || HoleOutOfPlay(*visitor)) {
+            if (IBuffPopups* popups = Popups()) popups->UnShow(type);
+            popupOpen_ = false;
+            visitor_ = nullptr;
+        }
+    }
     if (age_ >= kFallSeconds && boxCollider != nullptr && !boxCollider->Enabled())
         boxCollider->SetEnabled(true);
     if (buffVisualTransform == nullptr) return;
@@ -57,12 +71,14 @@ IBuffPopups* BuffOnMapBehavior::Popups() const {
     return GetWorld().GetService<IBuffPopups>();
 }
 
-void BuffOnMapBehavior::OnTriggerEnter(Collider& /*other*/) {
+void BuffOnMapBehavior::OnTriggerEnter(Collider& other) {
     // Which bodies reach this trigger is the layers' business: only the hole's mover does.
+    if (HoleOutOfPlay(other)) return;
     AudioAssistant::Shot(TypeSound::OPENBUFF);
     IBuffPopups* popups = Popups();
     if (popups == nullptr) return;
     popupOpen_ = true;
+    visitor_ = Ref<Collider>(&other);
     const Ref<BuffOnMapBehavior> self(this);
     popups->Show(type, [self] {
         if (BuffOnMapBehavior* pickup = self.Get()) pickup->OnGranted();
@@ -72,6 +88,7 @@ void BuffOnMapBehavior::OnTriggerEnter(Collider& /*other*/) {
 void BuffOnMapBehavior::OnTriggerExit(Collider& /*other*/) {
     if (IBuffPopups* popups = Popups()) popups->UnShow(type);
     popupOpen_ = false;
+    visitor_ = nullptr;
 }
 
 void BuffOnMapBehavior::OnGranted() {

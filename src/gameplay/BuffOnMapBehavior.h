@@ -5,6 +5,7 @@
 #include "gameplay/BuffPopups.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldCodec.h"
+#include "platform/runtime/Ref.h"
 
 namespace sinkhole {
 
@@ -16,7 +17,8 @@ class Collider;
 // where the hole stands, so the hole is often still on it when the trigger comes on: that counts as the
 // hole entering, and the popup opens as the fall ends, the same for every kind. The popup's
 // grant comes back through a checked handle, so a pick-up destroyed meanwhile (the level ended) is not
-// touched: the grant then only closes the popup.
+// touched: the grant then only closes the popup. A hole no longer in play (its level ended) opens nothing,
+// and a popup it opened closes when its level ends, so no buff is sold for a level that is over.
 class BuffOnMapBehavior : public Component {
 public:
     static constexpr double kFallSeconds = 2.0;
@@ -44,10 +46,13 @@ public:
 
 private:
     IBuffPopups* Popups() const;
+    // Whether the body that touched it is a hole that is no longer in play.
+    static bool HoleOutOfPlay(const Collider& other);
 
     double age_ = 0.0;
     float fallFrom_ = kFallFrom;
     bool popupOpen_ = false;
+    Ref<Collider> visitor_;  // the body that opened the popup
 };
 
 }  // namespace sinkhole

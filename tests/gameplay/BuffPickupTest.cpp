@@ -8,6 +8,7 @@
 #include "gameplay/BonusLevelBuffBehavior.h"
 #include "gameplay/BuffOnMapBehavior.h"
 #include "gameplay/HoleEffect.h"
+#include "gameplay/ISiteVisitor.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,6 +39,16 @@ public:
     void ShowUpgradeFX(HoleEffect::FXType type) override {
         if (type == HoleEffect::FXType::SPEED) ++speedBursts;
     }
+};
+
+// The hole as a pick-up sees it: in play or not.
+class FakeVisitor final : public Component, public ISiteVisitor {
+public:
+    bool playing = true;
+    bool IsPlaying() const override { return playing; }
+    void EnterSellingSite(bool) override {}
+    void EnterShoppingSite(bool) override {}
+    void EnterUpgradingSite(bool) override {}
 };
 
 struct PickupWorld {
@@ -107,6 +118,32 @@ TEST(BuffPickupTest, TouchOpensItsPopupLeavingClosesItAndTheGrantRemovesIt) {
     w.popups.grant();
     w.Frames(1);
     EXPECT_EQ(object.Get(), nullptr);
+}
+
+// A level that is over sells no buff: a hole out of play opens nothing, and a popup open when the level
+// ends closes (the hole stays on the pick-up, so no leaving closes it).
+TEST(BuffPickupTest, AHoleOutOfPlayOpensNothingAndTheLevelsEndClosesTheOpenPopup) {
+    PickupWorld w;
+    BuffOnMapBehavior& pickup = w.Pickup(MapBuffType::SPEEDBUFF);
+    GameObject& hole = w.world.CreateObject("Hole");
+    FakeVisitor& visitor = hole.AddComponent<FakeVisitor>();
+    Collider& mover = hole.AddComponent<Collider>();
+    w.Frames(1);
+    visitor.playing = false;
+    pickup.OnTriggerEnter(mover);
+    EXPECT_EQ(w.popups.shown, 0) << "opened for a hole out of play";
+
+    visitor.playing = true;
+    pickup.OnTriggerEnter(mover);
+    EXPECT_EQ(w.popups.shown, 1);
+    w.Frames(5);
+    EXPECT_EQ(w.popups.closed, 0) << "closed while the hole plays on it";
+    visitor.playing = false;
+    w.Frames(1);
+    EXPECT_EQ(w.popups.closed, 1);
+    EXPECT_FALSE(pickup.PopupOpen());
+    w.Frames(5);
+    EXPECT_EQ(w.popups.closed, 1) << "closed once";
 }
 
 // A pick-up drops where the hole stands. The hole still standing on it when its fall ends is a touch: the
