@@ -1,10 +1,15 @@
 // ScaleFigures.cpp: the big maps headless: how long level 1 takes to load with hundreds or thousands of
 // props, and the frame cost while the autopilot plays it, over the whole run and over its first seconds; the
-// biggest map once more with every body kept dynamic, to show what dormancy saves.
+// biggest map once more with every body kept dynamic, to show what dormancy saves; the heap blocks a frame
+// takes, ours and Bullet's.
+#include <LinearMath/btAlignedAllocator.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 
+#include "heap/HeapCounter.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/runtime/World.h"
 #include "suite/BenchGame.h"
@@ -19,6 +24,18 @@ constexpr double kFirstSeconds = 5.0;
 constexpr double kMedianGoalMs = 0.3;
 constexpr double kP99GoalMs = 2.0;
 constexpr double kLoadGoalMs = 300.0;
+
+// Bullet takes its memory through its own allocator, which the operator new count never sees.
+std::size_t g_bulletBlocks = 0;
+
+void* CountedBulletAlloc(std::size_t size) {
+    ++g_bulletBlocks;
+    return std::malloc(size);
+}
+
+void BulletFree(void* block) {
+    std::free(block);
+}
 
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
@@ -44,10 +61,13 @@ struct Run {
     std::vector<double> all;
     std::vector<double> first;
     std::vector<double> turns;  // the autopilot's turns over the played seconds
+    std::size_t ourBlocks = 0;  // heap blocks taken over the played seconds
+    std::size_t bulletBlocks = 0;
 };
 
 Run Play(const std::filesystem::path& data, bool dormancy) {
     Run run;
+    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
     Pilot pilot;
     BenchGameOptions options;
     options.assetsDir = data;
@@ -59,6 +79,8 @@ Run Play(const std::filesystem::path& data, bool dormancy) {
     if (!Playing(*game)) return run;
     const double start = timer.GameSeconds();
     pilot.RecordTurns(static_cast<std::size_t>(kPlayedSeconds * 60.0) + 60);
+    const std::size_t ourBefore = heap::BlocksTaken();
+    const std::size_t bulletBefore = g_bulletBlocks;
     while (timer.GameSeconds() - start < kPlayedSeconds) {
         // The game's own cost: the autopilot's choice of moves (it looks over every prop) is left out.
         const double bot = pilot.Seconds();
@@ -66,6 +88,8 @@ Run Play(const std::filesystem::path& data, bool dormancy) {
         run.all.push_back(cost);
         if (timer.GameSeconds() - start <= kFirstSeconds) run.first.push_back(cost);
     }
+    run.ourBlocks = heap::BlocksTaken() - ourBefore;
+    run.bulletBlocks = g_bulletBlocks - bulletBefore;
     run.turns = pilot.Turns();
     run.ok = true;
     return run;
@@ -109,6 +133,10 @@ std::vector<Figure> MeasureScale() {
                                                 Format(Percentile(run.turns, 0.99) * 1e6, 1) + " / " +
                                                 Format(Percentile(run.turns, 1.0) * 1e6, 1) + " us"));
             }
+            const auto frames = static_cast<double>(run.all.size());
+            figures.push_back(JustShown(label + "heap blocks per frame while playing, ours / Bullet's",
+                                        Format(static_cast<double>(run.ourBlocks) / frames, 2) + " / " +
+                                            Format(static_cast<double>(run.bulletBlocks) / frames, 2)));
             const std::string load = label + "level load (its longest frame)";
             figures.push_back(goal ? AtMost(load, run.load * 1e3, kLoadGoalMs, "ms", 1)
                                    : JustShown(load, Format(run.load * 1e3, 1) + " ms"));
