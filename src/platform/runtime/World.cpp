@@ -104,8 +104,7 @@ GameObject* World::Find(std::string_view name) const {
         // "Root/Child/Grandchild": a root by name, then the path below it.
         const std::string_view rootName = name.substr(0, slash);
         for (const auto& object : objects_) {
-            if (object == nullptr || object->destroyed_ || object->transform_.Parent() != nullptr ||
-                object->name_ != rootName)
+            if (!Live(object) || object->transform_.Parent() != nullptr || object->name_ != rootName)
                 continue;
             Transform* found = object->transform_.Find(name.substr(slash + 1));
             if (found != nullptr && found->Object().activeInHierarchy_) return &found->Object();
@@ -113,16 +112,14 @@ GameObject* World::Find(std::string_view name) const {
         return nullptr;
     }
     for (const auto& object : objects_) {
-        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->name_ == name)
-            return object.get();
+        if (Live(object) && object->activeInHierarchy_ && object->name_ == name) return object.get();
     }
     return nullptr;
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     for (const auto& object : objects_) {
-        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
-            return object.get();
+        if (Live(object) && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
     }
     return nullptr;
 }
@@ -130,8 +127,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (object != nullptr && !object->destroyed_ && object->activeInHierarchy_ && object->tag_ == tag)
-            out.push_back(object.get());
+        if (Live(object) && object->activeInHierarchy_ && object->tag_ == tag) out.push_back(object.get());
     }
     return out;
 }
@@ -139,7 +135,7 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
 std::vector<GameObject*> World::Objects() const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (object != nullptr && !object->destroyed_) out.push_back(object.get());
+        if (Live(object)) out.push_back(object.get());
     }
     return out;
 }
@@ -147,15 +143,14 @@ std::vector<GameObject*> World::Objects() const {
 std::vector<GameObject*> World::Roots() const {
     std::vector<GameObject*> out;
     for (const auto& object : objects_) {
-        if (object != nullptr && !object->destroyed_ && object->transform_.Parent() == nullptr)
-            out.push_back(object.get());
+        if (Live(object) && object->transform_.Parent() == nullptr) out.push_back(object.get());
     }
     return out;
 }
 
 std::size_t World::ObjectCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr && !o->destroyed_; }));
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return Live(o); }));
 }
 
 void World::FixedStep(double dt) {

@@ -152,6 +152,8 @@ private:
     void TearDown(Component& component);
     void CompactLists();
     void CompactObjects();
+    // A slot that holds an object not destroyed (a flush leaves the slots of the objects it freed empty).
+    static bool Live(const std::unique_ptr<GameObject>& slot) { return slot != nullptr && !slot->destroyed_; }
     GameObject& BuildFromTemplate(const Template& source, Transform* parent, const glm::vec3* position,
                                   const glm::quat* rotation);
 
@@ -185,8 +187,7 @@ private:
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (const auto& object : objects_) {
-        if (object == nullptr || object->destroyed_ || (!includeInactive && !object->activeInHierarchy_))
-            continue;
+        if (!Live(object) || (!includeInactive && !object->activeInHierarchy_)) continue;
         if (T* found = object->GetComponent<T>()) return found;
     }
     return nullptr;
@@ -196,8 +197,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& object : objects_) {
-        if (object == nullptr || object->destroyed_ || (!includeInactive && !object->activeInHierarchy_))
-            continue;
+        if (!Live(object) || (!includeInactive && !object->activeInHierarchy_)) continue;
         for (T* found : object->GetComponents<T>()) out.push_back(found);
     }
     return out;
