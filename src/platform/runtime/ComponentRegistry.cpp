@@ -50,7 +50,7 @@ std::string PointerToken(const std::string& key) {
 }  // namespace
 
 void ComponentType::AddField(FieldSpec field) {
-    std::erase_if(shared_, [&](const SharedSpec& s) { return s.name == field.name; });
+    std::erase_if(shared_, [&](const SharedReader& s) { return s.name == field.name; });
     auto it = std::find_if(fields_.begin(), fields_.end(),
                            [&](const FieldSpec& f) { return f.name == field.name; });
     if (it != fields_.end()) {
@@ -71,12 +71,12 @@ void ComponentType::AddSharedField(std::string name, std::string expected, bool 
                   return true;
               }});
     static std::uint64_t lastId = 0;
-    shared_.push_back(SharedSpec{std::move(name), ++lastId, std::move(prepare), std::move(apply)});
+    shared_.push_back(SharedReader{std::move(name), ++lastId, std::move(prepare), std::move(apply)});
 }
 
-const ComponentType::SharedSpec* ComponentType::FindShared(const std::string& name) const {
-    for (const SharedSpec& spec : shared_) {
-        if (spec.name == name) return &spec;
+const ComponentType::SharedReader* ComponentType::FindShared(const std::string& name) const {
+    for (const SharedReader& reader : shared_) {
+        if (reader.name == name) return &reader;
     }
     return nullptr;
 }
@@ -108,7 +108,7 @@ void ComponentType::Bind(Component& component, const Json& object, const std::st
             }
             continue;
         }
-        const SharedSpec* shared = keep != nullptr ? FindShared(field.name) : nullptr;
+        const SharedReader* shared = keep != nullptr ? FindShared(field.name) : nullptr;
         if (shared != nullptr) {
             std::shared_ptr<const void> value = shared->prepare(*it);
             if (value != nullptr) {
@@ -132,7 +132,7 @@ void ComponentType::BindCopy(Component& component, const Json& object, const std
         if (it == object.end()) continue;  // a required one was there when the template was read
         const auto value = std::find_if(kept.begin(), kept.end(),
                                         [&](const SharedFieldValue& v) { return v.field == field.name; });
-        const SharedSpec* shared = value != kept.end() ? FindShared(field.name) : nullptr;
+        const SharedReader* shared = value != kept.end() ? FindShared(field.name) : nullptr;
         if (shared != nullptr && shared->id == value->reader) {
             shared->apply(component, value->value);
         } else if (!field.read(component, *it, context, kUnspelt)) {

@@ -86,18 +86,18 @@ public:
                   const std::string& pointer, BindContext& context, const SharedFields& kept) const;
 
 private:
-    struct SharedSpec {
+    struct SharedReader {
         std::string name;
         std::uint64_t id;
         Prepare prepare;
         Apply apply;
     };
-    const SharedSpec* FindShared(const std::string& name) const;
+    const SharedReader* FindShared(const std::string& name) const;
 
     std::string name_;
     std::function<Made()> factory_;
     std::vector<FieldSpec> fields_;
-    std::vector<SharedSpec> shared_;
+    std::vector<SharedReader> shared_;
 };
 
 // The fluent form of registration: registry.Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
