@@ -156,6 +156,9 @@ struct GlRenderer::State {
     void SetLighting(const LightingUniforms& u, const Lighting& l, const glm::mat4& viewProj,
                      const glm::mat4& lightViewProj, bool shadows) const;
     int ShadowPass(const ShadowView& view);
+    // One call for a batch or run whose instances start at `first` of the instance buffer: pulled from the
+    // vertex store, or from its mesh's own buffers (the program in use matches).
+    void DrawInstances(const Batch& batch, std::uint32_t first);
     void DrawGround(const Ground& g, const HoleOpening& h);
     // Opaque batches, or the blended ones (drawn after the ground and the hole, without writing depth).
     void DrawProps(const RenderWorld& w, const Camera& camera, bool blended);
@@ -287,6 +290,18 @@ void GlRenderer::State::SetLighting(const LightingUniforms& u, const Lighting& l
     glUniform2f(u.shadowTexel, texel, texel);
 }
 
+void GlRenderer::State::DrawInstances(const Batch& batch, std::uint32_t first) {
+    if (batch.pulledVertices != 0) {
+        vertexStore.BindInstances(instanceBuffer, first);
+        GlVertexStore::DrawInstanced(static_cast<GLsizei>(batch.pulledVertices),
+                                     static_cast<GLsizei>(batch.count));
+        return;
+    }
+    const GlMesh& mesh = meshes[batch.mesh.value - 1];
+    mesh.BindInstances(instanceBuffer, first);
+    mesh.DrawInstanced(static_cast<GLsizei>(batch.count));
+}
+
 int GlRenderer::State::ShadowPass(const ShadowView& view) {
     shadowMap.Ensure(quality.shadowMapSize);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.Framebuffer());
@@ -312,15 +327,7 @@ int GlRenderer::State::ShadowPass(const ShadowView& view) {
             pulled = !pulled;
             glUseProgram(pulled ? depthPulled.Id() : depth.Id());
         }
-        if (pulled) {
-            vertexStore.BindInstances(instanceBuffer, castersFirst + run.first);
-            GlVertexStore::DrawInstanced(static_cast<GLsizei>(run.pulledVertices),
-                                         static_cast<GLsizei>(run.count));
-        } else {
-            const GlMesh& mesh = meshes[run.mesh.value - 1];
-            mesh.BindInstances(instanceBuffer, castersFirst + run.first);
-            mesh.DrawInstanced(static_cast<GLsizei>(run.count));
-        }
+        DrawInstances(run, castersFirst + run.first);
         ++drawn;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -380,15 +387,7 @@ void GlRenderer::State::DrawProps(const RenderWorld& w, const Camera& camera, bo
         const bool cut = m.cutByHole && w.hole.open;
         glUniform4f(u.holeCut, w.hole.centre.x, w.hole.centre.y, w.hole.radius * (1.0f + w.hole.rimWidth),
                     cut ? kGroundMarkingHeight : -1e9f);
-        if (pulled) {
-            vertexStore.BindInstances(instanceBuffer, draw.first);
-            GlVertexStore::DrawInstanced(static_cast<GLsizei>(draw.pulledVertices),
-                                         static_cast<GLsizei>(draw.count));
-        } else {
-            const GlMesh& mesh = meshes[draw.mesh.value - 1];
-            mesh.BindInstances(instanceBuffer, draw.first);
-            mesh.DrawInstanced(static_cast<GLsizei>(draw.count));
-        }
+        DrawInstances(draw, draw.first);
         ++calls;
     }
     glDisable(GL_BLEND);
