@@ -23,44 +23,32 @@ std::string LevelName(const levelplay::LevelOutcome& outcome) {
                          : "level " + std::to_string(outcome.level);
 }
 
-int PropsDiffering(const levelplay::Gap& gap) {
-    return static_cast<int>(gap.onlyOn.size() + gap.onlyOff.size());
-}
-
-// One level (or its bonus level) over the seeds: the dormancy gaps and the control gaps, summed.
+// One level (or its bonus level) over the seeds: the dormancy gaps and the control gaps.
 struct Tally {
     std::string name;
-    int seeds = 0;
     int finished = 0;  // seeds where all three plays finished
     int dormancyHolds = 0;  // seeds where the dormancy gap is within the tolerances
     int controlHolds = 0;
-    double money[2] = {0, 0};  // summed relative gaps: dormancy, control
-    double seconds[2] = {0, 0};
-    int props[2] = {0, 0};
+    levelplay::Drift dormancy;
+    levelplay::Drift control;
 
-    void Add(const levelplay::LevelOutcome& on, const levelplay::LevelOutcome& off,
-             const levelplay::LevelOutcome& control) {
+    void Add(const levelplay::Gap& dormancyGap, const levelplay::Gap& controlGap, bool done) {
         const levelplay::Tolerance tolerance;
-        const levelplay::Gap gaps[2] = {levelplay::Compare(on, off), levelplay::Compare(control, off)};
-        ++seeds;
-        const bool done = on.finished && off.finished && control.finished;
         finished += done ? 1 : 0;
-        dormancyHolds += done && gaps[0].Within(tolerance) ? 1 : 0;
-        controlHolds += done && gaps[1].Within(tolerance) ? 1 : 0;
-        for (int k = 0; k < 2; ++k) {
-            money[k] += gaps[k].money;
-            seconds[k] += gaps[k].seconds;
-            props[k] += PropsDiffering(gaps[k]);
-        }
+        dormancyHolds += done && dormancyGap.Within(tolerance) ? 1 : 0;
+        controlHolds += done && controlGap.Within(tolerance) ? 1 : 0;
+        dormancy.Add(dormancyGap, done);
+        control.Add(controlGap, done);
     }
 
     Figure Row() const {
         const levelplay::Tolerance tolerance;
-        const double n = seeds > 0 ? static_cast<double>(seeds) : 1.0;
-        std::string value = "money " + Format(money[0] / n * 100, 2) + " / " + Format(money[1] / n * 100, 2) +
-                            " %, time " + Format(seconds[0] / n * 100, 2) + " / " +
-                            Format(seconds[1] / n * 100, 2) + " % (means), props differing " +
-                            std::to_string(props[0]) + " / " + std::to_string(props[1]) +
+        const int seeds = dormancy.plays;
+        std::string value = "money " + Format(dormancy.MeanMoney() * 100, 2) + " / " +
+                            Format(control.MeanMoney() * 100, 2) + " %, time " +
+                            Format(dormancy.MeanSeconds() * 100, 2) + " / " +
+                            Format(control.MeanSeconds() * 100, 2) + " % (means), props differing " +
+                            std::to_string(dormancy.props) + " / " + std::to_string(control.props) +
                             "; within the tolerances on " + std::to_string(dormancyHolds) + " / " +
                             std::to_string(controlHolds) + " of " + std::to_string(seeds) + " seeds";
         if (finished < seeds) value += "; " + std::to_string(seeds - finished) + " seed(s) did not finish";
@@ -71,17 +59,15 @@ struct Tally {
     }
 };
 
-void Report(const levelplay::LevelOutcome& on, const levelplay::LevelOutcome& off,
-            const levelplay::LevelOutcome& control, std::uint64_t seed) {
-    const levelplay::Gap dormancy = levelplay::Compare(on, off);
-    const levelplay::Gap drift = levelplay::Compare(control, off);
+void Report(const levelplay::LevelOutcome& off, const levelplay::Gap& dormancy, const levelplay::Gap& drift,
+            std::uint64_t seed) {
     std::fprintf(
         stderr,
         "bench_suite:   %s, seed %llu: off %zu props, money %.1f, %.1f s; dormancy %.3f %% / %.2f %% / "
         "%d props; control %.3f %% / %.2f %% / %d props\n",
-        LevelName(on).c_str(), static_cast<unsigned long long>(seed), off.swallowed.size(), off.money,
-        off.seconds, dormancy.money * 100, dormancy.seconds * 100, PropsDiffering(dormancy),
-        drift.money * 100, drift.seconds * 100, PropsDiffering(drift));
+        LevelName(off).c_str(), static_cast<unsigned long long>(seed), off.swallowed.size(), off.money,
+        off.seconds, dormancy.money * 100, dormancy.seconds * 100, dormancy.PropsDiffering(),
+        drift.money * 100, drift.seconds * 100, drift.PropsDiffering());
 }
 
 }  // namespace
@@ -94,22 +80,23 @@ std::vector<Figure> MeasureDormancy() {
         std::vector<Tally> tallies;  // the level, then its bonus level
         std::string failure;
         for (const std::uint64_t seed : kSeeds) {
-            const auto [on, off, control] = levelplay::PlayWithControl(level, seed);
-            if (on.empty() || off.empty() || control.empty()) {
+            const auto [on, off, shuffled] = levelplay::PlayWithControl(level, seed);
+            if (on.empty() || off.empty() || shuffled.empty()) {
                 failure = "the level never started (seed " + std::to_string(seed) + ")";
                 break;
             }
-            if (on.size() != off.size() || control.size() != off.size()) {
+            if (on.size() != off.size() || shuffled.size() != off.size()) {
                 failure = "a bonus level followed in some plays only (seed " + std::to_string(seed) + ")";
                 break;
             }
             for (std::size_t i = 0; i < off.size(); ++i) {
-                if (tallies.size() <= i) tallies.push_back(Tally{LevelName(off[i])});
-                tallies[i].Add(on[i], off[i], control[i]);
-                dormancyDrift.Add(levelplay::Compare(on[i], off[i]), on[i].finished && off[i].finished);
-                controlDrift.Add(levelplay::Compare(control[i], off[i]),
-                                 control[i].finished && off[i].finished);
-                Report(on[i], off[i], control[i], seed);
+                if (tallies.size() <= i) tallies.emplace_back().name = LevelName(off[i]);
+                const levelplay::Gap dormancy = levelplay::Compare(on[i], off[i]);
+                const levelplay::Gap control = levelplay::Compare(shuffled[i], off[i]);
+                tallies[i].Add(dormancy, control, on[i].finished && off[i].finished && shuffled[i].finished);
+                dormancyDrift.Add(dormancy, on[i].finished && off[i].finished);
+                controlDrift.Add(control, shuffled[i].finished && off[i].finished);
+                Report(off[i], dormancy, control, seed);
             }
         }
         if (!failure.empty()) {

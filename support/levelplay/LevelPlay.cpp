@@ -237,7 +237,7 @@ void Drift::Add(const Gap& gap, bool bothFinished) {
     ++plays;
     money += gap.money;
     seconds += gap.seconds;
-    props += static_cast<int>(gap.onlyOn.size() + gap.onlyOff.size());
+    props += gap.PropsDiffering();
     unfinished += bothFinished ? 0 : 1;
 }
 

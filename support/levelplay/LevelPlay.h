@@ -60,6 +60,8 @@ struct Gap {
     bool creaturesDiffer = false;
     bool finishDiffers = false;
     bool Within(const Tolerance& tolerance) const;
+    // Props swallowed in one play of the pair only.
+    int PropsDiffering() const { return static_cast<int>(onlyOn.size() + onlyOff.size()); }
     // One line: what differs, or "same props".
     std::string Describe() const;
 };
